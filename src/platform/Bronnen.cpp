@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Bronnen.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QResource>
+
+namespace vorn {
+
+namespace {
+QString bundelNaam = QStringLiteral("vorn.rcc");
+QString geladen;
+}  // namespace
+
+QString VindDataBestand(const QString& naam) {
+  QStringList plaatsen{QDir::currentPath()};
+  if (QCoreApplication::instance()) {
+    const QString bin = QCoreApplication::applicationDirPath();
+    plaatsen << bin << bin + QStringLiteral("/../share/vorn");
+  }
+  for (const QString& map : plaatsen) {
+    const QFileInfo info(QDir(map).filePath(naam));
+    if (info.isFile()) return info.canonicalFilePath();
+  }
+  return {};
+}
+
+QString BundelNaam() { return bundelNaam; }
+
+void ZetBundelNaam(const QString& naam) { bundelNaam = naam; }
+
+bool LaadBronnen() {
+  const QString pad = VindDataBestand(bundelNaam);
+  if (pad.isEmpty()) return false;
+  if (geladen == pad) return true;
+  if (!QResource::registerResource(pad)) return false;
+  geladen = pad;
+  return true;
+}
+
+QImage BronPlaatje(const QString& naam) {
+  if (geladen.isEmpty()) return {};
+  return QImage(QStringLiteral(":/vorn/") + naam + QStringLiteral(".png"));
+}
+
+}  // namespace vorn

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace vorn {
+
+// The program's data files (the picture bundle, the lesson scripts) are looked for in the
+// working directory, then beside the executable, then in its share/vorn directory.
+QString VindDataBestand(const QString& naam);
+
+// The name of the picture bundle, and a way for tests to replace it.
+QString BundelNaam();
+void ZetBundelNaam(const QString& naam);
+
+// Loads the picture bundle once; true when it is there. It is never unloaded.
+bool LaadBronnen();
+// A picture from the bundle by name ("vorn", "info", "logo"); null when missing.
+QImage BronPlaatje(const QString& naam);
+
+}  // namespace vorn

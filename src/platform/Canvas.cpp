@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace vorn {
+
+int TFont::PixelHoogte() const { return int(std::lround(Size * 96.0 / 72.0)); }
+
+void TFont::ZetPixelHoogte(int pixels) { Size = int(std::lround(pixels * 72.0 / 96.0)); }
+
+namespace {
+
+QFont NaarQFont(const TFont& f) {
+  QFont font(f.Name);
+  font.setPixelSize(std::max(1, f.PixelHoogte()));
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+QPainter::CompositionMode NaarMode(PenMode mode) {
+  switch (mode) {
+    case PenMode::Xor: return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::NotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case PenMode::Not: return QPainter::RasterOp_NotDestination;
+    case PenMode::Copy: break;
+  }
+  return QPainter::CompositionMode_SourceOver;
+}
+
+QRect Vak(int l, int t, int r, int b) { return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1)); }
+
+// Parametric angle, in sixteenths of a degree, of the point where the ray from the
+// centre of the box through (x, y) meets the ellipse.
+int ParameterHoek(const QRectF& vak, int x, int y) {
+  const double dx = x - vak.center().x();
+  const double dy = vak.center().y() - y;
+  const double rx = std::max(vak.width() / 2, 1e-9), ry = std::max(vak.height() / 2, 1e-9);
+  double graden = std::atan2(dy * rx, dx * ry) * 180.0 / M_PI;
+  if (graden < 0) graden += 360.0;
+  return int(std::lround(graden * 16));
+}
+
+}  // namespace
+
+void Canvas::ZetPen(QPainter& p) const {
+  if (Pen.Style == PenStyle::Clear) {
+    p.setPen(Qt::NoPen);
+    return;
+  }
+  QPen pen(NaarQColor(Pen.Color));
+  pen.setWidth(std::max(1, Pen.Width));
+  pen.setCapStyle(Pen.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  if (Pen.Style == PenStyle::Dash) pen.setStyle(Qt::DashLine);
+  if (Pen.Style == PenStyle::Dot) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  p.setCompositionMode(NaarMode(Pen.Mode));
+}
+
+void Canvas::ZetBrush(QPainter& p) const {
+  if (Brush.Style == BrushStyle::Clear)
+    p.setBrush(Qt::NoBrush);
+  else
+    p.setBrush(NaarQColor(Brush.Color));
+}
+
+void Canvas::LineTo(int x, int y) {
+  if (!beeld_->isNull()) {
+    QPainter p(beeld_);
+    ZetPen(p);
+    p.drawLine(penPos_, QPoint(x, y));
+  }
+  penPos_ = QPoint(x, y);
+}
+
+void Canvas::Polyline(const std::vector<QPoint>& punten) {
+  if (punten.empty() || beeld_->isNull()) return;
+  QPainter p(beeld_);
+  ZetPen(p);
+  p.drawPolyline(punten.data(), int(punten.size()));
+}
+
+void Canvas::Rectangle(int l, int t, int r, int b) {
+  if (beeld_->isNull()) return;
+  const QRect vak = Vak(l, t, r, b);
+  QPainter p(beeld_);
+  if (Brush.Style == BrushStyle::Solid) p.fillRect(vak, NaarQColor(Brush.Color));
+  if (Pen.Style == PenStyle::Clear || vak.width() < 1 || vak.height() < 1) return;
+  ZetPen(p);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(vak.adjusted(0, 0, -1, -1));
+}
+
+void Canvas::FillRect(const TRect& r) {
+  if (beeld_->isNull() || Brush.Style == BrushStyle::Clear) return;
+  QPainter p(beeld_);
+  p.fillRect(Vak(r.Left, r.Top, r.Right, r.Bottom), NaarQColor(Brush.Color));
+}
+
+void Canvas::Ellipse(int l, int t, int r, int b) {
+  if (beeld_->isNull()) return;
+  QPainter p(beeld_);
+  p.setRenderHint(QPainter::Antialiasing, Pen.Mode == PenMode::Copy);
+  ZetPen(p);
+  ZetBrush(p);
+  const QRect vak = Vak(l, t, r, b);
+  p.drawEllipse(QRectF(vak).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+void Canvas::Polygon(const std::vector<QPoint>& punten) {
+  if (punten.empty() || beeld_->isNull()) return;
+  QPainter p(beeld_);
+  ZetPen(p);
+  ZetBrush(p);
+  p.drawPolygon(punten.data(), int(punten.size()), Qt::OddEvenFill);
+}
+
+void Canvas::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+  if (beeld_->isNull()) return;
+  const QRectF vak = QRectF(Vak(l, t, r, b)).adjusted(0.5, 0.5, -0.5, -0.5);
+  const int begin = ParameterHoek(vak, x1, y1);
+  int lengte = ParameterHoek(vak, x2, y2) - begin;
+  if (lengte <= 0) lengte += 360 * 16;
+  QPainter p(beeld_);
+  p.setRenderHint(QPainter::Antialiasing, Pen.Mode == PenMode::Copy);
+  ZetPen(p);
+  p.drawArc(vak, begin, lengte);
+}
+
+void Canvas::TextOut(int x, int y, const QString& tekst) {
+  if (beeld_->isNull() || tekst.isEmpty()) return;
+  const QFont font = NaarQFont(Font);
+  const QFontMetrics maat(font);
+  QPainter p(beeld_);
+  if (Brush.Style == BrushStyle::Solid)
+    p.fillRect(QRect(x, y, maat.horizontalAdvance(tekst), maat.height()), NaarQColor(Brush.Color));
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setFont(font);
+  p.setPen(NaarQColor(Font.Color));
+  p.drawText(QPoint(x, y + maat.ascent()), tekst);
+}
+
+int Canvas::TextWidth(const QString& tekst) const { return QFontMetrics(NaarQFont(Font)).horizontalAdvance(tekst); }
+
+int Canvas::TextHeight(const QString&) const { return QFontMetrics(NaarQFont(Font)).height(); }
+
+void Canvas::FloodFill(int x, int y, TColor kleur) {
+  QImage& im = *beeld_;
+  if (!QRect(0, 0, im.width(), im.height()).contains(x, y) || Brush.Style == BrushStyle::Clear) return;
+  const QRgb oud = NaarQColor(kleur).rgb();
+  const QRgb nieuw = NaarQColor(Brush.Color).rgb();
+  if (oud == nieuw || im.pixel(x, y) != oud) return;
+  const int w = im.width(), h = im.height();
+  auto regel = [&im](int yy) { return reinterpret_cast<QRgb*>(im.scanLine(yy)); };
+  std::vector<QPoint> stapel{QPoint(x, y)};
+  while (!stapel.empty()) {
+    const QPoint q = stapel.back();
+    stapel.pop_back();
+    QRgb* rij = regel(q.y());
+    if (rij[q.x()] != oud) continue;
+    int links = q.x(), rechts = q.x();
+    while (links > 0 && rij[links - 1] == oud) --links;
+    while (rechts < w - 1 && rij[rechts + 1] == oud) ++rechts;
+    for (int i = links; i <= rechts; ++i) rij[i] = nieuw;
+    for (int ny : {q.y() - 1, q.y() + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const QRgb* buur = regel(ny);
+      for (int i = links; i <= rechts; ++i)
+        if (buur[i] == oud && (i == links || buur[i - 1] != oud)) stapel.emplace_back(i, ny);
+    }
+  }
+}
+
+void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {
+  CopyRect(doel, bron, TRect{0, 0, bron.width(), bron.height()});
+}
+
+void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak) {
+  if (beeld_->isNull() || bron.isNull() || doel.Breedte() <= 0 || doel.Hoogte() <= 0) return;
+  QPainter p(beeld_);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.drawImage(QRect(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte()), bron,
+              QRect(bronVak.Left, bronVak.Top, bronVak.Breedte(), bronVak.Hoogte()));
+}
+
+TColor Canvas::Pixel(int x, int y) const {
+  if (!beeld_->valid(x, y)) return 0xFFFFFFFF;
+  return VanQColor(QColor(beeld_->pixel(x, y)));
+}
+
+void Canvas::ZetPixel(int x, int y, TColor kleur) {
+  if (beeld_->valid(x, y)) beeld_->setPixel(x, y, NaarQColor(kleur).rgb());
+}
+
+Bitmap::Bitmap(int breedte, int hoogte) : Bitmap() { ZetGrootte(breedte, hoogte); }
+
+void Bitmap::ZetGrootte(int breedte, int hoogte) {
+  beeld_ = QImage(std::max(0, breedte), std::max(0, hoogte), QImage::Format_RGB32);
+  beeld_.fill(Qt::white);
+}
+
+void Bitmap::Laad(const QImage& beeld) { beeld_ = beeld.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace vorn

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Kleur.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace vorn {
+
+// A rectangle as left, top, right and bottom; right and bottom lie just outside.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Breedte() const { return Right - Left; }
+  int Hoogte() const { return Bottom - Top; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+enum class PenMode { Copy, Xor, NotXor, Not };
+enum class PenStyle { Solid, Dash, Dot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  PenMode Mode = PenMode::Copy;
+  PenStyle Style = PenStyle::Solid;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  BrushStyle Style = BrushStyle::Solid;
+};
+
+// Font sizes are points on a 96-dpi screen: a size of 12 is 16 pixels.
+struct TFont {
+  QString Name = QStringLiteral("Arial");
+  int Size = 10;
+  TColor Color = clBlack;
+  bool Bold = false;
+  bool Italic = false;
+
+  int PixelHoogte() const;
+  void ZetPixelHoogte(int pixels);
+};
+
+class Bitmap;
+
+// Drawing state and operations over an image, as the drawing code expects them:
+// a pen for lines and outlines, a brush for fills and text backgrounds, a font for text.
+// Lines and fills are crisp (no anti-aliasing); text is anti-aliased.
+class Canvas {
+ public:
+  explicit Canvas(QImage* beeld) : beeld_(beeld) {}
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  QImage& Beeld() { return *beeld_; }
+  const QImage& Beeld() const { return *beeld_; }
+  // The area drawing is limited to: the whole image.
+  QRect ClipRect() const { return QRect(0, 0, beeld_->width(), beeld_->height()); }
+
+  QPoint PenPos() const { return penPos_; }
+  void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+  // A line from the pen position to (x, y), the end point itself not drawn, as on Windows.
+  void LineTo(int x, int y);
+  void Polyline(const std::vector<QPoint>& punten);
+
+  // Outline with the pen and fill with the brush; (right, bottom) lies just outside.
+  void Rectangle(int l, int t, int r, int b);
+  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  void Ellipse(int l, int t, int r, int b);
+  void Polygon(const std::vector<QPoint>& punten);
+  // Fill with the brush only, no outline.
+  void FillRect(const TRect& r);
+  // An elliptic arc in the bounding box, counter-clockwise from the ray through
+  // (x1, y1) to the ray through (x2, y2), both rays from the box's centre.
+  void Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2);
+
+  // Text with its top-left corner at (x, y); on the brush colour unless the brush is clear.
+  void TextOut(int x, int y, const QString& tekst);
+  int TextWidth(const QString& tekst) const;
+  int TextHeight(const QString& tekst) const;
+
+  // Replaces the 4-connected area of colour `kleur` that holds (x, y) by the brush colour.
+  void FloodFill(int x, int y, TColor kleur);
+
+  // Copies the whole source image into the rectangle, stretched pixel by pixel.
+  void StretchDraw(const TRect& doel, const QImage& bron);
+  // Copies a part of the source into the rectangle, stretched pixel by pixel.
+  void CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak);
+
+  TColor Pixel(int x, int y) const;
+  void ZetPixel(int x, int y, TColor kleur);
+
+ private:
+  void ZetPen(QPainter& p) const;
+  void ZetBrush(QPainter& p) const;
+  QImage* beeld_;
+  QPoint penPos_;
+};
+
+// An off-screen image with its canvas, RGB32.
+class Bitmap {
+ public:
+  Bitmap() : beeld_(), canvas_(&beeld_) {}
+  Bitmap(int breedte, int hoogte);
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+
+  int Width() const { return beeld_.width(); }
+  int Height() const { return beeld_.height(); }
+  bool Empty() const { return beeld_.isNull(); }
+  // New size; the contents become white.
+  void ZetGrootte(int breedte, int hoogte);
+  // Takes over a picture, converted to RGB32.
+  void Laad(const QImage& beeld);
+
+  Canvas& canvas() { return canvas_; }
+  const Canvas& canvas() const { return canvas_; }
+  QImage& Beeld() { return beeld_; }
+  const QImage& Beeld() const { return beeld_; }
+
+ private:
+  QImage beeld_;
+  Canvas canvas_;
+};
+
+}  // namespace vorn

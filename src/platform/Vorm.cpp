@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Vorm.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace vorn {
+
+namespace {
+
+int MulDiv(int a, int m, int d) { return d == 0 ? a : int((long long)a * m / d); }
+
+void SchaalWidget(QWidget* w, int m, int d) {
+  const QRect g = w->geometry();
+  w->setGeometry(MulDiv(g.left(), m, d), MulDiv(g.top(), m, d), MulDiv(g.width(), m, d), MulDiv(g.height(), m, d));
+}
+
+void SchaalFont(QWidget* w, int m, int d) {
+  if (!w->testAttribute(Qt::WA_SetFont)) return;
+  QFont f = w->font();
+  if (f.pixelSize() > 0) f.setPixelSize(std::max(1, MulDiv(f.pixelSize(), m, d)));
+  else f.setPointSizeF(f.pointSizeF() * m / d);
+  w->setFont(f);
+}
+
+void SchaalKinderen(QWidget* ouder, int m, int d) {
+  for (QObject* o : ouder->children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->isWindow()) continue;
+    SchaalWidget(w, m, d);
+    SchaalFont(w, m, d);
+    SchaalKinderen(w, m, d);
+  }
+}
+
+}  // namespace
+
+void ScaleBy(QWidget* vorm, int m, int d) {
+  SchaalFont(vorm, m, d);
+  SchaalKinderen(vorm, m, d);
+  vorm->resize(MulDiv(vorm->width(), m, d), MulDiv(vorm->height(), m, d));
+}
+
+void PasAanScherm(QWidget* vorm, int breedte, int hoogte) {
+  if (hoogte * 640 >= breedte * 480)
+    ScaleBy(vorm, breedte, 640);
+  else
+    ScaleBy(vorm, hoogte, 480);
+  vorm->setFixedSize(breedte, hoogte);
+}
+
+QFont ArialFont(int pixels, bool bold, bool italic) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  f.setItalic(italic);
+  return f;
+}
+
+QString ZonderAmpersand(const QString& caption) {
+  QString uit;
+  for (int i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&') {
+      if (i + 1 < caption.size() && caption[i + 1] == u'&') uit += u'&', ++i;
+      continue;
+    }
+    uit += caption[i];
+  }
+  return uit;
+}
+
+}  // namespace vorn

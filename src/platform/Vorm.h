@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QWidget;
+class QFont;
+
+namespace vorn {
+
+// Scales the positions, sizes and fonts of every control on the form by m / d,
+// as the forms were designed at 640 by 480 and are fitted to the screen.
+// Each value becomes value × m / d, truncated towards zero.
+void ScaleBy(QWidget* vorm, int m, int d);
+
+// Fits a form designed at 640 by 480 to the screen: its controls are scaled by the
+// smaller of the width and height ratios, then it covers breedte × hoogte exactly.
+void PasAanScherm(QWidget* vorm, int breedte, int hoogte);
+
+// An Arial font of the given pixel height (the forms' font sizes are pixels).
+QFont ArialFont(int pixels, bool bold = false, bool italic = false);
+
+// A caption with an accelerator: "&&" stands for one "&", a lone "&" marks the key.
+// Qt buttons and labels read it the same way, so captions are used as written.
+QString ZonderAmpersand(const QString& caption);
+
+}  // namespace vorn

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Canvas.h"
+#include "Diagram.h"
+#include "Kleur.h"
+#include "Toeval.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+
+namespace vorn {
+
+// The state the three windows and the experiment engine share. Created once by the
+// program entry (or by a test) and handed to everyone by reference.
+// Flags are ints: −1 is yes, 0 is no.
+struct Toestand {
+  // Screen, scale and layout
+  int SchermBreedte = 0;
+  int SchermHoogte = 0;
+  double Schaal = 1.0;
+  int Marge = 8;
+  int RegelHoogte = 16;
+  // The base text size (points) of all scaled text: the simulation window's status-bar font.
+  int BasisTekstGrootte = 12;
+
+  // Library, bitmaps and colours
+  bool ResLib = false;
+  TColor OudeKnopKleur = 0;
+  Bitmap VornPlaatje;
+  Bitmap HulpBitmap;
+  Bitmap PlaatjeBitmap;
+  Bitmap TekstBitmap;
+  // The explanation screen's background colour, the brush that scaled text leaves behind.
+  TColor HelpKleur = clBtnFace;
+
+  // Experiment choice and settings
+  int SimulatieNr = 0;
+  QString SimulatieTitel;
+  double KopVornWaarde = 0.0;
+  int UitlegVariant = 0;
+  int HelpModus = 0;
+
+  // Series and run control
+  int AantalGevraagd = 0;
+  int AantalGedaan = 0;
+  int SnelModus = 0;
+  int SnelheidWissel = 0;
+  int Afmaken = 0;
+  int SerieGestart = 0;
+
+  // Outcome of the current run
+  int Uitkomst = 0;
+  int HoogsteAd = 0;
+  int HoogsteDik = 0;
+
+  // Drawing areas, tables and charts
+  TRect TekenVak;
+  TRect TekenVak2;
+  std::array<TColor, 11> Kleuren{};
+  TDiagram Diagram1;
+  TDiagram Diagram2;
+  std::array<std::uint32_t, 101> WerkRij{};  // indexed 1 to 100
+  std::array<QCheckBox*, 42> LottoNr{};      // indexed 1 to 41
+  int GaltonHoogte = 0;
+  std::array<std::array<std::uint8_t, 16>, 16> GaltonRooster{};
+  int TekstX = 0;
+
+  Toeval Generator;
+  int Random(int m) { return Generator.Random(m); }
+  double Random() { return Generator.Random(); }
+};
+
+}  // namespace vorn
