@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Programma.h"
+
+#include "HelpScherm.h"
+#include "Toestand.h"
+#include "VornForm.h"
+#include "VornMainForm.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace vorn {
+
+Programma::Programma(Toestand& s)
+    : MainForm(std::make_unique<VornMainForm>(s)),
+      SimulatieVenster(std::make_unique<VornForm>(s)),
+      Uitleg(std::make_unique<HelpScherm>(s)) {
+  MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
+  SimulatieVenster->ZetHoofdVenster(MainForm.get());
+  SimulatieVenster->ZetUitlegOpener([this] { Uitleg->exec(); });
+  Uitleg->ZetVensters(MainForm.get(), SimulatieVenster.get());
+  Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
+}
+
+Programma::~Programma() {
+  Uitleg.reset();
+  SimulatieVenster.reset();
+  MainForm.reset();
+}
+
+int StartProgramma(QApplication& app) {
+  app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
+  app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
+  Toestand s;
+  Programma programma(s);
+  if (!s.ResLib) return 1;
+  programma.MainForm->show();
+  programma.MainForm->FormActivate();
+  return app.exec();
+}
+
+}  // namespace vorn

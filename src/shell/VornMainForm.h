@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace vorn {
+
+struct Toestand;
+class VornForm;
+class HelpScherm;
+
+// The main menu: the program's information panel and the eleven experiment buttons.
+class VornMainForm : public QWidget {
+ public:
+  explicit VornMainForm(Toestand& s);
+  ~VornMainForm() override;
+
+  // The other two windows, created after this one.
+  void ZetVensters(VornForm* vornForm, HelpScherm* helpScherm);
+
+  void FormCreate();
+  void FormActivate();
+  void FormDestroy();
+  void ButtonClick(QPushButton* sender);
+  void HelpButtonClick();
+  void ProgInfoPanelClick();
+  void EindButtonClick();
+  void ToonHint(const QString& hint);
+
+  QLabel* StatusBalk = nullptr;
+  QPushButton* EindButton = nullptr;
+  QPushButton* HelpButton = nullptr;
+  QFrame* LogoPanel = nullptr;
+  QLabel* ZalMetLogo = nullptr;
+  QFrame* ProgInfoPanel = nullptr;
+  QLabel* ProgNaamLabel = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* VersieLabel = nullptr;
+  QLabel* DatumLabel = nullptr;
+  QGroupBox* GroupBox2 = nullptr;
+  QGroupBox* GroupBox1 = nullptr;
+  std::array<QPushButton*, 12> Button{};  // Button[1] .. Button[11]
+
+ protected:
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void MaakComponenten();
+  void TekenLogo();
+  void ZetHulpGlyph();
+  void Indeling();
+
+  Toestand& s_;
+  VornForm* vornForm_ = nullptr;
+  HelpScherm* helpScherm_ = nullptr;
+  bool vernietigd_ = false;
+};
+
+}  // namespace vorn
