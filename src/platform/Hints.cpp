@@ -49,7 +49,6 @@ void ToonHintVan(const QWidget* control) {
   const QWidget* w = control;
   while (w && Hint(w).isEmpty()) w = w->parentWidget();
   const QString lang = w ? LangeHint(Hint(w)) : QString();
-  if (lang == huidige && w != control) return;
   huidige = lang;
   if (handler) handler(lang);
 }

@@ -2,6 +2,7 @@
 #include "Programma.h"
 
 #include "HelpScherm.h"
+#include "Hints.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -23,6 +24,7 @@ Programma::Programma(Toestand& s)
 }
 
 Programma::~Programma() {
+  ZetHintHandler({});
   Uitleg.reset();
   SimulatieVenster.reset();
   MainForm.reset();

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Canvas.h"
+#include "Kleur.h"
+
+#include <QtTest>
+
+using namespace vorn;
+
+namespace {
+// The number of pixels of one colour inside a rectangle.
+int Tel(const Bitmap& b, TColor kleur, QRect vak) {
+  int n = 0;
+  for (int y = vak.top(); y <= vak.bottom(); ++y)
+    for (int x = vak.left(); x <= vak.right(); ++x) n += b.canvas().Pixel(x, y) == kleur;
+  return n;
+}
+}  // namespace
+
+class TestCanvas : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void coloursKeepRedInTheLowByte() {
+    Bitmap b(4, 4);
+    b.canvas().ZetPixel(1, 1, clRed);
+    QCOMPARE(QColor(b.Beeld().pixel(1, 1)), QColor(255, 0, 0));
+    QCOMPARE(b.canvas().Pixel(1, 1), clRed);
+    QCOMPARE(RGB(0x12, 0x34, 0x56), TColor(0x563412));
+    QCOMPARE(b.canvas().Pixel(9, 9), TColor(0xFFFFFFFF));
+  }
+
+  void buttonFaceFollowsTheApplicationColour() {
+    const TColor oud = KnopKleur();
+    ZetKnopKleur(clSilver);
+    Bitmap b(3, 3);
+    b.canvas().Brush.Color = clBtnFace;
+    b.canvas().FillRect(TRect{0, 0, 3, 3});
+    QCOMPARE(b.canvas().Pixel(2, 2), clSilver);
+    ZetKnopKleur(oud);
+  }
+
+  void rectangleStopsBeforeRightAndBottom() {
+    Bitmap b(20, 20);
+    Canvas& c = b.canvas();
+    c.Pen.Color = clBlack;
+    c.Brush.Color = clRed;
+    c.Rectangle(2, 3, 12, 9);
+    QCOMPARE(c.Pixel(2, 3), clBlack);    // outline at left, top
+    QCOMPARE(c.Pixel(11, 8), clBlack);   // and at right − 1, bottom − 1
+    QCOMPARE(c.Pixel(12, 8), clWhite);   // right itself is outside
+    QCOMPARE(c.Pixel(11, 9), clWhite);
+    QCOMPARE(c.Pixel(6, 6), clRed);      // filled inside
+    QCOMPARE(Tel(b, clRed, QRect(3, 4, 8, 4)), 8 * 4);
+  }
+
+  void clearBrushLeavesTheInside() {
+    Bitmap b(20, 20);
+    b.canvas().Brush.Style = BrushStyle::Clear;
+    b.canvas().Rectangle(0, 0, 20, 20);
+    QCOMPARE(b.canvas().Pixel(10, 10), clWhite);
+    QCOMPARE(b.canvas().Pixel(0, 10), clBlack);
+  }
+
+  void linesAreCrispAndFollowThePen() {
+    Bitmap b(30, 30);
+    Canvas& c = b.canvas();
+    c.Pen.Color = clBlue;
+    c.MoveTo(2, 10);
+    c.LineTo(25, 10);
+    QCOMPARE(c.PenPos(), QPoint(25, 10));
+    QCOMPARE(Tel(b, clBlue, QRect(2, 10, 23, 1)), 23);
+    QCOMPARE(Tel(b, clBlue, QRect(0, 9, 30, 1)) + Tel(b, clBlue, QRect(0, 11, 30, 1)), 0);
+    c.Pen.Width = 5;
+    c.MoveTo(15, 0);
+    c.LineTo(15, 29);
+    QCOMPARE(Tel(b, clBlue, QRect(13, 20, 5, 1)), 5);
+  }
+
+  // Counter-clockwise from the ray through the start point to the ray through the end point.
+  void arcRunsCounterClockwise_data() {
+    QTest::addColumn<QPoint>("begin");
+    QTest::addColumn<QPoint>("eind");
+    QTest::addColumn<QPoint>("getekend");
+    QTest::addColumn<QPoint>("leeg");
+    // Box (0, 0, 101, 101), centre (50, 50), radius 50.
+    QTest::newRow("right to top: upper right quarter") << QPoint(100, 50) << QPoint(50, 0) << QPoint(85, 15) << QPoint(15, 85);
+    QTest::newRow("top to right: three quarters") << QPoint(50, 0) << QPoint(100, 50) << QPoint(15, 85) << QPoint(85, 15);
+    QTest::newRow("far points on the rays count") << QPoint(500, 50) << QPoint(50, -300) << QPoint(85, 15) << QPoint(85, 85);
+    QTest::newRow("left bracket: top to bottom over the left") << QPoint(50, 0) << QPoint(50, 100) << QPoint(15, 15) << QPoint(85, 50);
+  }
+  void arcRunsCounterClockwise() {
+    QFETCH(QPoint, begin);
+    QFETCH(QPoint, eind);
+    QFETCH(QPoint, getekend);
+    QFETCH(QPoint, leeg);
+    Bitmap b(101, 101);
+    b.canvas().Pen.Width = 3;
+    b.canvas().Arc(0, 0, 101, 101, begin.x(), begin.y(), eind.x(), eind.y());
+    auto donker = [&](QPoint p) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          if (QColor(b.Beeld().pixel(p.x() + dx, p.y() + dy)).lightness() < 128) return true;
+      return false;
+    };
+    QVERIFY(donker(getekend));
+    QVERIFY(!donker(leeg));
+  }
+
+  void floodFillStaysInItsArea() {
+    Bitmap b(40, 40);
+    Canvas& c = b.canvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Rectangle(5, 5, 25, 25);  // a closed black frame in white
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clYellow;
+    c.FloodFill(10, 10, clWhite);
+    QCOMPARE(Tel(b, clYellow, QRect(0, 0, 40, 40)), 18 * 18);
+    QCOMPARE(c.Pixel(30, 30), clWhite);
+    QCOMPARE(c.Pixel(5, 5), clBlack);
+    c.Brush.Color = clBlue;
+    c.FloodFill(10, 10, clWhite);  // the start is not of that colour: nothing happens
+    QCOMPARE(Tel(b, clBlue, QRect(0, 0, 40, 40)), 0);
+    c.FloodFill(-1, 500, clWhite);  // outside: nothing happens
+  }
+
+  void floodFillIsFourConnected() {
+    Bitmap b(3, 3);
+    Canvas& c = b.canvas();
+    for (QPoint p : {QPoint(1, 0), QPoint(0, 1), QPoint(2, 1), QPoint(1, 2)}) c.ZetPixel(p.x(), p.y(), clBlack);
+    c.Brush.Color = clRed;
+    c.FloodFill(1, 1, clWhite);
+    QCOMPARE(c.Pixel(1, 1), clRed);
+    QCOMPARE(c.Pixel(0, 0), clWhite);  // only diagonally connected
+  }
+
+  void stretchDrawCopiesPixelByPixel() {
+    Bitmap bron(2, 2);
+    bron.canvas().ZetPixel(0, 0, clRed);
+    bron.canvas().ZetPixel(1, 1, clBlue);
+    Bitmap doel(10, 10);
+    doel.canvas().StretchDraw(TRect{2, 2, 6, 6}, bron.Beeld());
+    QCOMPARE(Tel(doel, clRed, QRect(2, 2, 2, 2)), 4);
+    QCOMPARE(Tel(doel, clBlue, QRect(4, 4, 2, 2)), 4);
+    QCOMPARE(doel.canvas().Pixel(6, 6), clWhite);
+    doel.canvas().CopyRect(TRect{0, 0, 3, 3}, bron.Beeld(), TRect{1, 1, 2, 2});
+    QCOMPARE(Tel(doel, clBlue, QRect(0, 0, 3, 3)), 9);
+  }
+
+  void fontSizeIsPointsAt96Dpi() {
+    TFont f;
+    f.Size = 12;
+    QCOMPARE(f.PixelHoogte(), 16);
+    f.ZetPixelHoogte(17);
+    QCOMPARE(f.Size, 13);
+    Bitmap b(10, 10);
+    b.canvas().Font.Size = 24;
+    const int groot = b.canvas().TextHeight(QStringLiteral("Hj"));
+    b.canvas().Font.Size = 12;
+    QVERIFY(b.canvas().TextHeight(QStringLiteral("Hj")) < groot);
+    QVERIFY(b.canvas().TextWidth(QStringLiteral("MMMM")) > b.canvas().TextWidth(QStringLiteral("ii")));
+  }
+
+  void textOutDrawsAtTheTopLeft() {
+    Bitmap b(200, 60);
+    Canvas& c = b.canvas();
+    c.Font.Size = 20;
+    c.Font.Color = clRed;
+    c.Brush.Color = clYellow;
+    c.TextOut(10, 10, QStringLiteral("HHH"));
+    const int w = c.TextWidth(QStringLiteral("HHH")), h = c.TextHeight(QStringLiteral("HHH"));
+    QCOMPARE(c.Pixel(10, 10), clYellow);  // an opaque box of the text's size
+    QCOMPARE(c.Pixel(10 + w, 10), clWhite);
+    QCOMPARE(c.Pixel(10, 10 + h), clWhite);
+    QVERIFY(Tel(b, clRed, QRect(10, 10, w, h)) > 20);
+    QCOMPARE(Tel(b, clRed, QRect(0, 0, 200, 10)), 0);
+    c.Brush.Style = BrushStyle::Clear;
+    c.TextOut(10, 40, QStringLiteral("H"));
+    QCOMPARE(c.Pixel(10, 40), clWhite);
+  }
+
+  void ellipseIsFilled() {
+    Bitmap b(40, 40);
+    b.canvas().Brush.Color = clRed;
+    b.canvas().Pen.Color = clRed;
+    b.canvas().Ellipse(10, 10, 30, 30);
+    QCOMPARE(b.canvas().Pixel(20, 20), clRed);
+    QCOMPARE(b.canvas().Pixel(11, 11), clWhite);  // the corner of the box stays free
+    QCOMPARE(b.canvas().Pixel(31, 20), clWhite);
+  }
+};
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"

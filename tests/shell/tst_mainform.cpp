@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Berichten.h"
+#include "Bronnen.h"
+#include "Hints.h"
+#include "HelpScherm.h"
+#include "Kleur.h"
+#include "Programma.h"
+#include "Scherm.h"
+#include "Toestand.h"
+#include "VornForm.h"
+#include "VornMainForm.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace vorn;
+
+class TestMainForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
+    berichten.clear();
+  }
+  void cleanup() {
+    ZetScherm(std::nullopt);
+    ZetBundelNaam(QStringLiteral("vorn.rcc"));
+  }
+
+  void fitsTheScreen_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<int>("paneel");
+    QTest::addColumn<int>("schermHoogte");
+    QTest::addColumn<double>("schaal");
+    QTest::addColumn<int>("marge");
+    QTest::newRow("640x480 without panel") << 640 << 480 << 0 << 480 << 1.0 << 8;
+    QTest::newRow("800x600") << 800 << 600 << 0 << 600 << 1.25 << 10;
+    QTest::newRow("1024x768 with 30-pixel panel") << 1024 << 768 << 30 << 738 << 1.6 << 13;
+    QTest::newRow("1000 wide: 12.5 rounds to even") << 1000 << 750 << 0 << 750 << 1.5625 << 12;
+    QTest::newRow("1920x1080") << 1920 << 1080 << 0 << 1080 << 3.0 << 24;
+  }
+  void fitsTheScreen() {
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    QFETCH(int, paneel);
+    QFETCH(int, schermHoogte);
+    QFETCH(double, schaal);
+    QFETCH(int, marge);
+    SchermMaten maten{breedte, hoogte, {}};
+    if (paneel > 0) maten.TaakbalkTop = hoogte - paneel;
+    ZetScherm(maten);
+    Toestand s;
+    Programma p(s);
+    VornMainForm& f = *p.MainForm;
+    QCOMPARE(s.SchermHoogte, schermHoogte);
+    QCOMPARE(s.Schaal, schaal);
+    QCOMPARE(s.Marge, marge);
+    QCOMPARE(f.size(), QSize(breedte, schermHoogte));
+    // The status line lies along the bottom; the help button keeps a margin on the right.
+    QCOMPARE(f.StatusBalk->geometry().bottom(), schermHoogte - 1);
+    QCOMPARE(f.HelpButton->geometry().right() + 1, breedte - marge);
+    // Three columns of equal width with a margin between them.
+    const int kolom = (f.GroupBox2->contentsRect().width() - 4 * marge) / 3;
+    for (int tag = 1; tag <= 9; ++tag) QCOMPARE(f.Button[std::size_t(tag)]->width(), kolom);
+    QCOMPARE(f.Button[1]->x(), marge);
+    QCOMPARE(f.Button[5]->x(), marge + kolom + marge);
+    QCOMPARE(f.Button[9]->x(), f.Button[5]->x() + kolom + marge);
+    QCOMPARE(f.GroupBox1->x(), f.Button[9]->x());
+    QCOMPARE(f.Button[10]->width(), kolom - 2 * marge);
+    // The button box stands between the information panel and the status line, within the window.
+    QVERIFY(f.GroupBox2->y() >= f.ProgInfoPanel->geometry().bottom());
+    QVERIFY(f.GroupBox2->geometry().bottom() < f.StatusBalk->y());
+    QCOMPARE(f.GroupBox2->geometry().right() + 1, breedte - marge);
+    QCOMPARE(f.ProgInfoPanel->geometry().right() + 1, breedte - marge);
+    QVERIFY(berichten.isEmpty());
+  }
+
+  void setsCaptionsAndPictures() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    QCOMPARE(p.MainForm->windowTitle(), QStringLiteral("Vorn & Simulatie V2.0"));
+    QCOMPARE(p.MainForm->VersieLabel->text(), QStringLiteral("V2.0"));
+    QCOMPARE(p.MainForm->DatumLabel->text(), QStringLiteral("augustus 2003"));
+    QCOMPARE(p.MainForm->ProgNaamLabel->text(), QStringLiteral("Vorn & Simulatie"));
+    QVERIFY(s.ResLib);
+    QVERIFY(!p.MainForm->HelpButton->icon().isNull());
+    QCOMPARE(p.MainForm->ZalMetLogo->pixmap().size(), p.MainForm->LogoPanel->size());
+  }
+
+  void experimentButtonOpensSimulationWindow_data() {
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("titel");
+    QTest::newRow("1") << 1 << "Simulatie & Uitleg: Som van de Ogen";
+    QTest::newRow("2") << 2 << "Simulatie & Uitleg: Ad en Dik spelen Risk";
+    QTest::newRow("3") << 3 << "Simulatie & Uitleg: Het Galtonbord";
+    QTest::newRow("4") << 4 << "Simulatie & Uitleg: Tel de Enen";
+    QTest::newRow("5") << 5 << "Simulatie & Uitleg: Kop of Munt";
+    QTest::newRow("6") << 6 << "Simulatie & Uitleg: Portretten raden";
+    QTest::newRow("7") << 7 << "Simulatie & Uitleg: Lotto";
+    QTest::newRow("8") << 8 << "Simulatie & Uitleg: Poker met Stenen";
+    QTest::newRow("9") << 9 << "Simulatie & Uitleg: Met of Zonder Terugleggen";
+    QTest::newRow("10") << 10 << "Verdelingen vergelijken: Binomiaal / Hypergeom.";
+    QTest::newRow("11") << 11 << "Verdelingen vergelijken: Binomiaal / Normaal";
+  }
+  void experimentButtonOpensSimulationWindow() {
+    QFETCH(int, tag);
+    QFETCH(QString, titel);
+    ZetScherm(SchermMaten{1024, 768, 738});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    QCOMPARE(s.SimulatieNr, -1);
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+      gezien = p.SimulatieVenster->isVisible() && !p.MainForm->isVisible();
+      QCOMPARE(s.SimulatieNr, tag);
+      QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
+      p.SimulatieVenster->EindButton->click();
+    });
+    p.MainForm->Button[std::size_t(tag)]->click();
+    QVERIFY(gezien);
+    QVERIFY(!p.SimulatieVenster->isVisible());
+    QVERIFY(p.MainForm->isVisible());
+    p.MainForm->FormActivate();
+    QCOMPARE(s.SimulatieNr, -1);
+  }
+
+  void helpAndInformationOpenTheExplanationScreen() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    bool eindVerborgen = false;
+    QTimer::singleShot(0, [&] {
+      QCOMPARE(s.SimulatieNr, 0);
+      QCOMPARE(s.HelpModus, -1);
+      eindVerborgen = p.Uitleg->EindButton->isHidden();
+      QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
+      p.Uitleg->EindButtonClick();
+    });
+    p.MainForm->HelpButton->click();
+    QVERIFY(eindVerborgen);
+    QVERIFY(!p.Uitleg->EindButton->isHidden());
+    QCOMPARE(s.HelpModus, 0);
+
+    bool paneel = false;
+    QTimer::singleShot(0, [&] {
+      QCOMPARE(s.SimulatieNr, -1);
+      paneel = p.Uitleg->HelpPanel->isVisible() && !p.MainForm->isVisible();
+      p.Uitleg->EindButton->click();
+    });
+    QTest::mouseClick(p.MainForm->ProgNaamLabel, Qt::LeftButton);
+    QVERIFY(paneel);
+    QVERIFY(p.MainForm->isVisible());
+  }
+
+  void hintReachesTheStatusLine() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->FormActivate();
+    ToonHintVan(p.MainForm->Button[3]);
+    QCOMPARE(p.MainForm->StatusBalk->text(), QStringLiteral("Druk op één van de knoppen !"));
+  }
+
+  void buttonFaceIsSilverWhileRunningAndRestoredAfter() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    const TColor voor = RGB(0x12, 0x34, 0x56);
+    ZetKnopKleur(voor);
+    {
+      Toestand s;
+      Programma p(s);
+      QCOMPARE(KnopKleur(), clSilver);
+      QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(192, 192, 192));
+    }
+    QCOMPARE(KnopKleur(), voor);
+  }
+
+  void missingPictureBundleIsReported() {
+    ZetScherm(SchermMaten{640, 480, {}});
+    ZetBundelNaam(QStringLiteral("bestaat-niet.rcc"));
+    Toestand s;
+    Programma p(s);
+    QVERIFY(!s.ResLib);
+    QCOMPARE(berichten, QStringList{QStringLiteral("ERROR bij lezen van DLL")});
+  }
+
+ private:
+  QStringList berichten;
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
