@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Staafdiagram.h"
+
+#include "Afronden.h"
+#include "Functies.h"
+#include "Getallen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorn {
+
+using teken::Trunc;
+
+namespace {
+
+// The description has room for 51 categories; a wider range never reads past it.
+int AantalCategorieen(const TDiagram& d) { return std::clamp(d.Hoog - d.Laag + 1, 0, MaxCategorieen); }
+
+// The values carry about 11 significant digits; a grid line that meets Maximum within
+// that precision is the last one, not one too many.
+bool RasterLijnPast(const TDiagram& d, int k) { return d.Stap * k <= d.Maximum * (1 + 1e-11); }
+
+// All that one call of TekenDiagram works with.
+struct Tekening {
+  const Toestand& s;
+  Canvas& c;
+  const TRect& vak;
+  const TDiagram& d;
+  TColor normaal, markKleur;
+  int markering, modus;
+  int aantal = 0;      // categories drawn
+  int tussen = 0;      // gap between bars in pixels
+  int labelStap = 1;   // only categories that are a multiple of it get a label
+  double totaal = 0;   // what the values are shares of
+  bool tellingen = true;
+  int pen = 1;         // outline width
+  QChar scheiding = QLatin1Char(',');
+
+  bool Gemarkeerd(int i) const { return modus == 0 ? i == markering : modus < 0 ? i <= markering : i >= markering; }
+  double Waarde(int i) const { return d.Waarden[std::size_t(i - d.Laag)]; }
+  const QString& Naam(int i) const { return d.Namen[std::size_t(i - d.Laag)]; }
+  double Aandeel(int i) const { return totaal == 0 ? 0.0 : Waarde(i) / totaal; }
+  bool Over(int i) const { return Aandeel(i) > d.Maximum; }
+  // The bar's length on an axis of `as` pixels, cut off at Maximum.
+  double Lengte(int i, int as) const {
+    if (totaal == 0 || d.Maximum <= 0) return 0.0;
+    return std::max(0.0, std::min(d.Maximum, Aandeel(i))) * as / d.Maximum;
+  }
+  // Counts are written only while every value so far has been whole.
+  bool TelMee(int i) {
+    if (tellingen && Waarde(i) != std::floor(Waarde(i))) tellingen = false;
+    return tellingen;
+  }
+  QString AsLabel(int k) const {
+    if (d.Procent) return VasteNotatie(d.Stap * k * 100, 0, 4, scheiding) + QStringLiteral("% ");
+    return VasteNotatie(d.Stap * k, 4, 4, scheiding) + QLatin1Char(' ');
+  }
+
+  void Tekst(int x, int y, const QString& t, TColor kleur) {
+    c.Brush.Style = BrushStyle::Clear;
+    c.Font.Color = kleur;
+    c.TextOut(x, y, t);
+  }
+  // A bar with its outline inside its own rectangle, so the gaps between bars stay as wide
+  // as the chart gives them.
+  void Balk(int l, int t, int r, int b, TColor kleur) {
+    if (r <= l || b <= t) return;
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clBlack;
+    c.FillRect(TRect{l, t, r, b});
+    if (r - l <= 2 * pen || b - t <= 2 * pen) return;
+    c.Brush.Color = kleur;
+    c.FillRect(TRect{l + pen, t + pen, r - pen, b - pen});
+  }
+  void Lijn(int x1, int y1, int x2, int y2, int breedte) {
+    c.Pen.Color = clBlack;
+    c.Pen.Width = breedte;
+    c.Pen.Style = PenStyle::Solid;
+    c.Pen.Mode = PenMode::Copy;
+    c.MoveTo(x1, y1);
+    c.LineTo(x2, y2);
+  }
+
+  void Staand();
+  void Liggend();
+};
+
+void Tekening::Staand() {
+  const int L = vak.Left, T = vak.Top, R = vak.Right, B = vak.Bottom;
+  const int th = c.TextHeight(QStringLiteral("MALj"));
+  const int w0 = c.TextWidth(QStringLiteral("0.0000 "));
+  const int rm = w0 / 4, tm = 2 * th, bb = Rond(1.75 * th);
+  const int W = Trunc(double(R - L - (aantal + 1) * tussen - w0 - rm) / aantal);
+  const int pitch = W + tussen;
+  const int eersteLabel = c.TextWidth(QLatin1Char(' ') + d.Namen[0] + QLatin1Char(' '));
+  while (pitch > 0 && eersteLabel >= pitch * labelStap) ++labelStap;
+  if (labelStap > 1) tellingen = false;
+
+  const int y0 = B - bb - tm, as = y0 - T - tm;
+  const int dakB = c.TextWidth(QStringLiteral("^"));
+  for (int i = d.Laag; i < d.Laag + aantal; ++i) {
+    const int x1 = L + w0 + tussen + (i - d.Laag) * pitch;
+    const double lengte = Lengte(i, as);
+    const TColor kleur = Gemarkeerd(i) ? markKleur : normaal;
+    Balk(x1, Rond(y0 - lengte), x1 + W, y0, kleur);
+    if (Over(i)) {
+      const int x = x1 + (W - dakB) / 2;
+      Tekst(x, Rond(y0 - lengte - 0.5 * s.RegelHoogte), QStringLiteral("^"), kleur);
+      Tekst(x, Rond(y0 - lengte - s.RegelHoogte), QStringLiteral("^"), kleur);
+    }
+    const TColor tekstKleur = i == markering ? markKleur : clBlack;
+    if (i % labelStap == 0) Tekst(x1 + (W - c.TextWidth(Naam(i))) / 2, y0, Naam(i), tekstKleur);
+    if (TelMee(i)) {
+      const QString telling = KortsteVorm(Waarde(i), scheiding);
+      Tekst(x1 + (W - c.TextWidth(telling)) / 2, y0 + th, telling, tekstKleur);
+    }
+  }
+
+  if (d.Stap > 0 && d.Maximum > 0) {
+    const double stapPx = d.Stap * as / d.Maximum;
+    for (int k = 1; RasterLijnPast(d, k); ++k) {
+      const QString label = AsLabel(k);
+      Tekst(L + w0 - c.TextWidth(label), Rond(y0 - 0.5 * th - k * stapPx), label, clBlack);
+      const int y = Rond(y0 - k * stapPx);
+      Lijn(L + w0 - Rond(s.Schaal * 1.5), y, R - rm + Rond(s.Schaal * 2), y, 1);
+    }
+  }
+
+  Lijn(L + w0, T + tm, L + w0, y0, pen);
+  c.LineTo(R - rm, y0);
+  c.LineTo(R - rm, T + tm);
+
+  if (tellingen) {
+    Tekst(L, B - th, QStringLiteral("Totaal: ") + QString::number(qint64(totaal)), clBlack);
+    Tekst(L, y0 + th, QStringLiteral("abs.freq:"), clBlack);
+  }
+  if (c.TextWidth(d.AsNaam + QStringLiteral("  ")) <= c.TextWidth(QStringLiteral("abs.freq.:")))
+    Tekst(L, y0, TrimSpaties(d.AsNaam + QLatin1Char(':')), clBlack);
+  Tekst(L, T, d.WaardeNaam, clBlack);
+  Tekst(R - c.TextWidth(d.AsNaam), B - th, d.AsNaam, clBlack);
+}
+
+void Tekening::Liggend() {
+  const int L = vak.Left, T = vak.Top, R = vak.Right, B = vak.Bottom;
+  if (labelStap > 1) tellingen = false;
+  int lw = 0;
+  for (int i = d.Laag; i < d.Laag + aantal; ++i)
+    lw = std::max(lw, c.TextWidth((Naam(i) + QStringLiteral("00000  ")).left(22)));
+  const int th = c.TextHeight(QStringLiteral("IAj"));
+  const int rm = lw / 5, tm = Rond(1.25 * th), bm = 2 * th;
+  const int H = Trunc(double(B - T - (aantal + 1) * tussen - tm - bm) / aantal);
+  const int pitch = H + tussen;
+  const int x0 = L + lw, as = R - x0 - rm;
+
+  for (int i = d.Laag; i < d.Laag + aantal; ++i) {
+    const int y1 = T + tm + tussen + (i - d.Laag) * pitch;
+    const double lengte = Lengte(i, as);
+    const TColor kleur = Gemarkeerd(i) ? markKleur : normaal;
+    Balk(x0, y1, Rond(x0 + lengte), y1 + H, kleur);
+    if (Over(i)) Tekst(Rond(x0 + lengte), y1 + s.RegelHoogte / 2, QStringLiteral("=>"), kleur);
+    const TColor tekstKleur = i == markering ? markKleur : clBlack;
+    const int y = y1 + (H - th) / 2;
+    if (i % labelStap == 0) Tekst(x0 - c.TextWidth(Naam(i) + QLatin1Char(' ')), y, Naam(i), tekstKleur);
+    if (TelMee(i)) Tekst(L, y, KortsteVorm(Waarde(i), scheiding), tekstKleur);
+  }
+
+  if (d.Stap > 0 && d.Maximum > 0) {
+    const double stapPx = d.Stap * as / d.Maximum;
+    for (int k = 1; RasterLijnPast(d, k); ++k) {
+      const QString label = AsLabel(k);
+      Tekst(Rond(x0 + k * stapPx - 0.5 * c.TextWidth(label)), Rond(B - 1.75 * th), label, clBlack);
+      const int x = Rond(x0 + k * stapPx);
+      Lijn(x, T + tm - Rond(s.Schaal * 2), x, Rond(B - 2 * th + s.Schaal * 2), 1);
+    }
+  }
+
+  Lijn(R - rm, T + tm, x0, T + tm, pen);
+  c.LineTo(x0, B - 2 * th);
+  c.LineTo(R - rm, B - 2 * th);
+
+  if (tellingen) {
+    Tekst(L, T, (QStringLiteral("frq.   ") + d.AsNaam).left(39), clBlack);
+    Tekst(L, B - th, QString::number(qint64(totaal)) + QStringLiteral(" (totaal)"), clBlack);
+  }
+  Tekst(R - rm - c.TextWidth(d.WaardeNaam), B - th, d.WaardeNaam, clBlack);
+}
+
+// The geometry the companions share with the vertical chart.
+struct KrommeMaat {
+  int L = 0, w0 = 0, th = 0, P = 0, y0 = 0, as = 0, laag = 0;
+  double maximum = 1;
+
+  KrommeMaat(const Canvas& c, const TRect& vak, const TDiagram& d)
+      : L(vak.Left), laag(d.Laag), maximum(d.Maximum) {
+    th = c.TextHeight(QStringLiteral("MALj"));
+    w0 = c.TextWidth(QStringLiteral("0.0000 "));
+    P = Trunc(double(vak.Right - vak.Left - w0 - w0 / 4) / std::max(1, AantalCategorieen(d)));
+    y0 = vak.Bottom - Rond(1.75 * th) - 2 * th;
+    as = y0 - vak.Top - 2 * th;
+  }
+  int X(double x) const { return Rond((x + 0.5 - laag) * P + L + w0); }
+  // A density far off the chart (a zero spread) stays a finite pixel.
+  int Y(double f) const {
+    const double y = y0 - f * as / maximum;
+    return std::isfinite(y) ? Rond(std::clamp(y, -1e6, 1e6)) : y0;
+  }
+};
+
+void ZetRodePen(const Toestand& s, Canvas& c) {
+  c.Pen.Color = clRed;
+  c.Pen.Width = Rond(s.Schaal * 1);
+  c.Pen.Style = PenStyle::Solid;
+  c.Pen.Mode = PenMode::Copy;
+}
+
+}  // namespace
+
+void TekenDiagram(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor normaal, int markering,
+                  TColor markKleur, int modus) {
+  Canvas& c = doel.canvas();
+  c.Brush.Color = clBtnFace;
+  c.Brush.Style = BrushStyle::Solid;
+  c.FillRect(vak);
+
+  Tekening t{s, c, vak, d, normaal, markKleur, markering, modus};
+  t.aantal = AantalCategorieen(d);
+  t.totaal = 100;
+  if (d.Absoluut) {
+    t.totaal = 0;
+    for (int i = d.Laag; i < d.Laag + t.aantal; ++i) t.totaal += Rond(t.Waarde(i));
+  }
+  c.Font.Size = Rond(s.Schaal * 7);
+  t.tussen = Rond(s.Schaal * d.Tussenruimte);
+  t.pen = std::max(1, Rond(s.Schaal * 1));
+  t.scheiding = DecimaalTeken();
+  if (t.aantal < 1) return;
+  while (t.aantal > 21 * t.labelStap) ++t.labelStap;
+  if (d.Liggend)
+    t.Liggend();
+  else
+    t.Staand();
+}
+
+void TekenDiagramMetKromme(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor normaal,
+                           int markering, TColor markKleur, int modus, double gemiddelde, double sd) {
+  TekenDiagram(s, doel, vak, d, normaal, markering, markKleur, modus);
+  Canvas& c = doel.canvas();
+  const KrommeMaat m(c, vak, d);
+  ZetRodePen(s, c);
+  std::vector<QPoint> punten;
+  double x = d.Laag - 1;
+  punten.emplace_back(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
+  do {
+    x += 0.1;
+    punten.emplace_back(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
+  } while (!(x > d.Hoog + 0.4));
+  c.Polyline(punten);
+}
+
+void ArceerOnderKromme(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor, double van,
+                       double tot, double gemiddelde, double sd) {
+  Canvas& c = doel.canvas();
+  const KrommeMaat m(c, vak, d);
+  ZetRodePen(s, c);
+  double x = van;
+  do {
+    c.MoveTo(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
+    c.LineTo(m.X(x), m.y0);
+    x += 0.1;
+  } while (!(x > tot));
+}
+
+void SchrijfGrenzen(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor kleur, double van,
+                    double tot, double, double) {
+  Canvas& c = doel.canvas();
+  const KrommeMaat m(c, vak, d);
+  c.Font.Color = kleur;
+  c.Pen.Width = Rond(s.Schaal * 1);
+  c.Brush.Style = BrushStyle::Clear;
+  const QChar scheiding = DecimaalTeken();
+  for (const double grens : {van, tot}) {
+    const QString tekst = KortsteVorm(grens, scheiding);
+    c.TextOut(Rond(m.L + m.w0 + (m.P - c.TextWidth(tekst)) / 2 + (grens - m.laag) * m.P), m.y0, tekst);
+  }
+}
+
+int MaxWaarde(const Toestand&, const TDiagram& d) {
+  int grootste = 0;
+  for (int k = 0; k < AantalCategorieen(d); ++k)
+    if (d.Waarden[std::size_t(k)] > grootste) grootste = Rond(d.Waarden[std::size_t(k)]);
+  return grootste;
+}
+
+}  // namespace vorn

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Canvas.h"
+#include "Toestand.h"
+
+#include <QChar>
+#include <QString>
+#include <cstddef>
+
+namespace vorn {
+
+// The scaled drawing primitives every window shares. They keep no state of their own:
+// sizes come from the shared state (Schaal, Marge, RegelHoogte, BasisTekstGrootte) and
+// the canvas is left with the pen, brush and font each routine describes.
+
+// One line of text at x pixels (exactly −1 centres it, exactly −2 right-aligns it a margin
+// from the right edge) and y text rows, in a size that is a factor of the base text size.
+// Leaves the brush clear and TekstX just right of the text. A null target draws nothing.
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, Canvas* doel);
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, Bitmap* doel);
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, std::nullptr_t);
+
+// A line between two points given in percent of the bitmap's width and height,
+// `breedte` design pixels wide.
+void ProcentLijn(const Toestand& s, Bitmap& doel, int x1, int y1, int x2, int y2, double breedte, TColor kleur);
+
+// The whole bitmap in one colour; leaves the brush solid in that colour.
+void VulBitmap(const Toestand& s, Bitmap& doel, TColor kleur);
+
+// Text in the canvas's font at (x, y), then x moves on by the text's width.
+void TekstVerder(const Toestand& s, int& x, int y, const QString& tekst, Bitmap& doel, TColor kleur);
+
+// A filled disc centred on (x, y) with the letter in black in it; '.' gives only a small dot.
+void LetterBal(const Toestand& s, int x, int y, QChar letter, Bitmap& doel, TColor kleur);
+
+// A one-pixel frame along the bitmap's edges; the pen keeps its colour and gets width 1.
+void KaderBitmap(const Toestand& s, Bitmap& doel, TColor kleur);
+
+// Cell nr (from 1) of the sprite sheet's second strip of 100-pixel cells, stretched to the
+// square of side `grootte` at (x, y), its white body recoloured. A null target draws nothing.
+void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Canvas* doel);
+void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Bitmap* doel);
+void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, std::nullptr_t);
+
+// An approximately-equal sign at x pixels and y rows followed by the text, both in the size
+// factor given; TekstX moves on by the width of " = " and the text.
+void SchrijfOngeveer(Toestand& s, const QString& tekst, TColor kleur, Bitmap& doel, double x, double y, double grootte);
+
+// Clears the rows from `vanRij` to `totRij` to the button face, keeping the one-pixel
+// frame of KaderBitmap.
+void WisRegels(const Toestand& s, Bitmap& doel, double vanRij, double totRij);
+
+// Lowers the canvas's font size by 1 while "Hj" is taller than a text row, as the
+// simulation window does for its base text size; returns the size it ends with (at least 1).
+int PasTekstGrootteAan(Canvas& canvas, int regelHoogte);
+
+}  // namespace vorn
