@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace vorn {
+
+// Round(x): the nearest whole number, halves to even (2.5 → 2, 3.5 → 4).
+inline int Rond(double x) { return int(std::nearbyint(x)); }
 
 void Verwissel(std::uint8_t& a, std::uint8_t& b);
 void Verwissel(std::uint32_t& a, std::uint32_t& b);
