@@ -1,0 +1,306 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TheorieTabel.h"
+
+#include "Functies.h"
+#include "Getallen.h"
+#include "Kleur.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace vorn {
+
+namespace {
+
+QString F4(double v) { return VasteNotatie(v, 4, 4, DecimaalTeken()); }
+QString F6(double v) { return VasteNotatie(v, 6, 6, DecimaalTeken()); }
+QString Heel(int i) { return QString::number(i); }
+
+// Draws a cell as a string grid does: its text 2 pixels in, never elided, and the
+// fixed cells raised like buttons. Qt's own item painting pads and elides the
+// blank-framed texts that were fitted to the column width.
+class CelTekenaar : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+    const QRect vak = optie.rect;
+    p->save();
+    p->setClipRect(vak);
+    p->fillRect(vak, index.data(Qt::BackgroundRole).value<QBrush>());
+    if (index.row() == 0 || index.column() == 0) {
+      p->setPen(Qt::white);
+      p->drawLine(vak.topLeft(), vak.topRight());
+      p->drawLine(vak.topLeft(), vak.bottomLeft());
+      p->setPen(QColor(128, 128, 128));
+      p->drawLine(vak.bottomLeft(), vak.bottomRight());
+      p->drawLine(vak.topRight(), vak.bottomRight());
+    }
+    p->setFont(optie.font);
+    p->setPen(Qt::black);
+    p->drawText(vak.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                index.data(Qt::DisplayRole).toString());
+    p->restore();
+  }
+};
+
+void RichtTabelIn(QTableWidget* t) {
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  // Without this Qt keeps every section at least a font height or so wide.
+  t->horizontalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setMinimumSectionSize(1);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setFrameShape(QFrame::NoFrame);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->setFocusPolicy(Qt::NoFocus);
+  t->setShowGrid(true);
+  t->setWordWrap(false);
+  if (!dynamic_cast<CelTekenaar*>(t->itemDelegate())) t->setItemDelegate(new CelTekenaar(t));
+}
+
+// The grid grows to the given size; every new cell is an item, fixed cells in button face.
+void ZetAfmeting(QTableWidget* t, int kolommen, int rijen) {
+  const int oudeRijen = t->rowCount(), oudeKolommen = t->columnCount();
+  t->setColumnCount(kolommen);
+  t->setRowCount(rijen);
+  for (int r = 0; r < rijen; ++r)
+    for (int k = 0; k < kolommen; ++k) {
+      if (r < oudeRijen && k < oudeKolommen) continue;
+      auto* item = new QTableWidgetItem;
+      item->setBackground(r == 0 || k == 0 ? NaarQColor(clBtnFace) : QColor(Qt::white));
+      t->setItem(r, k, item);
+    }
+}
+
+void Cel(QTableWidget* t, int kolom, int rij, const QString& tekst) { t->item(rij, kolom)->setText(tekst); }
+QString CelTekst(const QTableWidget* t, int kolom, int rij) { return t->item(rij, kolom)->text(); }
+
+// A relative frequency; with no run counted (a lesson's table before any series) it stays empty.
+QString Frequentie(const TDiagram& d, int index, int aantalGedaan) {
+  if (aantalGedaan == 0 || index < 0 || index >= MaxCategorieen) return QString();
+  return QStringLiteral(" ") + F4(d.Waarden[std::size_t(index)] / aantalGedaan);
+}
+
+void VulSom(QTableWidget* t, int n) {
+  Cel(t, 0, 0, QStringLiteral(" Som"));
+  // n dice give the 5n + 1 sums n to 6n; only 1 to 3 dice are offered, and only they get chances.
+  ZetAfmeting(t, std::max(2, 5 * n + 2), 2);
+  if (n == 1) {
+    for (int c = 1; c <= 6; ++c) Cel(t, c, 1, QStringLiteral(" 0,1667 "));
+  } else if (n == 2) {
+    for (int c = 1; c <= 11; ++c) Cel(t, c, 1, QStringLiteral(" ") + F4((6 - std::abs(c - 6)) * (1.0 / 36)) + " ");
+  } else if (n == 3) {
+    static const char* const kansen[16] = {"0,0046", "0,0139", "0,0278", "0,0463", "0,0694", "0,0972",
+                                           "0,1157", "0,1250", "0,1250", "0,1157", "0,0972", "0,0694",
+                                           "0,0463", "0,0278", "0,0139", "0,0046"};
+    for (int c = 1; c <= 16; ++c) Cel(t, c, 1, QStringLiteral(" %1 ").arg(QLatin1String(kansen[c - 1])));
+  }
+  for (int c = 1; c < t->columnCount(); ++c) Cel(t, c, 0, Heel(n + c - 1));
+}
+
+void VulRisk(QTableWidget* t, int item) {
+  struct Regel {
+    const char *ad, *dik, *kansAd, *kansDik;
+  };
+  static const Regel regels[3] = {{" Ad (2 stenen)", " Dik (1 steen)", " 0,5787 ", " 0,4213 "},
+                                  {" Ad (3 stenen)", " Dik (1 steen)", " 0,6597 ", " 0,3403 "},
+                                  {" Ad (3 stenen)", " Dik (2 stenen)", " 0,4716 ", " 0,5284 "}};
+  ZetAfmeting(t, 3, 2);
+  Cel(t, 0, 0, QStringLiteral(" Winnaar"));
+  if (item < 0 || item > 2) return;
+  const Regel& r = regels[item];
+  Cel(t, 1, 0, QString::fromUtf8(r.ad));
+  Cel(t, 2, 0, QString::fromUtf8(r.dik));
+  Cel(t, 1, 1, QString::fromUtf8(r.kansAd));
+  Cel(t, 2, 1, QString::fromUtf8(r.kansDik));
+}
+
+// Galton board (bins numbered from 1) and coins (heads counted from 0). At p = 0 and p = 1
+// the one certain outcome shows " 1 " and the rest " 0 ".
+void VulZekerOfBinomiaal(QTableWidget* t, const QString& kop, int n, double p, int eersteNummer) {
+  ZetAfmeting(t, n + 2, 2);
+  Cel(t, 0, 0, kop);
+  for (int i = 0; i <= n; ++i) {
+    Cel(t, i + 1, 0, QStringLiteral(" %1 ").arg(i + eersteNummer));
+    QString kans;
+    if ((i == 0 && p == 0) || (i == n && p == 1))
+      kans = QStringLiteral(" 1 ");
+    else if (p == 0 || p == 1)
+      kans = QStringLiteral(" 0 ");
+    else
+      kans = QStringLiteral(" ") + F4(BinomPmf(n, i, p));
+    Cel(t, i + 1, 1, kans);
+  }
+}
+
+void VulEnen(QTableWidget* t, int n) {
+  ZetAfmeting(t, n + 2, 2);
+  Cel(t, 0, 0, QStringLiteral(" Enen "));
+  for (int i = 0; i <= n; ++i) {
+    Cel(t, i + 1, 0, QStringLiteral(" %1 ").arg(i));
+    Cel(t, i + 1, 1, QStringLiteral(" ") + F4(BinomPmf(n, i, 1.0 / 6)));
+  }
+}
+
+// i of n portraits right: C(n, i) ways to choose them, times the derangements of the others.
+void VulPortretten(QTableWidget* t, int n) {
+  ZetAfmeting(t, n + 2, 2);
+  Cel(t, 0, 0, QStringLiteral(" Goed "));
+  std::vector<double> wanorde(std::size_t(std::max(n, 0)) + 1);
+  wanorde[0] = 1;
+  for (int j = 1; j <= n; ++j) wanorde[std::size_t(j)] = j * wanorde[std::size_t(j - 1)] + (j % 2 ? -1 : 1);
+  for (int i = 0; i <= n; ++i) {
+    Cel(t, i + 1, 0, QStringLiteral(" %1 ").arg(i));
+    Cel(t, i + 1, 1, QStringLiteral(" ") + F4(NBovenK(n, i) * wanorde[std::size_t(n - i)] / Faculteit(n)));
+  }
+}
+
+// k numbers on a ticket out of a drum of N, plus an extra ball for the second prize.
+void VulLotto(QTableWidget* t, int N, int k) {
+  ZetAfmeting(t, std::max(1, k + 3), 2);
+  Cel(t, 0, 0, QStringLiteral(" Goed "));
+  if (k < 1) return;
+  for (int i = 0; i < k; ++i) Cel(t, i + 1, 0, QStringLiteral(" %1 ").arg(i));
+  Cel(t, k + 1, 0, QStringLiteral("1e prijs"));
+  Cel(t, k + 2, 0, QStringLiteral("2e prijs"));
+  const double trekkingen = NBovenK(N, k);
+  for (int i = 0; i <= k; ++i) {
+    const double kans = NBovenK(k, i) / trekkingen * NBovenK(N - k, k - i);
+    Cel(t, i + 1, 1, QStringLiteral(" ") + (i < k ? F4(kans) : F6(kans)));
+  }
+  // Of the tickets with k − 1 right, the extra ball is the missing number in 1 of the N − k cases.
+  const double bijnaGoed = N > k ? NBovenK(k, k - 1) * NBovenK(N - k, 1) / trekkingen / (N - k) : 0.0;
+  Cel(t, k + 2, 1, QStringLiteral(" ") + F6(bijnaGoed));
+  Cel(t, k, 1, QStringLiteral(" ") + F4((N - k - 1) * bijnaGoed));
+}
+
+void VulPoker(QTableWidget* t) {
+  static const char* const namen[9] = {"Poker", "Carré", "Gr.Str", "Kl.Str", "FullH",
+                                       "3-tal", "2 paar", "1 paar", "Rommel"};
+  static const char* const kansen[9] = {" 0,0008", " 0,0193", " 0,0154", " 0,0154", " 0,0386",
+                                        " 0,1543", " 0,2315", " 0,4630", " 0,0617"};
+  ZetAfmeting(t, 10, 2);
+  Cel(t, 0, 0, QStringLiteral("Resultaat"));
+  for (int c = 1; c <= 9; ++c) {
+    Cel(t, c, 0, QString::fromUtf8(namen[c - 1]));
+    Cel(t, c, 1, QString::fromUtf8(kansen[c - 1]));
+  }
+}
+
+// m apples taken from a crate of N with R rotten, with replacement (binomial, Diagram1)
+// and without (hypergeometric, Diagram2), each above its simulated row.
+void VulAppels(QTableWidget* t, int N, double R, int m, const TDiagram& met, const TDiagram& zonder,
+               int aantalGedaan) {
+  ZetAfmeting(t, std::max(0, m) + 2, 5);
+  Cel(t, 0, 0, QStringLiteral("Rot"));
+  const int rot = Rond(R);
+  for (int i = 0; i <= m; ++i) {
+    Cel(t, i + 1, 0, QStringLiteral(" %1").arg(i));
+    Cel(t, i + 1, 1, QStringLiteral(" ") + F4(BinomPmf(m, i, N == 0 ? 0.0 : R / N)));
+    Cel(t, i + 1, 2, Frequentie(met, i, aantalGedaan));
+    Cel(t, i + 1, 3, QStringLiteral(" ") + F4(NBovenK(rot, i) * NBovenK(N - rot, m - i) / NBovenK(N, m)));
+    Cel(t, i + 1, 4, Frequentie(zonder, i, aantalGedaan));
+  }
+  Cel(t, 0, 1, QStringLiteral("(M)Theorie"));
+  Cel(t, 0, 2, QStringLiteral("(M)Simul."));
+  Cel(t, 0, 3, QStringLiteral("(Z)Theorie"));
+  Cel(t, 0, 4, QStringLiteral("(Z)Simul."));
+}
+
+// Lowers the font a point at a time until every cell of the row fits its column.
+void PasRijIn(QTableWidget* t, int rij, Canvas& c, int kolomBreedte) {
+  for (int k = 0; k < t->columnCount(); ++k)
+    while (c.TextWidth(CelTekst(t, k, rij)) > kolomBreedte && c.Font.Size > 1) --c.Font.Size;
+}
+
+QFont NaarQFont(const TFont& f) {
+  QFont font(f.Name);
+  font.setPixelSize(std::max(1, f.PixelHoogte()));
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  return font;
+}
+
+}  // namespace
+
+void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, const TabelOmgeving& o) {
+  RichtTabelIn(t);
+  t->setRowCount(0);
+  t->setColumnCount(0);
+  ZetAfmeting(t, 1, 2);
+  Cel(t, 0, 1, QStringLiteral(" Vorn"));
+
+  const int n = o.SteenWaarde;
+  switch (s.SimulatieNr) {
+    case 1: VulSom(t, n); break;
+    case 2: VulRisk(t, o.RiskItem); break;
+    case 3: VulZekerOfBinomiaal(t, QStringLiteral(" Bakje "), n, s.KopVornWaarde, 1); break;
+    case 4: VulEnen(t, n); break;
+    case 5: VulZekerOfBinomiaal(t, QStringLiteral(" Kop "), n, s.KopVornWaarde, 0); break;
+    case 6: VulPortretten(t, n); break;
+    case 7: VulLotto(t, n, Rond(s.KopVornWaarde)); break;
+    case 8: VulPoker(t); break;
+    case 9: VulAppels(t, n, s.KopVornWaarde, o.PakWaarde, diagram, s.Diagram2, s.AantalGedaan); break;
+    default: break;  // the two comparisons have tables of their own
+  }
+
+  const int kolommen = t->columnCount();
+  const int breedte = s.SimulatieNr == 2 ? o.Plaatje.width() - 2 * s.Marge : o.VensterBreedte - 2 * s.Marge;
+  const int links = s.SimulatieNr == 2 ? o.Plaatje.left() + s.Marge : s.Marge;
+  const int kolomBreedte = (breedte - (kolommen - 1) * TabelGridLijn) / kolommen;
+
+  Canvas& doek = s.TekstBitmap.canvas();
+  doek.Font = TFont{};
+  doek.Font.Name = QStringLiteral("Arial");
+  doek.Font.Color = clBlack;
+  doek.Font.ZetPixelHoogte(o.LabelFontPixels);
+  PasRijIn(t, 1, doek, kolomBreedte);
+
+  if (s.SerieGestart != 0 && s.SimulatieNr != 9) {
+    ZetAfmeting(t, kolommen, 3);
+    Cel(t, 0, 1, QStringLiteral("Theorie"));
+    Cel(t, 0, 2, QStringLiteral("Simul."));
+    for (int c = 1; c < kolommen; ++c) Cel(t, c, 2, Frequentie(diagram, c - 1, s.AantalGedaan));
+    PasRijIn(t, 2, doek, kolomBreedte);
+    if (doek.TextWidth(QStringLiteral("Simulatie")) <= kolomBreedte)
+      Cel(t, 0, 2, QStringLiteral("Simulatie"));
+    // The prizes are rare: six decimals, as in the theory row.
+    const int k = Rond(s.KopVornWaarde);
+    if (s.SimulatieNr == 7 && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
+      for (int c : {k + 1, k + 2}) Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
+  }
+
+  const int rijHoogte = Rond(1.1 * doek.TextHeight(QStringLiteral("AB")));
+  t->setFont(NaarQFont(doek.Font));
+  for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, kolomBreedte + TabelGridLijn);
+  for (int r = 0; r < t->rowCount(); ++r) t->setRowHeight(r, rijHoogte + TabelGridLijn);
+  const int hoogte = (rijHoogte + TabelGridLijn) * t->rowCount();
+
+  int boven;
+  if (s.SimulatieNr == 2)
+    boven = o.Plaatje.height() - o.Plaatje.top() - 2 * s.Marge - hoogte;
+  else if (s.SimulatieNr == 9)
+    boven = (o.Plaatje.height() - hoogte) / 2;
+  else
+    boven = o.Plaatje.top() + s.Marge;
+  t->setGeometry(links, boven, breedte, hoogte);
+  t->setVisible(true);
+}
+
+void ZetTabelBovenStatusBalk(const Toestand& s, QTableWidget* tabel, int statusBalkTop) {
+  const QRect oud = tabel->geometry();
+  tabel->setGeometry(oud.left(), statusBalkTop - oud.height() - s.Marge, oud.width(), oud.height());
+}
+
+}  // namespace vorn
