@@ -171,6 +171,9 @@ void VornMainForm::FormCreate() {
   TekenLogo();
   VersieLabel->setText(QStringLiteral("V2.0"));
   DatumLabel->setText(QStringLiteral("augustus 2003"));
+  // Labels grow with their caption.
+  VersieLabel->adjustSize();
+  DatumLabel->adjustSize();
 
   s_.ResLib = LaadBronnen();
   if (!s_.ResLib) {

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Renders the main menu, and optionally the simulation window of one experiment, on an
+// offscreen screen of the given size:
+//   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png]
+#include "Programma.h"
+#include "Scherm.h"
+#include "Toestand.h"
+#include "VornForm.h"
+#include "VornMainForm.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  if (argc < 4) {
+    std::fprintf(stderr, "gebruik: vorn_foto breedte hoogte menu.png [vorn venster.png]\n");
+    return 2;
+  }
+  vorn::ZetScherm(vorn::SchermMaten{std::atoi(argv[1]), std::atoi(argv[2]), {}});
+  vorn::Toestand s;
+  vorn::Programma p(s);
+  p.MainForm->show();
+  p.MainForm->FormActivate();
+  QApplication::processEvents();
+  p.MainForm->grab().save(QString::fromLocal8Bit(argv[3]));
+  if (argc >= 6) {
+    const int nr = std::atoi(argv[4]);
+    const QString pad = QString::fromLocal8Bit(argv[5]);
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      p.SimulatieVenster->grab().save(pad);
+      p.SimulatieVenster->reject();
+    });
+    if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
+  }
+  return 0;
+}
