@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+
+namespace vorn::plaatjes {
+
+// The colour around the cells of the sprite sheet; the program floods it from (1, 1)
+// with the button face. Nothing inside a picture may have it.
+inline const QColor Achtergrond(255, 0, 204);
+// The button face the program runs with: pictures are drawn on it, so soft edges
+// blend into the windows instead of into the sheet's background.
+inline const QColor Zilver(192, 192, 192);
+// The colour the program recolours; whatever must keep its look is drawn off-white.
+inline const QColor Wit(255, 255, 255);
+inline const QColor Gebroken(246, 246, 240);
+
+QImage TekenVel();
+QImage TekenInfo();
+QImage TekenLogo();
+
+// Helpers shared by the drawings.
+// Replaces the 4-connected area of the colour at `start` by `nieuw`.
+void Vul(QImage& beeld, QPoint start, QColor nieuw);
+
+}  // namespace vorn::plaatjes
