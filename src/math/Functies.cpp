@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Functies.h"
 
-#include "Berichten.h"
-
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#include "Berichten.h"
 
 namespace vorn {
 

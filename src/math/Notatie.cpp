@@ -37,7 +37,8 @@ void TekenBreukMacht(int& x, int y, const QString& teller, const QString& noemer
   // and the fraction sits in the middle of the brackets.
   TekenBreuk(teller, noemer, canvas, x + w + w / 2, y, kleur);
   x += 2 * w + b;
-  canvas.TextOut(x + t, y - h, exponent);
+  // Half a letter past the bracket: a third, as first drawn, lets the exponent touch its top.
+  canvas.TextOut(x + w / 2, y - h, exponent);
   x += w;
 }
 

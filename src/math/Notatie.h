@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include "Canvas.h"
 #include "Kleur.h"
-
-#include <QString>
 
 namespace vorn {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Berichten.h"
-#include "Functies.h"
-
 #include <QtTest>
 #include <cmath>
+
+#include "Berichten.h"
+#include "Functies.h"
 
 using namespace vorn;
 
@@ -44,11 +44,16 @@ class TestMath : public QObject {
   void trimSpatiesRemovesOnlyBlanks_data() {
     QTest::addColumn<QString>("s");
     QTest::addColumn<QString>("verwacht");
-    QTest::newRow("beide kanten") << "  a b  " << "a b";
-    QTest::newRow("alleen spaties") << "   " << "";
-    QTest::newRow("leeg") << "" << "";
-    QTest::newRow("tab telt niet") << "\tx \t" << "\tx \t";
-    QTest::newRow("niets te doen") << "x" << "x";
+    QTest::newRow("beide kanten") << "  a b  "
+                                  << "a b";
+    QTest::newRow("alleen spaties") << "   "
+                                    << "";
+    QTest::newRow("leeg") << ""
+                          << "";
+    QTest::newRow("tab telt niet") << "\tx \t"
+                                   << "\tx \t";
+    QTest::newRow("niets te doen") << "x"
+                                   << "x";
   }
   void trimSpatiesRemovesOnlyBlanks() {
     QFETCH(QString, s);
@@ -76,7 +81,8 @@ class TestMath : public QObject {
     QFETCH(double, verwacht);
     QFETCH(bool, melding);
     const double m = Macht(grondtal, exponent);
-    QVERIFY2(std::fabs(m - verwacht) <= 1e-12 * std::max(1.0, std::fabs(verwacht)), qPrintable(QString::number(m, 'g', 17)));
+    QVERIFY2(std::fabs(m - verwacht) <= 1e-12 * std::max(1.0, std::fabs(verwacht)),
+             qPrintable(QString::number(m, 'g', 17)));
     QCOMPARE(berichten_, melding ? QStringList{kMachtVanNul} : QStringList{});
   }
 
@@ -155,8 +161,7 @@ class TestMath : public QObject {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("p");
     for (int n : {0, 1, 5, 30, 100, 1000})
-      for (double p : {0.0, 0.05, 0.5, 0.73, 1.0})
-        QTest::addRow("n %d, p %g", n, p) << n << p;
+      for (double p : {0.0, 0.05, 0.5, 0.73, 1.0}) QTest::addRow("n %d, p %g", n, p) << n << p;
   }
   void binomRowIsADistribution() {
     QFETCH(int, n);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Getallen.h"
-
 #include <QtTest>
 #include <limits>
+
+#include "Getallen.h"
 
 using namespace vorn;
 

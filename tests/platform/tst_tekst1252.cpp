@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Tekst1252.h"
-
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "Tekst1252.h"
 
 using namespace vorn;
 
@@ -25,17 +25,38 @@ class TestTekst1252 : public QObject {
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("codepunt");
     const std::pair<const char*, int> tekens[32] = {
-        {"euro", 0x20AC},         {"onbepaald 81", 0x0081},  {"laag enkel aanhalingsteken", 0x201A},
-        {"florijn", 0x0192},      {"laag dubbel aanhalingsteken", 0x201E}, {"beletselteken", 0x2026},
-        {"kruisje", 0x2020},      {"dubbel kruisje", 0x2021}, {"accent circonflexe", 0x02C6},
-        {"promille", 0x2030},     {"S met haček", 0x0160},   {"enkel punthaakje links", 0x2039},
-        {"OE", 0x0152},           {"onbepaald 8D", 0x008D},  {"Z met haček", 0x017D},
-        {"onbepaald 8F", 0x008F}, {"onbepaald 90", 0x0090},  {"enkel aanhalingsteken links", 0x2018},
-        {"apostrof", 0x2019},     {"dubbel aanhalingsteken links", 0x201C}, {"dubbel aanhalingsteken rechts", 0x201D},
-        {"opsommingsteken", 0x2022}, {"kort streepje", 0x2013}, {"lang streepje", 0x2014},
-        {"tilde", 0x02DC},        {"handelsmerk", 0x2122},   {"s met haček", 0x0161},
-        {"enkel punthaakje rechts", 0x203A}, {"oe", 0x0153}, {"onbepaald 9D", 0x009D},
-        {"z met haček", 0x017E},  {"Y met trema", 0x0178},
+        {"euro", 0x20AC},
+        {"onbepaald 81", 0x0081},
+        {"laag enkel aanhalingsteken", 0x201A},
+        {"florijn", 0x0192},
+        {"laag dubbel aanhalingsteken", 0x201E},
+        {"beletselteken", 0x2026},
+        {"kruisje", 0x2020},
+        {"dubbel kruisje", 0x2021},
+        {"accent circonflexe", 0x02C6},
+        {"promille", 0x2030},
+        {"S met haček", 0x0160},
+        {"enkel punthaakje links", 0x2039},
+        {"OE", 0x0152},
+        {"onbepaald 8D", 0x008D},
+        {"Z met haček", 0x017D},
+        {"onbepaald 8F", 0x008F},
+        {"onbepaald 90", 0x0090},
+        {"enkel aanhalingsteken links", 0x2018},
+        {"apostrof", 0x2019},
+        {"dubbel aanhalingsteken links", 0x201C},
+        {"dubbel aanhalingsteken rechts", 0x201D},
+        {"opsommingsteken", 0x2022},
+        {"kort streepje", 0x2013},
+        {"lang streepje", 0x2014},
+        {"tilde", 0x02DC},
+        {"handelsmerk", 0x2122},
+        {"s met haček", 0x0161},
+        {"enkel punthaakje rechts", 0x203A},
+        {"oe", 0x0153},
+        {"onbepaald 9D", 0x009D},
+        {"z met haček", 0x017E},
+        {"Y met trema", 0x0178},
     };
     for (int i = 0; i < 32; ++i) QTest::addRow("%02X %s", 0x80 + i, tekens[i].first) << 0x80 + i << tekens[i].second;
     QTest::newRow("A0 harde spatie") << 0xA0 << 0x00A0;
@@ -63,7 +84,9 @@ class TestTekst1252 : public QObject {
   }
 
   void dutchText() {
-    QCOMPARE(VanWindows1252("\x93\xE9\xE9n\x94 \x96 \x80" "5"), QString::fromUtf8("“één” – €5"));
+    QCOMPARE(VanWindows1252("\x93\xE9\xE9n\x94 \x96 \x80"
+                            "5"),
+             QString::fromUtf8("“één” – €5"));
   }
 
   void lineEnds_data() {
@@ -79,7 +102,10 @@ class TestTekst1252 : public QObject {
     QTest::newRow("lege regel aan het eind") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
     QTest::newRow("leeg bestand") << QByteArray() << QStringList{};
     QTest::newRow("spaties blijven") << QByteArray(" x \r\n") << QStringList{" x "};
-    QTest::newRow("1252 in een regel") << QByteArray("\x84" "ja\x93\r\n") << QStringList{QString::fromUtf8("„ja“")};
+    QTest::newRow("1252 in een regel") << QByteArray(
+                                              "\x84"
+                                              "ja\x93\r\n")
+                                       << QStringList{QString::fromUtf8("„ja“")};
   }
   void lineEnds() {
     QFETCH(QByteArray, inhoud);
