@@ -37,7 +37,7 @@ void TekenBreukMacht(int& x, int y, const QString& teller, const QString& noemer
   // and the fraction sits in the middle of the brackets.
   TekenBreuk(teller, noemer, canvas, x + w + w / 2, y, kleur);
   x += 2 * w + b;
-  // Half a letter past the bracket: a third, as first drawn, lets the exponent touch its top.
+  // Half a letter past the bracket, so that the exponent stays clear of its upper end.
   canvas.TextOut(x + w / 2, y - h, exponent);
   x += w;
 }
