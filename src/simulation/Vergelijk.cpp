@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Vergelijk.h"
+
+#include "Functies.h"
+#include "Getallen.h"
+#include "Staafdiagram.h"
+#include "Tekenen.h"
+#include "VergelijkTabel.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QRegion>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace vorn {
+
+namespace {
+
+// Start of both comparisons: the settings give way to a clean, framed picture side.
+void BeginTekening(Toestand& s, VergelijkWidgets& w) {
+  if (w.KeuzePanel) w.KeuzePanel->hide();
+  VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
+  KaderBitmap(s, s.PlaatjeBitmap, clBlack);
+  s.SerieGestart = -1;
+}
+
+void ZetAssen(TDiagram& d, int laag, int hoog, int tussenruimte, const QString& waardeNaam, const QString& asNaam) {
+  d.Laag = laag;
+  d.Hoog = hoog;
+  d.Liggend = false;
+  // The values are percentages, whoever calls (the explanation screen does not pass Start).
+  d.Absoluut = false;
+  d.Tussenruimte = tussenruimte;
+  d.WaardeNaam = waardeNaam;
+  d.AsNaam = asNaam;
+  d.Procent = true;
+  d.Maximum = 1.0;
+  d.Stap = 0.1;
+}
+
+double HoogsteWaarde(const TDiagram& d) {
+  double m = 0;
+  for (int i = d.Laag; i <= d.Hoog; ++i) m = std::max(m, d.Waarde(i));
+  return m;
+}
+
+// The upper and the lower chart, one above the other with room for the texts between them.
+TRect BovensteVak(const Toestand& s) {
+  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
+  return TRect{M, M, W - M, (H - 2 * M - 5 * R) / 2 + M};
+}
+TRect OndersteVak(const Toestand& s) {
+  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
+  return TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, W - M, H - M};
+}
+
+// A narrow distribution has a density far above the value axis; the curve is kept inside
+// its own chart so that it never runs through the headings above it.
+void TekenMetKrommeBinnenVak(Toestand& s, const TRect& vak, const TDiagram& d, double gemiddelde, double sd) {
+  QImage& beeld = s.PlaatjeBitmap.Beeld();
+  const QImage voor = beeld.copy();
+  TekenDiagramMetKromme(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0, gemiddelde, sd);
+  QPainter p(&beeld);
+  p.setClipRegion(QRegion(beeld.rect()) - QRegion(vak.Left, vak.Top, vak.Breedte(), vak.Hoogte()));
+  p.drawImage(0, 0, voor);
+}
+
+QString Getal(int i) { return QString::number(i); }
+
+}  // namespace
+
+void VergelijkBinomHyper(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
+  const AppelKist kist = AppelKist::Uit(in.SteenWaarde, s.KopVornWaarde, in.PakWaarde);
+  const int k = kist.Pakken;
+  BeginTekening(s, w);
+
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2})
+    ZetAssen(*d, 0, k, Rond(2 * s.Schaal), QStringLiteral("rel. freq."), QStringLiteral(" Rot"));
+  for (int i = 0; i <= k; ++i) {
+    s.Diagram1.Waarde(i) = Rond(100 * kist.MetTerugleggen(i));
+    s.Diagram2.Waarde(i) = Rond(kist.ZonderTerugleggenProcent(i));
+    s.Diagram1.Naam(i) = s.Diagram2.Naam(i) = Getal(i);
+  }
+
+  const double maximum = AsEinde(std::max(MaxWaarde(s, s.Diagram1), MaxWaarde(s, s.Diagram2)),
+                                 std::max(HoogsteWaarde(s.Diagram1), HoogsteWaarde(s.Diagram2)));
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
+    d->Maximum = maximum;
+    d->Stap = 0.05;
+  }
+
+  TekenDiagram(s, s.PlaatjeBitmap, BovensteVak(s), s.Diagram1, clBlue, -1, clRed, 0);
+  TekenDiagram(s, s.PlaatjeBitmap, OndersteVak(s), s.Diagram2, clBlue, -1, clRed, 0);
+
+  Bitmap* b = &s.PlaatjeBitmap;
+  const int M = s.Marge;
+  SchrijfTekst(s, QStringLiteral("Met terugleggen"), clRed, false, 5 * M, 0.25, 1.5, b);
+  SchrijfTekst(s, QStringLiteral(" (Binomiaal)"), clBlue, false, s.TekstX, 0.5, 1, b);
+  SchrijfTekst(s, QStringLiteral("Zonder terugleggen"), clRed, false, 5 * M, 15, 1.5, b);
+  SchrijfTekst(s, QStringLiteral(" (Hypergeometrisch)"), clBlue, false, s.TekstX, 15.25, 1, b);
+  SchrijfTekst(s, QStringLiteral("Aantal appels: ") + Getal(kist.Appels), clBlue, false, 3 * M, 11, 1, b);
+  SchrijfTekst(s, QStringLiteral("Aantal rot: ") + Getal(kist.Rot), clBlue, false, 3 * M, 12, 1, b);
+  SchrijfTekst(s, QStringLiteral("Aantal pakken: ") + Getal(k), clBlue, false, 3 * M, 13, 1, b);
+
+  if (w.TabelButton) w.TabelButton->show();
+}
+
+void VergelijkBinomNormaal(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w, bool volledig) {
+  const Binomiaal x = Binomiaal::Uit(in.SteenWaarde, s.KopVornWaarde);
+  const Venster v = x.Categorieen();
+  BeginTekening(s, w);
+
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) ZetAssen(*d, v.Eerste, v.Laatste, 0, QStringLiteral("Vorn"), QString());
+  for (int k = v.Eerste; k <= v.Laatste; ++k) {
+    s.Diagram1.Waarde(k) = 100 * x.Kans(k);
+    s.Diagram2.Waarde(k) = 100 * x.NormaleKans(k);
+    s.Diagram1.Naam(k) = s.Diagram2.Naam(k) = Getal(k);
+  }
+
+  const double maximum = AsEinde(std::max(MaxWaarde(s, s.Diagram1), MaxWaarde(s, s.Diagram2)),
+                                 std::max(HoogsteWaarde(s.Diagram1), HoogsteWaarde(s.Diagram2)));
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
+    d->Maximum = maximum;
+    d->Stap = maximum > 0.5 ? 0.1 : 0.05;
+  }
+
+  // Without spread there is no density to draw: the bars alone show where all chance lies.
+  if (x.KrommeTekenbaar())
+    TekenMetKrommeBinnenVak(s, BovensteVak(s), s.Diagram1, x.E, x.SD);
+  else
+    TekenDiagram(s, s.PlaatjeBitmap, BovensteVak(s), s.Diagram1, clBlue, -1, clRed, 0);
+  if (volledig) TekenDiagram(s, s.PlaatjeBitmap, OndersteVak(s), s.Diagram2, clRed, -1, clRed, 0);
+
+  Bitmap* b = &s.PlaatjeBitmap;
+  const int M = s.Marge;
+  const int midden = s.PlaatjeBitmap.Width() / 2 - 4 * M;
+  const QChar sep = DecimaalTeken();
+  SchrijfTekst(s, QStringLiteral("Binomiale verdeling"), clBlue, false, 5 * M, 0.4, 0.9, b);
+  SchrijfTekst(s, QStringLiteral(" & "), clBlack, false, s.TekstX, 0.4, 1, b);
+  SchrijfTekst(s, QStringLiteral("\"Bijpassende\" Normale verdeling"), clRed, false, s.TekstX, 0.4, 0.9, b);
+  if (volledig) SchrijfTekst(s, QStringLiteral("Normale benadering"), clRed, false, 5 * M, 15, 1.5, b);
+  SchrijfTekst(s, QStringLiteral("Binomiale stochast X: "), clBlue, false, 2 * M, 10, 1, b);
+  SchrijfTekst(s, QStringLiteral("n = ") + Getal(x.n), clBlue, false, 2 * M, 11, 1, b);
+  SchrijfTekst(s, QStringLiteral("p = ") + VasteNotatie(x.p, 4, 5, sep), clBlue, false, 2 * M, 12, 1, b);
+  SchrijfTekst(s, QStringLiteral("q = ") + VasteNotatie(1 - x.p, 4, 5, sep), clBlue, false, 2 * M, 13, 1, b);
+  SchrijfTekst(s, QStringLiteral("Normale benadering:"), clRed, false, midden, 11, 1, b);
+  SchrijfTekst(s, QStringLiteral("E(X) = n · p = ") + VasteNotatie(x.E, 4, 8, sep), clRed, false, midden, 12, 1, b);
+  SchrijfTekst(s, QStringLiteral("SD(X) = wortel(n·p·q) = ") + VasteNotatie(x.SD, 5, 8, sep), clRed, false, midden,
+               13, 1, b);
+  if (x.Ontaard())
+    SchrijfTekst(s, QStringLiteral("SD = 0: geen kromme, X is altijd ") + Getal(Rond(x.E)), clRed, false,
+                 midden, 14, 1, b);
+
+  if (w.TabelButton) w.TabelButton->show();
+}
+
+}  // namespace vorn

@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "VergelijkTabel.h"
+
+#include "Functies.h"
+#include "Getallen.h"
+#include "Kleur.h"
+#include "TheorieTabel.h"
+#include "Toestand.h"
+#include "Vergelijk.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace vorn {
+
+AppelKist AppelKist::Uit(int appels, double rot, int pakken) {
+  AppelKist kist;
+  // The settings allow at most 10000 apples; more would take C(N, k) past the reals.
+  kist.Appels = std::clamp(appels, 1, 10000);
+  const double r = std::isnan(rot) ? 0.0 : std::clamp(rot, 0.0, double(kist.Appels));
+  kist.Rot = std::clamp(Rond(r), 0, kist.Appels);
+  // 41 categories fill a chart and the two blocks of the table.
+  kist.Pakken = std::clamp(pakken, 0, std::min(kist.Appels, 40));
+  return kist;
+}
+
+double AppelKist::MetTerugleggen(int i) const { return BinomPmf(Pakken, i, double(Rot) / Appels); }
+
+double AppelKist::ZonderTerugleggen(int i) const {
+  return NBovenK(Rot, i) / NBovenK(Appels, Pakken) * NBovenK(Appels - Rot, Pakken - i);
+}
+
+double AppelKist::ZonderTerugleggenProcent(int i) const {
+  return NBovenK(Rot, i) * 100 / NBovenK(Appels, Pakken) * NBovenK(Appels - Rot, Pakken - i);
+}
+
+Binomiaal Binomiaal::Uit(int n, double p) {
+  Binomiaal x;
+  x.n = std::clamp(n, 1, 1000);
+  x.p = std::isnan(p) ? 0.0 : std::clamp(p, 0.0, 1.0);
+  x.E = x.n * x.p;
+  x.SD = std::sqrt((1 - x.p) * x.n * x.p);
+  return x;
+}
+
+Venster Binomiaal::Categorieen() const {
+  Venster v;
+  v.Eerste = Rond(std::max(0.0, E - 20));
+  v.Laatste = std::min(std::max(Rond(E + 20), 40), n);
+  return v;
+}
+
+double Binomiaal::Kans(int k) const { return BinomPmf(n, k, p); }
+
+double Binomiaal::NormaleKans(int k) const {
+  if (Ontaard()) return k == Rond(E) ? 1.0 : 0.0;
+  double kans;
+  if (k == 0)
+    kans = NormCdf(0.5, E, SD);
+  else if (k == n)
+    kans = 1 - NormCdf(n - 0.5, E, SD);
+  else
+    kans = NormCdf(k + 0.5, E, SD) - NormCdf(k - 0.5, E, SD);
+  // The approximation of Φ is not exactly monotone far out in the tails.
+  return std::max(0.0, kans);
+}
+
+double Binomiaal::NormaleKansTot(int k) const {
+  if (Ontaard()) return k >= Rond(E) ? 1.0 : 0.0;
+  return NormCdf(k + 0.5, E, SD);
+}
+
+double AsEinde(int m, double hoogste) {
+  int tienden = std::max(1, Rond((m + 5) * 0.1));
+  // A highest value just above a multiple of 20 % would otherwise be cut off with the
+  // overflow mark, as if it were too large to show.
+  while (tienden * 10 < hoogste - 1e-9) ++tienden;
+  return tienden * 0.1;
+}
+
+QString TabelKans6(double kans, QChar scheiding) { return VasteNotatie(std::max(0.0, kans), 6, 2, scheiding); }
+QString TabelKans4(double kans, QChar scheiding) { return VasteNotatie(std::max(0.0, kans), 4, 2, scheiding); }
+
+namespace {
+
+// A string grid's cell: its text 2 pixels in, never elided (the columns were fitted to the
+// widest text), and the fixed row raised like a button.
+class RasterCel : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
+    const QRect vak = optie.rect;
+    p->save();
+    p->setClipRect(vak);
+    const bool vast = index.row() == 0;
+    p->fillRect(vak, vast ? NaarQColor(clBtnFace) : QColor(Qt::white));
+    if (vast) {
+      p->setPen(Qt::white);
+      p->drawLine(vak.topLeft(), vak.topRight());
+      p->drawLine(vak.topLeft(), vak.bottomLeft());
+      p->setPen(QColor(128, 128, 128));
+      p->drawLine(vak.bottomLeft(), vak.bottomRight());
+      p->drawLine(vak.topRight(), vak.bottomRight());
+    }
+    p->setFont(optie.font);
+    p->setPen(Qt::black);
+    p->drawText(vak.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                index.data(Qt::DisplayRole).toString());
+    p->restore();
+  }
+};
+
+void RichtIn(QTableWidget* t) {
+  t->horizontalHeader()->hide();
+  t->verticalHeader()->hide();
+  t->horizontalHeader()->setMinimumSectionSize(1);
+  t->verticalHeader()->setMinimumSectionSize(1);
+  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  t->setFrameShape(QFrame::NoFrame);
+  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  t->setSelectionMode(QAbstractItemView::NoSelection);
+  t->setFocusPolicy(Qt::NoFocus);
+  t->setShowGrid(true);
+  t->setWordWrap(false);
+  if (!dynamic_cast<RasterCel*>(t->itemDelegate())) t->setItemDelegate(new RasterCel(t));
+}
+
+// Cell (column, row), as a string grid counts, is item (row, column).
+void Cel(QTableWidget* t, int kolom, int rij, const QString& tekst) { t->item(rij, kolom)->setText(tekst); }
+
+// 23 rows, every cell there and empty.
+void MaakLeeg(QTableWidget* t, int kolommen) {
+  t->setRowCount(0);
+  t->setColumnCount(kolommen);
+  t->setRowCount(23);
+  for (int r = 0; r < 23; ++r)
+    for (int k = 0; k < kolommen; ++k) t->setItem(r, k, new QTableWidgetItem);
+}
+
+void VulBinomHyper(QTableWidget* t, const AppelKist& kist, QChar sep) {
+  const int k = kist.Pakken;
+  for (int b = 0; b <= k / 21; ++b) {
+    Cel(t, 4 * b, 1, QStringLiteral("     k"));
+    Cel(t, 4 * b + 1, 0, QStringLiteral(" Binom"));
+    Cel(t, 4 * b + 1, 1, QStringLiteral(" P(X=k)"));
+    Cel(t, 4 * b + 2, 0, QStringLiteral(" Hyperg"));
+    Cel(t, 4 * b + 2, 1, QStringLiteral(" P(X=k)"));
+  }
+  for (int i = 0; i <= k; ++i) {
+    const int b = i / 21, rij = i % 21 + 2;
+    Cel(t, 4 * b, rij, QStringLiteral("     ") + QString::number(i));
+    Cel(t, 4 * b + 1, rij, QStringLiteral(" ") + TabelKans6(kist.MetTerugleggen(i), sep));
+    Cel(t, 4 * b + 2, rij,
+        kist.KanNiet(i) ? QStringLiteral(" Kan niet") : QStringLiteral(" ") + TabelKans6(kist.ZonderTerugleggen(i), sep));
+  }
+}
+
+void VulBinomNormaal(QTableWidget* t, const Binomiaal& x, QChar sep) {
+  const Venster v = x.Categorieen();
+  for (int b = 0; b <= (v.Laatste - v.Eerste) / 21; ++b) {
+    Cel(t, 6 * b, 1, QStringLiteral("k"));
+    Cel(t, 6 * b + 1, 0, QStringLiteral("Binom"));
+    Cel(t, 6 * b + 1, 1, QStringLiteral("P(X=k)"));
+    Cel(t, 6 * b + 2, 1, QStringLiteral("P(X<=k)"));
+    Cel(t, 6 * b + 3, 0, QStringLiteral("Normaal"));
+    Cel(t, 6 * b + 3, 1, QStringLiteral("P(X=k)"));
+    Cel(t, 6 * b + 4, 1, QStringLiteral("P(X<=k)"));
+  }
+  double som = 0;
+  for (int k = 0; k < v.Eerste; ++k) som += x.Kans(k);
+  for (int k = v.Eerste; k <= v.Laatste; ++k) {
+    const int b = (k - v.Eerste) / 21, rij = (k - v.Eerste) % 21 + 2;
+    const double kans = x.Kans(k);
+    som += kans;
+    Cel(t, 6 * b, rij, QString::number(k));
+    Cel(t, 6 * b + 1, rij, TabelKans4(kans, sep));
+    // Rounding may carry the sum a hair past 1.
+    Cel(t, 6 * b + 2, rij, TabelKans4(std::min(som, 1.0), sep));
+    Cel(t, 6 * b + 3, rij, TabelKans4(x.NormaleKans(k), sep));
+    Cel(t, 6 * b + 4, rij, TabelKans4(x.NormaleKansTot(k), sep));
+  }
+}
+
+QFont NaarQFont(const TFont& f) {
+  QFont font(f.Name);
+  font.setPixelSize(std::max(1, f.PixelHoogte()));
+  font.setBold(f.Bold);
+  font.setItalic(f.Italic);
+  return font;
+}
+
+}  // namespace
+
+void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
+  QTableWidget* t = w.EindTabel;
+  if (!t || (s.SimulatieNr != 10 && s.SimulatieNr != 11)) return;
+  RichtIn(t);
+  const int breedte = std::max(0, in.ClientBreedte), hoogte = std::max(0, in.ClientHoogte - in.StatusBalkHoogte);
+  t->setGeometry(0, 0, breedte, hoogte);
+
+  const bool hyper = s.SimulatieNr == 10;
+  const AppelKist kist = AppelKist::Uit(in.SteenWaarde, s.KopVornWaarde, in.PakWaarde);
+  const Binomiaal x = Binomiaal::Uit(in.SteenWaarde, s.KopVornWaarde);
+  const int deler = hyper ? 7 : 11;
+  const int kolommen = hyper ? (kist.Pakken > 20 ? 7 : 3) : (x.Categorieen().Laatste - x.Categorieen().Eerste > 20 ? 11 : 5);
+  MaakLeeg(t, kolommen);
+  const int rijHoogte = std::max(1, (hoogte - 24 * TabelGridLijn) / 23);
+  const int kolomBreedte = std::max(1, (breedte - (kolommen + 1) * TabelGridLijn) / deler);
+
+  Canvas& doek = s.TekstBitmap.canvas();
+  doek.Font = TFont{};
+  doek.Font.Name = QStringLiteral("Arial");
+  doek.Font.Color = clBlack;
+  doek.Font.ZetPixelHoogte(in.LabelFontPixels);
+
+  const QChar sep = DecimaalTeken();
+  if (hyper)
+    VulBinomHyper(t, kist, sep);
+  else
+    VulBinomNormaal(t, x, sep);
+
+  const QString maat = hyper ? QStringLiteral("   0,999999   ") : QStringLiteral(" P(x<=k) ");
+  while (doek.TextWidth(maat) > kolomBreedte && doek.Font.Size > 1) --doek.Font.Size;
+
+  t->setFont(NaarQFont(doek.Font));
+  // A section holds its cell and the grid line after it.
+  for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, kolomBreedte + TabelGridLijn);
+  for (int r = 0; r < 23; ++r) t->setRowHeight(r, rijHoogte + TabelGridLijn);
+  t->show();
+}
+
+void TabelButtonClick(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
+  if (!w.TabelButton) return;
+  if (w.TabelButton->text() == QStringLiteral("&Tabel")) {
+    w.TabelButton->setText(QStringLiteral("&Histogram"));
+    ToonVerdelingTabel(s, in, w);
+  } else {
+    w.TabelButton->setText(QStringLiteral("&Tabel"));
+    if (w.EindTabel) w.EindTabel->hide();
+  }
+}
+
+}  // namespace vorn
