@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The glyph of the help button: a blue disc with a white "i".
-#include "Plaatjes.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+
+#include "Plaatjes.h"
 
 namespace vorn::plaatjes {
 

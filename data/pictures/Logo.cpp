@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The logo of the main menu: two dice, a Galton board and the bell curve over a bar chart.
-#include "Plaatjes.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
 #include <numbers>
+
+#include "Plaatjes.h"
 
 namespace vorn::plaatjes {
 

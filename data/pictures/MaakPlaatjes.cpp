@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures and writes them as PNG files into the given directory.
-#include "Plaatjes.h"
-
 #include <QDir>
 #include <QImage>
 #include <cstdio>
+
+#include "Plaatjes.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite sheet "vorn": coins, dice, portraits and apples at the cells the program copies from.
-#include "Plaatjes.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -9,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+#include "Plaatjes.h"
 
 namespace vorn::plaatjes {
 
@@ -162,12 +162,24 @@ void TekenSteen(QPainter& p, int ogen) {
   constexpr int a = 26, b = 50, c = 74;
   std::vector<QPoint> plekken;
   switch (ogen) {
-    case 1: plekken = {{b, b}}; break;
-    case 2: plekken = {{c, a}, {a, c}}; break;
-    case 3: plekken = {{c, a}, {b, b}, {a, c}}; break;
-    case 4: plekken = {{a, a}, {c, a}, {a, c}, {c, c}}; break;
-    case 5: plekken = {{a, a}, {c, a}, {b, b}, {a, c}, {c, c}}; break;
-    default: plekken = {{a, a}, {c, a}, {a, b}, {c, b}, {a, c}, {c, c}}; break;
+    case 1:
+      plekken = {{b, b}};
+      break;
+    case 2:
+      plekken = {{c, a}, {a, c}};
+      break;
+    case 3:
+      plekken = {{c, a}, {b, b}, {a, c}};
+      break;
+    case 4:
+      plekken = {{a, a}, {c, a}, {a, c}, {c, c}};
+      break;
+    case 5:
+      plekken = {{a, a}, {c, a}, {b, b}, {a, c}, {c, c}};
+      break;
+    default:
+      plekken = {{a, a}, {c, a}, {a, b}, {c, b}, {a, c}, {c, c}};
+      break;
   }
   const double r = ogen == 1 ? 12.5 : 9.5;
   for (const QPoint& m : plekken) {

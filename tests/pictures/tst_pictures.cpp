@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture bundle as the program uses it: the sheet's background flooded with the
 // button face, cells copied stretched, die bodies and faces flooded with colours.
-#include "Bronnen.h"
-#include "Canvas.h"
-
 #include <QTest>
 #include <cmath>
 #include <vector>
+
+#include "Bronnen.h"
+#include "Canvas.h"
 
 using namespace vorn;
 
@@ -102,6 +102,24 @@ class TstPictures : public QObject {
     Bitmap na;
     na.Laad(VelMetAchtergrond(clSilver));
     QCOMPARE(Tel(na, TRect{0, 0, na.Width(), na.Height()}, achtergrond), 0);
+  }
+
+  // A picture that spills over its cell would be cut off when the cell is copied.
+  void buitenDeCellenIsAlleenAchtergrond() {
+    const QImage vel = Vel();
+    const QRgb achtergrond = vel.pixel(1, 1);
+    std::vector<QRect> cellen;
+    for (const TRect& c :
+         {Kop, Munt, Leraar, Baby, GoedeAppel, RotteAppel, Steen(1), Steen(2), Steen(3), Steen(4), Steen(5), Steen(6)})
+      cellen.emplace_back(c.Left, c.Top, c.Breedte(), c.Hoogte());
+    int getekend = 0;
+    for (int y = 0; y < vel.height(); ++y)
+      for (int x = 0; x < vel.width(); ++x) {
+        bool inCel = false;
+        for (const QRect& c : cellen) inCel = inCel || c.contains(x, y);
+        getekend += !inCel && vel.pixel(x, y) != achtergrond;
+      }
+    QCOMPARE(getekend, 0);
   }
 
   void celIsGetekend_data() {
