@@ -70,11 +70,35 @@ void Canvas::ZetBrush(QPainter& p) const {
     p.setBrush(NaarQColor(Brush.Color));
 }
 
+const QFont& Canvas::QtFont() const {
+  const bool zelfde = qtFont_ && gemaaktVoor_.Name == Font.Name && gemaaktVoor_.Size == Font.Size &&
+                      gemaaktVoor_.Bold == Font.Bold && gemaaktVoor_.Italic == Font.Italic;
+  if (!zelfde) {
+    gemaaktVoor_ = Font;
+    qtFont_ = NaarQFont(Font);
+    maat_.emplace(*qtFont_);
+  }
+  return *qtFont_;
+}
+
+const QFontMetrics& Canvas::Maat() const {
+  QtFont();
+  return *maat_;
+}
+
 void Canvas::LineTo(int x, int y) {
   if (!beeld_->isNull()) {
     QPainter p(beeld_);
-    ZetPen(p);
-    p.drawLine(penPos_, QPoint(x, y));
+    const QPoint van = penPos_;
+    if (Pen.Width <= 1 && Pen.Style == PenStyle::Solid && Pen.Mode == PenMode::Copy && (van.x() == x || van.y() == y)) {
+      // Qt rasterises thin lines pixel by pixel, slowly for the long grid lines of a chart; an
+      // upright or level one is a fill of the same pixels, both ends included.
+      p.fillRect(QRect(QPoint(std::min(van.x(), x), std::min(van.y(), y)), QPoint(std::max(van.x(), x), std::max(van.y(), y))),
+                 NaarQColor(Pen.Color));
+    } else {
+      ZetPen(p);
+      p.drawLine(van, QPoint(x, y));
+    }
   }
   penPos_ = QPoint(x, y);
 }
@@ -135,8 +159,8 @@ void Canvas::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
 
 void Canvas::TextOut(int x, int y, const QString& tekst) {
   if (beeld_->isNull() || tekst.isEmpty()) return;
-  const QFont font = NaarQFont(Font);
-  const QFontMetrics maat(font);
+  const QFont& font = QtFont();
+  const QFontMetrics& maat = Maat();
   QPainter p(beeld_);
   if (Brush.Style == BrushStyle::Solid)
     p.fillRect(QRect(x, y, maat.horizontalAdvance(tekst), maat.height()), NaarQColor(Brush.Color));
@@ -146,9 +170,9 @@ void Canvas::TextOut(int x, int y, const QString& tekst) {
   p.drawText(QPoint(x, y + maat.ascent()), tekst);
 }
 
-int Canvas::TextWidth(const QString& tekst) const { return QFontMetrics(NaarQFont(Font)).horizontalAdvance(tekst); }
+int Canvas::TextWidth(const QString& tekst) const { return Maat().horizontalAdvance(tekst); }
 
-int Canvas::TextHeight(const QString&) const { return QFontMetrics(NaarQFont(Font)).height(); }
+int Canvas::TextHeight(const QString&) const { return Maat().height(); }
 
 void Canvas::FloodFill(int x, int y, TColor kleur) {
   QImage& im = *beeld_;

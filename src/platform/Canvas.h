@@ -3,10 +3,13 @@
 
 #include "Kleur.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -103,8 +106,15 @@ class Canvas {
  private:
   void ZetPen(QPainter& p) const;
   void ZetBrush(QPainter& p) const;
+  // The Qt font and its metrics for Font, made again only when Font changes: charts measure
+  // and write hundreds of texts per drawing in one or two fonts.
+  const QFont& QtFont() const;
+  const QFontMetrics& Maat() const;
   QImage* beeld_;
   QPoint penPos_;
+  mutable TFont gemaaktVoor_;
+  mutable std::optional<QFont> qtFont_;
+  mutable std::optional<QFontMetrics> maat_;
 };
 
 // An off-screen image with its canvas, RGB32.
