@@ -62,6 +62,20 @@ struct Tekening {
     c.Font.Color = kleur;
     c.TextOut(x, y, t);
   }
+  // The width of a bar across `ruimte` pixels for all bars and their gaps. The callers give the
+  // gap in pixels already scaled, which the chart scales once more; where that would leave bars
+  // narrower than their gaps (many categories on a large screen, down to no bars at all), the gap
+  // shrinks to the bar width.
+  int BalkMaat(int ruimte) {
+    int maat = Trunc(double(ruimte - (aantal + 1) * tussen) / aantal);
+    if (maat < tussen) {
+      tussen = std::max(0, Trunc(double(ruimte) / (2 * aantal + 1)));
+      maat = Trunc(double(ruimte - (aantal + 1) * tussen) / aantal);
+    }
+    // The outline takes at most a quarter of a thin bar, so its colour still shows.
+    pen = std::max(1, std::min(pen, maat / 4));
+    return maat;
+  }
   // A bar with its outline inside its own rectangle, so the gaps between bars stay as wide
   // as the chart gives them.
   void Balk(int l, int t, int r, int b, TColor kleur) {
@@ -91,7 +105,7 @@ void Tekening::Staand() {
   const int th = c.TextHeight(QStringLiteral("MALj"));
   const int w0 = c.TextWidth(QStringLiteral("0.0000 "));
   const int rm = w0 / 4, tm = 2 * th, bb = Rond(1.75 * th);
-  const int W = Trunc(double(R - L - (aantal + 1) * tussen - w0 - rm) / aantal);
+  const int W = BalkMaat(R - L - w0 - rm);
   const int pitch = W + tussen;
   const int eersteLabel = c.TextWidth(QLatin1Char(' ') + d.Namen[0] + QLatin1Char(' '));
   while (pitch > 0 && eersteLabel >= pitch * labelStap) ++labelStap;
@@ -135,7 +149,9 @@ void Tekening::Staand() {
     Tekst(L, B - th, QStringLiteral("Totaal: ") + QString::number(qint64(totaal)), clBlack);
     Tekst(L, y0 + th, QStringLiteral("abs.freq:"), clBlack);
   }
-  if (c.TextWidth(d.AsNaam + QStringLiteral("  ")) <= c.TextWidth(QStringLiteral("abs.freq.:")))
+  // A chart without a category caption gets no lone colon.
+  if (!TrimSpaties(d.AsNaam).isEmpty() &&
+      c.TextWidth(d.AsNaam + QStringLiteral("  ")) <= c.TextWidth(QStringLiteral("abs.freq.:")))
     Tekst(L, y0, TrimSpaties(d.AsNaam + QLatin1Char(':')), clBlack);
   Tekst(L, T, d.WaardeNaam, clBlack);
   Tekst(R - c.TextWidth(d.AsNaam), B - th, d.AsNaam, clBlack);
@@ -149,7 +165,7 @@ void Tekening::Liggend() {
     lw = std::max(lw, c.TextWidth((Naam(i) + QStringLiteral("00000  ")).left(22)));
   const int th = c.TextHeight(QStringLiteral("IAj"));
   const int rm = lw / 5, tm = Rond(1.25 * th), bm = 2 * th;
-  const int H = Trunc(double(B - T - (aantal + 1) * tussen - tm - bm) / aantal);
+  const int H = BalkMaat(B - T - tm - bm);
   const int pitch = H + tussen;
   const int x0 = L + lw, as = R - x0 - rm;
 
@@ -277,7 +293,9 @@ void SchrijfGrenzen(const Toestand& s, Bitmap& doel, const TRect& vak, const TDi
   const KrommeMaat m(c, vak, d);
   c.Font.Color = kleur;
   c.Pen.Width = Rond(s.Schaal * 1);
-  c.Brush.Style = BrushStyle::Clear;
+  // On the chart's own background, so a bound stays legible over the labels it stands on.
+  c.Brush.Color = clBtnFace;
+  c.Brush.Style = BrushStyle::Solid;
   const QChar scheiding = DecimaalTeken();
   for (const double grens : {van, tot}) {
     const QString tekst = KortsteVorm(grens, scheiding);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bar chart is redrawn after every run, also at the quick speed: how long one chart takes,
+// by number of categories, orientation and scale; and one recoloured die of 300 pixels.
+#include "Staafdiagram.h"
+#include "Tekenen.h"
+#include "Voorbeeld.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace vorn;
+
+namespace {
+
+std::unique_ptr<Toestand> ToestandVoor(double schaal, int categorieen, bool liggend) {
+  auto s = std::make_unique<Toestand>();
+  voorbeeld::ZetSchaal(*s, schaal);
+  TDiagram& d = s->Diagram1;
+  d.Tussenruimte = Rond(2 * schaal);
+  d.Procent = true;
+  d.Absoluut = true;
+  d.Liggend = liggend;
+  d.Stap = 0.05;
+  d.Maximum = 0.3;
+  d.AsNaam = QStringLiteral("    som");
+  d.WaardeNaam = QStringLiteral("rel. freq.");
+  voorbeeld::VulBinomiaal(d, 0, categorieen - 1, 0.5, 1000);
+  return s;
+}
+
+void Diagram(benchmark::State& state, bool liggend) {
+  const int categorieen = int(state.range(0));
+  auto s = ToestandVoor(double(state.range(1)), categorieen, liggend);
+  Bitmap& b = s->PlaatjeBitmap;
+  const TRect vak{s->Marge, s->Marge, b.Width() - s->Marge, b.Height() - s->Marge};
+  for (auto _ : state) {
+    TekenDiagram(*s, b, vak, s->Diagram1, clBlue, categorieen / 2, clRed, 0);
+    benchmark::ClobberMemory();
+  }
+}
+
+// A sheet with white die bodies in its second strip, as the picture bundle has them.
+void MaakPlaatje(Bitmap& vel) {
+  vel.ZetGrootte(700, 300);
+  QPainter p(&vel.Beeld());
+  p.fillRect(vel.Beeld().rect(), QColor(192, 192, 192));
+  for (int nr = 1; nr <= 6; ++nr) {
+    const QRect cel(100 * nr - 100, 100, 100, 100);
+    p.setPen(Qt::black);
+    p.setBrush(Qt::white);
+    p.drawRect(cel.adjusted(5, 5, -6, -6));
+    p.setBrush(Qt::black);
+    for (int oog = 0; oog < nr; ++oog) p.drawEllipse(cel.left() + 15 + 12 * oog, cel.top() + 70, 8, 8);
+  }
+}
+
+void KleurPlaatjeBench(benchmark::State& state) {
+  Toestand s;
+  MaakPlaatje(s.VornPlaatje);
+  Bitmap doel(400, 400);
+  const int zijde = int(state.range(0));
+  for (auto _ : state) {
+    KleurPlaatje(s, 5, clYellow, 20, 20, zijde, &doel);
+    benchmark::ClobberMemory();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  ZetKnopKleur(clSilver);
+  // Named by what they vary: TekenDiagram/<categories>/<scale>, KleurPlaatje/<die size>.
+  for (const bool liggend : {false, true}) {
+    auto* b = benchmark::RegisterBenchmark(liggend ? "TekenDiagramLiggend" : "TekenDiagram", Diagram, liggend);
+    for (const int schaal : {1, 3})
+      for (const int categorieen : {11, 41, 51}) b->Args({categorieen, schaal});
+    b->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::RegisterBenchmark("KleurPlaatje", KleurPlaatjeBench)->Arg(300)->Unit(benchmark::kMicrosecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
