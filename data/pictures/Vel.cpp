@@ -159,7 +159,9 @@ void TekenSteen(QPainter& p, int ogen) {
   p.setBrush(Wit);
   p.drawRoundedRect(QRectF(6, 6, 88, 88), 10, 10);
 
-  constexpr int a = 26, b = 50, c = 74;
+  // Pips at a quarter and three quarters of the body, and not too big: the experiments
+  // seed their fills anywhere between (40 %, 20 %) and (85 %, 47 %) of the die.
+  constexpr int a = 28, b = 50, c = 72;
   std::vector<QPoint> plekken;
   switch (ogen) {
     case 1:
@@ -181,7 +183,7 @@ void TekenSteen(QPainter& p, int ogen) {
       plekken = {{a, a}, {c, a}, {a, b}, {c, b}, {a, c}, {c, c}};
       break;
   }
-  const double r = ogen == 1 ? 12.5 : 9.5;
+  const double r = ogen == 1 ? 12.5 : 8.5;
   for (const QPoint& m : plekken) {
     const QPointF midden(m.x() + 0.5, m.y() + 0.5);
     p.setBrush(Inkt);

@@ -177,6 +177,35 @@ class TstPictures : public QObject {
     QCOMPARE(Tel(wit, TRect{0, 0, wit.Width(), wit.Height()}, clYellow), lijf);
   }
 
+  void steenKleurtVanafDeZaadpuntenVanDeProeven_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("zijde");
+    QTest::addColumn<QPoint>("zaad");
+    // Die sides and seeds in pixels as the experiments compute them on two screens.
+    const struct {
+      const char* proef;
+      int zijde640, x640, y640, zijde1024, x1024, y1024;
+    } proeven[] = {
+        {"sum of the eyes", 109, 45, 25, 167, 72, 40},
+        {"Risk, Ad", 65, 40, 23, 100, 64, 38},
+        {"Risk, Dik", 65, 45, 25, 100, 72, 40},
+        {"poker dice", 57, 45, 25, 88, 72, 40},
+    };
+    for (const auto& p : proeven)
+      for (int nr = 1; nr <= 6; ++nr) {
+        QTest::addRow("%s, face %d, 640 x 480", p.proef, nr) << nr << p.zijde640 << QPoint(p.x640, p.y640);
+        QTest::addRow("%s, face %d, 1024 x 768", p.proef, nr) << nr << p.zijde1024 << QPoint(p.x1024, p.y1024);
+      }
+  }
+  void steenKleurtVanafDeZaadpuntenVanDeProeven() {
+    QFETCH(int, nr);
+    QFETCH(int, zijde);
+    QFETCH(QPoint, zaad);
+    Bitmap doel(zijde, zijde);
+    Plak(doel, VelMetAchtergrond(clSilver), Steen(nr), 0, 0, zijde);
+    QCOMPARE(doel.canvas().Pixel(zaad.x(), zaad.y()), clWhite);
+  }
+
   void steenHeeftZijnOgen_data() {
     QTest::addColumn<int>("nr");
     for (int nr = 1; nr <= 6; ++nr) QTest::addRow("face %d", nr) << nr;
