@@ -1,16 +1,287 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Dobbelstenen.h"
+
+#include "Cellen.h"
 #include "Experimenten.h"
+#include "Functies.h"
+#include "Grenzen.h"
+#include "Tekenen.h"
 #include "Toestand.h"
+
+#include <algorithm>
 
 namespace vorn {
 
-void SomOgenLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void SomOgenSnel(Toestand&, const Instellingen&) {}
-void RiskLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void RiskSnel(Toestand&, const Instellingen&) {}
-void EnenLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void EnenSnel(Toestand&, const Instellingen&) {}
-void PokerLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void PokerSnel(Toestand&, const Instellingen&) {}
+namespace {
+
+int Worp(Toestand& s) { return s.Random(6) + 1; }
+
+// The seed most dice are recoloured from, relative to the die's top left.
+int ZaadX(const Toestand& s) { return Rond(45 * s.Schaal); }
+int ZaadY(const Toestand& s) { return Rond(25 * s.Schaal); }
+
+void TekenSteen(Toestand& s, int ogen, int x, int y, int w, TColor kleur, int sx, int sy) {
+  KleurCel(s, s.TekstBitmap, SteenCel(ogen), x, y, w, kleur, sx, sy);
+}
+
+// Dice without a colour of their own change colour with every run.
+TColor RunKleur(const Toestand& s, int i) { return s.Kleuren[std::size_t((s.AantalGedaan + i) % 5)]; }
+
+// Experiment 1: up to three dice one above the other, whatever n is.
+struct SomMaat {
+  int n, w;
+  explicit SomMaat(const Toestand& s, const Instellingen& inst)
+      : n(SomStenen(inst)),
+        w((s.TekstBitmap.Height() - 5 * s.Marge - 2 * s.RegelHoogte) / 3) {}
+};
+
+void SomWorp(Toestand& s, const SomMaat& m, int i) {
+  const int v = Worp(s);
+  s.Uitkomst += v;
+  TekenSteen(s, v, s.Marge, s.Marge + i * (m.w + s.Marge), m.w, RunKleur(s, i), ZaadX(s), ZaadY(s));
+}
+
+void SomTel(Toestand& s) {
+  SchrijfUitslag(s, QStringLiteral("Som = ") + QString::number(s.Uitkomst));
+  TelIn(s.Diagram1, s.Uitkomst);
+  ++s.AantalGedaan;
+}
+
+// Experiment 2: three dice side by side, Ad's row above Dik's.
+struct RiskMaat {
+  int nA, nD, w;
+  double r;  // text rows a die is high
+  RiskMaat(const Toestand& s, const Instellingen& inst)
+      : nA(RiskStenenAd(inst.RiskItem)),
+        nD(RiskStenenDik(inst.RiskItem)),
+        w((s.TekstBitmap.Width() - 4 * s.Marge) / 3),
+        r(double(w) / s.RegelHoogte) {}
+  int X(const Toestand& s, int i) const { return s.Marge + i * (w + s.Marge); }
+};
+
+void RiskBegin(Toestand& s, const RiskMaat& m) {
+  s.HoogsteAd = 0;
+  s.HoogsteDik = 0;
+  WisRegels(s, s.TekstBitmap, 0, 2.25);
+  WisRegels(s, s.TekstBitmap, m.r + 3, m.r + 4.5);
+  SchrijfTekst(s, QStringLiteral("Ad:"), clBlue, false, s.Marge, 0.75, 1.5, &s.TekstBitmap);
+  SchrijfTekst(s, QStringLiteral("Dik:"), clRed, false, s.Marge, m.r + 3, 1.5, &s.TekstBitmap);
+}
+
+void RiskWorpAd(Toestand& s, const RiskMaat& m, int i) {
+  const int v = Worp(s);
+  s.HoogsteAd = std::max(s.HoogsteAd, v);
+  // Ad's seed is given as a point of the bitmap, not of the die.
+  const int x = m.X(s, i), y = Rond(1.75 * s.RegelHoogte) + s.Marge;
+  const int zx = x + Rond(40 * s.Schaal), zy = s.Marge + s.RegelHoogte + Rond(35 * s.Schaal);
+  TekenSteen(s, v, x, y, m.w, clAqua, zx - x, zy - y);
+}
+
+void RiskWorpDik(Toestand& s, const RiskMaat& m, int j) {
+  const int v = Worp(s);
+  s.HoogsteDik = std::max(s.HoogsteDik, v);
+  TekenSteen(s, v, m.X(s, j), s.Marge + m.w + 4 * s.RegelHoogte, m.w, clYellow, ZaadX(s), ZaadY(s));
+}
+
+int X2(Toestand& s) { return s.TekstBitmap.canvas().TextWidth(QStringLiteral("Dik:   ")) + s.Marge; }
+
+// The winner line, the count and the chart; a tie goes to Dik.
+void RiskUitslag(Toestand& s, const QString& winnaar) {
+  const bool adWint = s.HoogsteAd > s.HoogsteDik;
+  s.Uitkomst = adWint ? 0 : 1;
+  SchrijfUitslag(s, winnaar + (adWint ? QStringLiteral("Ad") : QStringLiteral("Dik")));
+  TelIn(s.Diagram1, s.Uitkomst);
+  ++s.AantalGedaan;
+}
+
+// Experiment 4: four dice to a row once there are more than three.
+struct EnenMaat {
+  int n, w;
+  EnenMaat(const Toestand& s, const Instellingen& inst) : n(EnenStenen(inst)) {
+    const int W = s.TekstBitmap.Width();
+    w = n > 3 ? (W - 5 * s.Marge) / 4 : (W - (n + 2) * s.Marge) / n;
+  }
+};
+
+void EnenBegin(Toestand& s) {
+  WisRegels(s, s.TekstBitmap, 0, 4);
+  s.Uitkomst = 0;
+  SchrijfTekst(s, QStringLiteral("Worp ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 1, 2,
+               &s.TekstBitmap);
+}
+
+void EnenWorp(Toestand& s, const EnenMaat& m, int i) {
+  const int v = Worp(s);
+  if (v == 1) ++s.Uitkomst;
+  const int x = s.Marge + (i % 4) * (m.w + s.Marge);
+  const int y = 3 * s.RegelHoogte + s.Marge + (i / 4) * (m.w + s.Marge);
+  TekenSteen(s, v, x, y, m.w, v == 1 ? clRed : clWhite, Rond(0.5 * m.w), Rond(0.25 * m.w));
+}
+
+void EnenTel(Toestand& s) {
+  s.TekstBitmap.canvas().Brush.Style = BrushStyle::Clear;
+  const int rij = (s.TekstBitmap.Height() - 2 * s.RegelHoogte - s.Marge) / s.RegelHoogte;
+  SchrijfTekst(s, QStringLiteral("Aantal enen = ") + QString::number(s.Uitkomst), clBlue, false, -1, rij, 1.5,
+               &s.TekstBitmap);
+  TelIn(s.Diagram1, s.Uitkomst);
+  ++s.AantalGedaan;
+}
+
+// Experiment 8: five dice one above the other, centred.
+int PokerMaat(const Toestand& s) { return (s.TekstBitmap.Height() - 6 * s.Marge - 4 * s.RegelHoogte) / 5; }
+
+void PokerBegin(Toestand& s) { std::fill(s.WerkRij.begin() + 1, s.WerkRij.begin() + 7, 0u); }
+
+void PokerWorp(Toestand& s, int i) {
+  const int v = Worp(s);
+  ++s.WerkRij[std::size_t(v)];
+  const int w = PokerMaat(s);
+  TekenSteen(s, v, (s.TekstBitmap.Width() - w) / 2, s.Marge + i * (w + s.Marge), w, RunKleur(s, i), ZaadX(s),
+             ZaadY(s));
+}
+
+void PokerTel(Toestand& s) {
+  s.TekstBitmap.canvas().Brush.Style = BrushStyle::Clear;
+  SchrijfTekst(s, QStringLiteral("Resultaat = "), clBlue, false, -1, 22, 1, &s.TekstBitmap);
+  s.Uitkomst = PokerKlasse(s);
+  SchrijfTekst(s, PokerNaam(s.Uitkomst), clRed, false, -1, 23.5, 1.5, &s.TekstBitmap);
+  TelIn(s.Diagram1, s.Uitkomst);
+  ++s.AantalGedaan;
+}
+
+}  // namespace
+
+int PokerKlasse(const Toestand& s) {
+  int m = 0, q = 0;
+  for (std::size_t i = 1; i <= 6; ++i) {
+    m = std::max(m, int(s.WerkRij[i]));
+    if (s.WerkRij[i] == 2) ++q;
+  }
+  if (q == 1 && m == 2) return 7;
+  if (q == 2) return 6;
+  if (m == 3 && q == 0) return 5;
+  if (m == 3 && q == 1) return 4;
+  if (m == 4) return 1;
+  if (m == 1 && s.WerkRij[1] == 0) return 2;
+  if (m == 1 && s.WerkRij[6] == 0) return 3;
+  if (m == 1) return 8;
+  return 0;
+}
+
+QString PokerNaam(int klasse) {
+  static const QString namen[] = {
+      QStringLiteral("Poker!"),       QStringLiteral("Carré"),       QStringLiteral("Grote Straat"),
+      QStringLiteral("Kleine Straat"), QStringLiteral("Full House"),  QStringLiteral("Drie Dezelfde"),
+      QStringLiteral("Twee Paar"),     QStringLiteral("Één Paar"),    QStringLiteral("Rommel")};
+  return klasse >= 0 && klasse <= 8 ? namen[klasse] : QString();
+}
+
+void RiskTabelBij(Toestand& s) {
+  const int a = s.HoogsteAd, d = s.HoogsteDik;
+  if (a < 1 || a > 6 || d < 1 || d > 6) return;
+  SchrijfTekst(s, QString(), clBlack, false, 0, 0, 0.9, &s.PlaatjeBitmap);
+  Canvas& c = s.PlaatjeBitmap.canvas();
+  ++s.RiskTabel[std::size_t(a)][std::size_t(d)];
+  // Opaque, so each number covers the one it replaces.
+  c.Brush.Color = clBtnFace;
+  c.Brush.Style = BrushStyle::Solid;
+  c.Font.Color = a > d ? clBlue : clRed;
+  const int k = c.TextWidth(QStringLiteral("AAAA"));
+  const int y0 = s.PlaatjeBitmap.Height() / 3, M = s.Marge, R = s.RegelHoogte;
+  c.TextOut(8 * M + a * k, y0 + d * R, QString::number(s.RiskTabel[std::size_t(a)][std::size_t(d)]));
+  ++s.WerkRij[std::size_t(a)];
+  ++s.WerkRij[std::size_t(6 + d)];
+  c.Font.Color = clMaroon;
+  c.TextOut(9 * M + 7 * k, y0 + d * R, QString::number(s.WerkRij[std::size_t(6 + d)]));
+  c.TextOut(8 * M + a * k, y0 + 8 * R, QString::number(s.WerkRij[std::size_t(a)]));
+  c.TextOut(9 * M + 7 * k, y0 + 8 * R, QString::number(s.AantalGedaan));
+}
+
+void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
+  const SomMaat m(s, inst);
+  const int p = klok.Tag;
+  if (p == 0) s.Uitkomst = 0;
+  if (p < m.n) SomWorp(s, m, p);
+  if (p == m.n) SomTel(s);
+  if (p == m.n + 1) {
+    klok.Tag = -1;
+    TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+  }
+}
+
+void SomOgenSnel(Toestand& s, const Instellingen& inst) {
+  const SomMaat m(s, inst);
+  s.Uitkomst = 0;
+  for (int i = 0; i < m.n; ++i) SomWorp(s, m, i);
+  SomTel(s);
+  TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+}
+
+void RiskLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
+  const RiskMaat m(s, inst);
+  const int p = klok.Tag;
+  if (p <= 0) RiskBegin(s, m);
+  if (p < m.nA) RiskWorpAd(s, m, std::max(p, 0));
+  if (p == m.nA - 1)
+    SchrijfTekst(s, QStringLiteral("hoogste= ") + QString::number(s.HoogsteAd), clBlue, false, X2(s), 0.75, 1.5,
+                 &s.TekstBitmap);
+  if (p >= m.nA && p < m.nA + m.nD) RiskWorpDik(s, m, p - m.nA);
+  if (p == m.nA + m.nD) {
+    SchrijfTekst(s, QStringLiteral("hoogste= ") + QString::number(s.HoogsteDik), clRed, false, X2(s), m.r + 3, 1.5,
+                 &s.TekstBitmap);
+    RiskUitslag(s, QStringLiteral("winnaar: "));
+    RiskTabelBij(s);
+    klok.Tag = -1;
+    TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, 1);
+  }
+}
+
+void RiskSnel(Toestand& s, const Instellingen& inst) {
+  const RiskMaat m(s, inst);
+  RiskBegin(s, m);
+  for (int i = 0; i < m.nA; ++i) RiskWorpAd(s, m, i);
+  for (int j = 0; j < m.nD; ++j) RiskWorpDik(s, m, j);
+  RiskUitslag(s, QStringLiteral("winnaar = "));
+  TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, 1);
+  RiskTabelBij(s);
+}
+
+void EnenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
+  const EnenMaat m(s, inst);
+  const int p = klok.Tag;
+  if (p == 0) EnenBegin(s);
+  if (p < m.n) EnenWorp(s, m, p);
+  if (p == m.n) EnenTel(s);
+  if (p == m.n + 1) {
+    klok.Tag = -1;
+    TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+  }
+}
+
+void EnenSnel(Toestand& s, const Instellingen& inst) {
+  const EnenMaat m(s, inst);
+  EnenBegin(s);
+  for (int i = 0; i < m.n; ++i) EnenWorp(s, m, i);
+  EnenTel(s);
+  TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+}
+
+void PokerLangzaam(Toestand& s, const Instellingen&, KlokStand& klok) {
+  const int p = klok.Tag;
+  if (p == 0) PokerBegin(s);
+  if (p < 5) PokerWorp(s, p);
+  if (p == 5) PokerTel(s);
+  if (p == 6) {
+    klok.Tag = -1;
+    TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, PokerKlasse(s));
+  }
+}
+
+void PokerSnel(Toestand& s, const Instellingen&) {
+  PokerBegin(s);
+  for (int i = 0; i < 5; ++i) PokerWorp(s, i);
+  PokerTel(s);
+  TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, PokerKlasse(s));
+}
 
 }  // namespace vorn

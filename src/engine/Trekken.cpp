@@ -1,14 +1,356 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Trekken.h"
+
+#include "Cellen.h"
 #include "Experimenten.h"
+#include "Functies.h"
+#include "Getallen.h"
+#include "Grenzen.h"
+#include "Tekenen.h"
 #include "Toestand.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vorn {
 
-void PortrettenLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void PortrettenSnel(Toestand&, const Instellingen&) {}
-void LottoLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void LottoSnel(Toestand&, const Instellingen&) {}
-void AppelsLangzaam(Toestand&, const Instellingen&, KlokStand&) {}
-void AppelsSnel(Toestand&, const Instellingen&) {}
+namespace {
+
+std::uint32_t& Cel(Toestand& s, int i) { return s.WerkRij[std::size_t(i)]; }
+
+// Experiment 6: five portraits to a band, the teacher above the photo handed to him.
+struct PortretMaat {
+  int n, pw, hb;
+  PortretMaat(const Toestand& s, const Instellingen& inst)
+      : n(Portretten(inst)),
+        pw((s.PlaatjeBitmap.Width() - 6 * s.Marge) / 5),
+        hb((s.PlaatjeBitmap.Height() - 3 * s.RegelHoogte) / 2) {}
+  int Band(int i) const { return (i - 1) / 5; }
+  int X(const Toestand& s, int i) const { return s.Marge + ((i - 1) % 5) * (pw + s.Marge); }
+  int LeraarY(const Toestand& s, int i) const { return hb * Band(i) + 2 * s.RegelHoogte; }
+  int BabyY(const Toestand& s, int i) const { return hb * Band(i) + 3 * s.RegelHoogte + pw; }
+};
+
+// The teachers in their colours, and a uniform shuffle of the photos in WerkRij.
+void PortrettenBegin(Toestand& s, const PortretMaat& m, int zaadX, int zaadY) {
+  Bitmap& b = s.PlaatjeBitmap;
+  for (int i = 1; i <= m.n; ++i) Cel(s, i) = std::uint32_t(i);
+  if (m.n > 5) {
+    Canvas& c = b.canvas();
+    c.Pen.Color = clBlack;
+    c.Pen.Width = Rond(3 * s.Schaal);
+    c.MoveTo(0, b.Height() / 2);
+    c.LineTo(b.Width(), b.Height() / 2);
+  }
+  s.Uitkomst = 0;
+  SchrijfTekst(s, QStringLiteral("Poging ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 0.25, 1.25, &b);
+  for (int i = 1; i <= m.n; ++i) {
+    const int j = s.Random(m.n - i + 1) + i;
+    Verwissel(Cel(s, i), Cel(s, j));
+    KleurCel(s, b, LeraarCel, m.X(s, i), m.LeraarY(s, i), m.pw, s.Kleuren[std::size_t(i)], zaadX, zaadY);
+  }
+}
+
+// The photo teacher i was given, in the colour of the teacher it belongs to.
+void PortretGeef(Toestand& s, const PortretMaat& m, int i, int zaadX, int zaadY) {
+  const std::uint32_t foto = Cel(s, i);
+  KleurCel(s, s.PlaatjeBitmap, BabyCel, m.X(s, i), m.BabyY(s, i), m.pw, s.Kleuren[std::size_t(foto)], zaadX, zaadY);
+  if (foto == std::uint32_t(i)) ++s.Uitkomst;
+}
+
+void PortrettenTel(Toestand& s) {
+  Bitmap& b = s.PlaatjeBitmap;
+  b.canvas().Brush.Style = BrushStyle::Clear;
+  SchrijfTekst(s, QStringLiteral("Aantal GOED = ") + QString::number(s.Uitkomst), clBlue, false, -1,
+               double(b.Height() - s.RegelHoogte - s.Marge) / s.RegelHoogte, 1.5, &b);
+  TelIn(s.Diagram1, s.Uitkomst);
+  ++s.AantalGedaan;
+}
+
+// Experiment 7: one table line per run on the picture side, twenty lines to a page.
+struct LottoMaat {
+  int n, k;
+  double u, Y;
+  LottoMaat(const Toestand& s, const Instellingen& inst)
+      : n(LottoBallen(inst)),
+        k(LottoTrek(s.KopVornWaarde)),
+        u(s.PlaatjeBitmap.Width() * 0.01),
+        Y(s.AantalGedaan % 20 + 3) {}
+};
+
+bool Gekozen(const Instellingen& inst, std::uint32_t b) { return b < inst.LottoGekozen.size() && inst.LottoGekozen[b]; }
+
+void LottoBegin(Toestand& s, const LottoMaat& m) {
+  Bitmap& b = s.PlaatjeBitmap;
+  TrekGetallen(s, m.k + 1, m.n, false);
+  s.Uitkomst = 0;
+  if (s.AantalGedaan % 20 == 0) WisRegels(s, b, 0, 25);
+  ProcentLijn(s, b, 0, 8, 100, 8, 2, clBlack);
+  const double W = b.Width();
+  SchrijfTekst(s, QStringLiteral("Nr."), clBlack, false, 0.02 * W, 0.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Trekking"), clBlack, false, 0.25 * W, 0.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Res."), clBlack, false, 0.7 * W, 0.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("GOED"), clBlue, false, 0.85 * W, 0.75, 1, &b);
+  // Near-black, not black: the column lines are thinner than the heading's rule.
+  ProcentLijn(s, b, 10, 3, 10, 95, 0, 1);
+  ProcentLijn(s, b, 80, 3, 80, 95, 0, 1);
+  SchrijfTekst(s, QString::number(s.AantalGedaan + 1), clBlack, false, m.u, m.Y, 0.9, &b);
+}
+
+void LottoBal(Toestand& s, const Instellingen& inst, const LottoMaat& m, int i) {
+  const std::uint32_t bal = Cel(s, i);
+  const bool raak = Gekozen(inst, bal);
+  if (raak) ++s.Uitkomst;
+  SchrijfTekst(s, QString::number(bal), raak ? clRed : clBlue, false, m.u * (10 * i + 2), m.Y, 1, &s.PlaatjeBitmap);
+}
+
+void LottoExtra(Toestand& s, const Instellingen& inst, const LottoMaat& m) {
+  const std::uint32_t bal = Cel(s, m.k + 1);
+  SchrijfTekst(s, QString::number(bal), Gekozen(inst, bal) ? clRed : clBlack, false, m.u * 72, m.Y, 1,
+               &s.PlaatjeBitmap);
+}
+
+// The score: all k is the first prize, k − 1 and the extra ball the second (category k + 1).
+void LottoTel(Toestand& s, const Instellingen& inst, const LottoMaat& m) {
+  Bitmap& b = s.PlaatjeBitmap;
+  const double x = m.u * 90;
+  if (s.Uitkomst == m.k) {
+    SchrijfTekst(s, QStringLiteral("1e pr"), clRed, false, x, m.Y, 1, &b);
+  } else if (s.Uitkomst == m.k - 1 && Gekozen(inst, Cel(s, m.k + 1))) {
+    SchrijfTekst(s, QStringLiteral("2e pr"), clBlue, false, x, m.Y, 1, &b);
+    s.Uitkomst = m.k + 1;
+  } else {
+    SchrijfTekst(s, QString::number(s.Uitkomst), clBlack, false, x, m.Y, 1, &b);
+  }
+  TelIn(s.Diagram1, s.Uitkomst);
+  ++s.AantalGedaan;
+  TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, s.Diagram1.Laag - 1);
+}
+
+// Experiment 9: ten apples to a row in the crate, filled from the bottom.
+struct AppelMaat {
+  int n, k, a;
+  AppelMaat(const Toestand& s, const Instellingen& inst)
+      : n(Appels(inst)),
+        k(AppelsPak(inst)),
+        a((s.PlaatjeBitmap.Height() - 6 * s.Marge - 6 * s.RegelHoogte) / 10) {}
+  int X(const Toestand& s, int r) const { return ((r - 1) % 10) * a + 3 * s.Marge; }
+  int Y(const Toestand& s, int r) const { return (9 - (r - 1) / 10) * a + 3 * s.Marge + 3 * s.RegelHoogte; }
+};
+
+const TRect& AppelCel(std::uint32_t cel) { return cel % 2 == 1 ? RotteAppelCel : GoedeAppelCel; }
+
+void TekenAppels(Toestand& s, const AppelMaat& m) {
+  for (int r = 1; r <= m.n; ++r) KopieerCel(s, s.PlaatjeBitmap, AppelCel(Cel(s, r)), m.X(s, r), m.Y(s, r), m.a);
+}
+
+// The frame around a crate slot: blue marks it, the button face unmarks it, and a solid
+// button face takes the apple out of the picture.
+void Kader(Toestand& s, const AppelMaat& m, int x, int y, TColor pen, bool weg) {
+  Canvas& c = s.PlaatjeBitmap.canvas();
+  c.Pen.Color = pen;
+  c.Pen.Width = Rond(s.Schaal);
+  c.Brush.Color = clBtnFace;
+  c.Brush.Style = weg ? BrushStyle::Solid : BrushStyle::Clear;
+  c.Rectangle(x - 2, y - 1, x + m.a, y + m.a + 1);
+}
+
+void Markeer(Toestand& s, const AppelMaat& m, int r) {
+  s.HoogsteAd = m.X(s, r);
+  s.HoogsteDik = m.Y(s, r);
+  Kader(s, m, s.HoogsteAd, s.HoogsteDik, clBlue, false);
+}
+
+void AppelsBegin(Toestand& s, const AppelMaat& m, bool krat) {
+  Bitmap& b = s.PlaatjeBitmap;
+  s.Uitkomst = 0;
+  WisRegels(s, b, 0, 3.5);
+  WisRegels(s, b, 21.5, 25);
+  for (int r = 1; r <= m.n; ++r)
+    if (Cel(s, r) > 1) Cel(s, r) -= 2;
+  SchrijfTekst(s, QStringLiteral("Met terugleggen:"), clBlue, false, s.Marge, 0.25, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Zonder terugleggen:"), clBlue, false, s.Marge, 21.75, 1, &b);
+  if (krat) TekenAppels(s, m);
+}
+
+// One apple with replacement into square i of the upper row; returns the slot.
+int PakMet(Toestand& s, const AppelMaat& m, int i) {
+  const int r = s.Random(m.n) + 1;
+  KopieerCel(s, s.PlaatjeBitmap, AppelCel(Cel(s, r)), s.Marge + i * m.a, s.Marge + s.RegelHoogte, m.a);
+  if (Cel(s, r) % 2 == 1) ++s.Uitkomst;
+  return r;
+}
+
+// One apple still in the crate into square i of the lower row; it stays out for this run.
+// Returns the slot, or 0 when the crate is empty (which the settings never allow).
+int PakZonder(Toestand& s, const AppelMaat& m, int i) {
+  bool over = false;
+  for (int r = 1; r <= m.n && !over; ++r) over = Cel(s, r) < 2;
+  if (!over) return 0;
+  int r;
+  do r = s.Random(m.n) + 1;
+  while (Cel(s, r) >= 2);
+  KopieerCel(s, s.PlaatjeBitmap, AppelCel(Cel(s, r)), s.Marge + i * m.a, Rond(22.5 * s.RegelHoogte + s.Marge), m.a);
+  if (Cel(s, r) % 2 == 1) ++s.Uitkomst;
+  Cel(s, r) += 2;
+  return r;
+}
+
+void SchrijfRot(Toestand& s, double rij) {
+  Bitmap& b = s.PlaatjeBitmap;
+  const int x = b.Width() - b.canvas().TextWidth(QStringLiteral("Rot = 99"));
+  SchrijfTekst(s, QStringLiteral("Rot: ") + QString::number(s.Uitkomst), clBlue, false, x, rij, 1, &b);
+}
+
+// The sample with replacement is counted in the first chart, but the run only at the end.
+void AppelsMetTel(Toestand& s) {
+  SchrijfRot(s, 2);
+  TelIn(s.Diagram1, s.Uitkomst);
+  TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+  s.Uitkomst = 0;
+}
+
+void AppelsZonderTel(Toestand& s) {
+  SchrijfRot(s, 23.25);
+  TelIn(s.Diagram2, s.Uitkomst);
+  ++s.AantalGedaan;
+  TekenGrafiek(s, s.TekstBitmap, s.TekenVak2, s.Diagram2, s.Uitkomst);
+}
+
+}  // namespace
+
+void TrekGetallen(Toestand& s, int aantal, int n, bool gesorteerd) {
+  aantal = std::clamp(aantal, 0, 100);
+  const int echt = std::clamp(n, 0, aantal);
+  int i = 1;
+  while (i <= echt) {
+    const std::uint32_t b = std::uint32_t(s.Random(n) + 1);
+    Cel(s, i) = b;
+    if (std::find(s.WerkRij.begin() + 1, s.WerkRij.begin() + i, b) == s.WerkRij.begin() + i) ++i;
+  }
+  for (int j = echt + 1; j <= aantal; ++j) Cel(s, j) = 0;
+  if (gesorteerd) std::sort(s.WerkRij.begin() + 1, s.WerkRij.begin() + echt + 1);
+}
+
+void TekenKrat(Toestand& s, const Instellingen& inst, bool nieuw) {
+  Bitmap& b = s.PlaatjeBitmap;
+  Canvas& c = b.canvas();
+  const AppelMaat m(s, inst);
+  const int M = s.Marge, R = s.RegelHoogte, a = m.a;
+  c.Pen.Color = clBlack;
+  c.Pen.Width = Rond(5 * s.Schaal);
+  c.MoveTo(2 * M, 3 * M + 3 * R);
+  c.LineTo(2 * M, 4 * M + 3 * R + 10 * a);
+  c.LineTo(4 * M + 10 * a, 4 * M + 3 * R + 10 * a);
+  c.LineTo(4 * M + 10 * a, 3 * M + 3 * R);
+  c.Pen.Width = Rond(s.Schaal);
+  for (int r = 1; r <= m.n; ++r) {
+    if (nieuw)
+      Cel(s, r) = 0;
+    else if (Cel(s, r) >= 2)
+      Cel(s, r) -= 2;
+  }
+  SchrijfTekst(s, QStringLiteral("Met terugleggen:"), clBlue, false, M, 0.25, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Zonder terugleggen:"), clBlue, false, M, 21.75, 1, &b);
+  if (nieuw) {
+    // More rotten apples than the crate holds could never be placed.
+    const int rot = std::min(m.n, int(std::ceil(s.KopVornWaarde)));
+    for (int r = 0; r < rot;) {
+      const int k = s.Random(m.n) + 1;
+      if (Cel(s, k) == 0) {
+        Cel(s, k) = 1;
+        ++r;
+      }
+    }
+  }
+  TekenAppels(s, m);
+  const double x = 2 * M + 11 * a;
+  const QString appels = QStringLiteral(" appels");
+  SchrijfTekst(s, QStringLiteral("Totaal:"), clBlack, false, x, 5, 1, &b);
+  SchrijfTekst(s, QString::number(m.n) + appels, clBlack, false, x, 6, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Rot:"), clBlack, false, x, 8, 1, &b);
+  SchrijfTekst(s, KortsteVorm(s.KopVornWaarde, DecimaalTeken()) + appels, clBlack, false, x, 9, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Pakken:"), clBlack, false, x, 11, 1, &b);
+  SchrijfTekst(s, QString::number(inst.PakWaarde) + appels, clBlack, false, x, 12, 1, &b);
+}
+
+void PortrettenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
+  const PortretMaat m(s, inst);
+  const int t = klok.Tag, zaad = Rond(0.55 * m.pw);
+  if (t == 0) PortrettenBegin(s, m, zaad, zaad);
+  if (t >= 1 && t <= m.n) PortretGeef(s, m, t, zaad, zaad);
+  if (t == m.n + 1) {
+    // "goed" in the text row between a teacher and his own photo.
+    for (int k = 1; k <= m.n; ++k)
+      if (Cel(s, k) == std::uint32_t(k))
+        SchrijfTekst(s, QStringLiteral("goed"), clBlue, false, 0.3 * m.pw + m.X(s, k),
+                     double(m.LeraarY(s, k) + m.pw) / s.RegelHoogte, 1, &s.PlaatjeBitmap);
+    PortrettenTel(s);
+  }
+  if (t == m.n + 2) {
+    klok.Tag = -1;
+    TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+  }
+}
+
+void PortrettenSnel(Toestand& s, const Instellingen& inst) {
+  const PortretMaat m(s, inst);
+  PortrettenBegin(s, m, Rond(0.5 * m.pw), Rond(0.5 * m.pw));
+  for (int i = 1; i <= m.n; ++i) PortretGeef(s, m, i, Rond(0.55 * m.pw), Rond(0.5 * m.pw));
+  PortrettenTel(s);
+  TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
+}
+
+void LottoLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
+  const LottoMaat m(s, inst);
+  const int t = klok.Tag;
+  if (t == 0) LottoBegin(s, m);
+  if (t < m.k) LottoBal(s, inst, m, t + 1);
+  if (t == m.k) LottoExtra(s, inst, m);
+  if (t == m.k + 1) {
+    LottoTel(s, inst, m);
+    klok.Tag = -1;
+  }
+}
+
+void LottoSnel(Toestand& s, const Instellingen& inst) {
+  const LottoMaat m(s, inst);
+  LottoBegin(s, m);
+  for (int i = 1; i <= m.k; ++i) LottoBal(s, inst, m, i);
+  LottoExtra(s, inst, m);
+  LottoTel(s, inst, m);
+}
+
+void AppelsLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
+  const AppelMaat m(s, inst);
+  const int t = klok.Tag, k = m.k;
+  if (t <= 0) AppelsBegin(s, m, true);
+  if (t >= 0 && t < k) {
+    if (t > 0) Kader(s, m, s.HoogsteAd, s.HoogsteDik, clBtnFace, false);
+    Markeer(s, m, PakMet(s, m, t));
+  }
+  if (t == k) {
+    Kader(s, m, s.HoogsteAd, s.HoogsteDik, clBtnFace, false);
+    AppelsMetTel(s);
+  }
+  if (t > k && t <= 2 * k) {
+    if (t > k + 1) Kader(s, m, s.HoogsteAd, s.HoogsteDik, clBtnFace, true);
+    if (const int r = PakZonder(s, m, t - k - 1)) Markeer(s, m, r);
+  }
+  if (t == 2 * k + 1) {
+    Kader(s, m, s.HoogsteAd, s.HoogsteDik, clBtnFace, true);
+    AppelsZonderTel(s);
+    klok.Tag = -1;
+  }
+}
+
+void AppelsSnel(Toestand& s, const Instellingen& inst) {
+  const AppelMaat m(s, inst);
+  AppelsBegin(s, m, false);
+  for (int i = 0; i < m.k; ++i) PakMet(s, m, i);
+  AppelsMetTel(s);
+  for (int i = 0; i < m.k; ++i) PakZonder(s, m, i);
+  AppelsZonderTel(s);
+}
 
 }  // namespace vorn

@@ -64,6 +64,8 @@ struct Toestand {
   TDiagram Diagram1;
   TDiagram Diagram2;
   std::array<std::uint32_t, 101> WerkRij{};  // indexed 1 to 100
+  // Risk runs per pair of highest dice: RiskTabel[Ad][Dik], both 1 to 6.
+  std::array<std::array<int, 7>, 7> RiskTabel{};
   std::array<QCheckBox*, 42> LottoNr{};      // indexed 1 to 41
   int GaltonHoogte = 0;
   std::array<std::array<std::uint8_t, 16>, 16> GaltonRooster{};

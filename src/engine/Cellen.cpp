@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Cellen.h"
+
+#include "Staafdiagram.h"
+
+namespace vorn {
+
+void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w) {
+  doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel);
+}
+
+void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy) {
+  KopieerCel(s, doel, cel, x, y, w);
+  Canvas& c = doel.canvas();
+  c.Brush.Color = kleur;
+  c.Brush.Style = BrushStyle::Solid;
+  c.FloodFill(x + sx, y + sy, clWhite);
+}
+
+void TelIn(TDiagram& d, int c) {
+  if (c < d.Laag || c > d.Hoog || c - d.Laag >= MaxCategorieen) return;
+  d.Waarde(c) += 1.0;
+}
+
+void TekenGrafiek(Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, int markering) {
+  TekenDiagram(s, doel, vak, d, clBlue, markering, clRed, 0);
+}
+
+void SchrijfUitslag(Toestand& s, const QString& tekst) {
+  Canvas& c = s.TekstBitmap.canvas();
+  c.Brush.Style = BrushStyle::Clear;
+  c.TextOut(2 * s.Marge, s.TekstBitmap.Height() - 2 * s.RegelHoogte - s.Marge, tekst);
+}
+
+}  // namespace vorn
