@@ -56,14 +56,17 @@ TRect OndersteVak(const Toestand& s) {
   return TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, W - M, H - M};
 }
 
-// A narrow distribution has a density far above the value axis; the curve is kept inside
-// its own chart so that it never runs through the headings above it.
+// A narrow distribution has a density far above the value axis; the curve is cut off where
+// the axis ends, like a bar, so that it never runs through the headings above the chart.
 void TekenMetKrommeBinnenVak(Toestand& s, const TRect& vak, const TDiagram& d, double gemiddelde, double sd) {
   QImage& beeld = s.PlaatjeBitmap.Beeld();
+  TekenDiagram(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0);
   const QImage voor = beeld.copy();
   TekenDiagramMetKromme(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0, gemiddelde, sd);
+  // The chart leaves its own font on the canvas; the axis ends two of its text heights down.
+  const int asEinde = std::min(vak.Bottom, vak.Top + 2 * s.PlaatjeBitmap.canvas().TextHeight(QStringLiteral("MALj")));
   QPainter p(&beeld);
-  p.setClipRegion(QRegion(beeld.rect()) - QRegion(vak.Left, vak.Top, vak.Breedte(), vak.Hoogte()));
+  p.setClipRegion(QRegion(beeld.rect()) - QRegion(vak.Left, asEinde, vak.Breedte(), vak.Bottom - asEinde));
   p.drawImage(0, 0, voor);
 }
 
