@@ -89,6 +89,8 @@ int X2(Toestand& s) { return s.TekstBitmap.canvas().TextWidth(QStringLiteral("Di
 void RiskUitslag(Toestand& s, const QString& winnaar) {
   const bool adWint = s.HoogsteAd > s.HoogsteDik;
   s.Uitkomst = adWint ? 0 : 1;
+  // In the winner's colour, as his name and his bar have it.
+  s.TekstBitmap.canvas().Font.Color = adWint ? clBlue : clRed;
   SchrijfUitslag(s, winnaar + (adWint ? QStringLiteral("Ad") : QStringLiteral("Dik")));
   TelIn(s.Diagram1, s.Uitkomst);
   ++s.AantalGedaan;
