@@ -139,22 +139,13 @@ void VergelijkBinomNormaal(Toestand& s, const VergelijkInvoer& in, VergelijkWidg
   Bitmap* b = &s.PlaatjeBitmap;
   const int M = s.Marge;
   const int midden = s.PlaatjeBitmap.Width() / 2 - 4 * M;
-  const QChar sep = DecimaalTeken();
   SchrijfTekst(s, QStringLiteral("Binomiale verdeling"), clBlue, false, 5 * M, 0.4, 0.9, b);
   SchrijfTekst(s, QStringLiteral(" & "), clBlack, false, s.TekstX, 0.4, 1, b);
   SchrijfTekst(s, QStringLiteral("\"Bijpassende\" Normale verdeling"), clRed, false, s.TekstX, 0.4, 0.9, b);
   if (volledig) SchrijfTekst(s, QStringLiteral("Normale benadering"), clRed, false, 5 * M, 15, 1.5, b);
-  SchrijfTekst(s, QStringLiteral("Binomiale stochast X: "), clBlue, false, 2 * M, 10, 1, b);
-  SchrijfTekst(s, QStringLiteral("n = ") + Getal(x.n), clBlue, false, 2 * M, 11, 1, b);
-  SchrijfTekst(s, QStringLiteral("p = ") + VasteNotatie(x.p, 4, 5, sep), clBlue, false, 2 * M, 12, 1, b);
-  SchrijfTekst(s, QStringLiteral("q = ") + VasteNotatie(1 - x.p, 4, 5, sep), clBlue, false, 2 * M, 13, 1, b);
-  SchrijfTekst(s, QStringLiteral("Normale benadering:"), clRed, false, midden, 11, 1, b);
-  SchrijfTekst(s, QStringLiteral("E(X) = n · p = ") + VasteNotatie(x.E, 4, 8, sep), clRed, false, midden, 12, 1, b);
-  SchrijfTekst(s, QStringLiteral("SD(X) = wortel(n·p·q) = ") + VasteNotatie(x.SD, 5, 8, sep), clRed, false, midden,
-               13, 1, b);
-  if (x.Ontaard())
-    SchrijfTekst(s, QStringLiteral("SD = 0: geen kromme, X is altijd ") + Getal(Rond(x.E)), clRed, false,
-                 midden, 14, 1, b);
+  const ParameterTeksten teksten = Parameters(x, DecimaalTeken());
+  for (int i = 0; i < teksten.Blauw.size(); ++i) SchrijfTekst(s, teksten.Blauw[i], clBlue, false, 2 * M, 10 + i, 1, b);
+  for (int i = 0; i < teksten.Rood.size(); ++i) SchrijfTekst(s, teksten.Rood[i], clRed, false, midden, 11 + i, 1, b);
 
   if (w.TabelButton) w.TabelButton->show();
 }

@@ -75,6 +75,16 @@ double Binomiaal::NormaleKansTot(int k) const {
   return NormCdf(k + 0.5, E, SD);
 }
 
+ParameterTeksten Parameters(const Binomiaal& x, QChar sep) {
+  ParameterTeksten t;
+  t.Blauw << QStringLiteral("Binomiale stochast X: ") << QStringLiteral("n = ") + QString::number(x.n)
+          << QStringLiteral("p = ") + VasteNotatie(x.p, 4, 5, sep) << QStringLiteral("q = ") + VasteNotatie(1 - x.p, 4, 5, sep);
+  t.Rood << QStringLiteral("Normale benadering:") << QStringLiteral("E(X) = n · p = ") + VasteNotatie(x.E, 4, 8, sep)
+         << QStringLiteral("SD(X) = wortel(n·p·q) = ") + VasteNotatie(x.SD, 5, 8, sep);
+  if (x.Ontaard()) t.Rood << QStringLiteral("SD = 0: geen kromme, X is altijd ") + QString::number(Rond(x.E));
+  return t;
+}
+
 double AsEinde(int m, double hoogste) {
   int tienden = std::max(1, Rond((m + 5) * 0.1));
   // A highest value just above a multiple of 20 % would otherwise be cut off with the

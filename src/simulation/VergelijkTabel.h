@@ -3,6 +3,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace vorn {
 
@@ -57,6 +58,15 @@ struct Binomiaal {
   // P(X ≤ k) by the normal distribution: Φ(k + ½).
   double NormaleKansTot(int k) const;
 };
+
+// The parameters written between the two charts of experiment 11, a line a row: the binomial
+// ones in blue from row 10, the normal ones in red from row 11. Without spread the red lines
+// end with one that says why there is no curve.
+struct ParameterTeksten {
+  QStringList Blauw;
+  QStringList Rood;
+};
+ParameterTeksten Parameters(const Binomiaal& x, QChar scheiding);
 
 // The end of the value axis for a highest bar of `m` whole percent: Round((m + 5) · 0.1) · 0.1,
 // raised by a tenth where the highest value itself (`hoogste`, percent) would stick out.
