@@ -18,7 +18,10 @@ Programma::Programma(Toestand& s)
       Uitleg(std::make_unique<HelpScherm>(s)) {
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
-  SimulatieVenster->ZetUitlegOpener([this] { Uitleg->exec(); });
+  SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
+    Uitleg->setWindowTitle(titel);
+    Uitleg->exec();
+  });
   Uitleg->ZetVensters(MainForm.get(), SimulatieVenster.get());
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
 }

@@ -1,56 +1,225 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The simulation window's life cycle and its small handlers.
 #include "VornForm.h"
 
+#include "Bronnen.h"
+#include "Functies.h"
+#include "Galton.h"
 #include "Hints.h"
+#include "Onderdelen.h"
+#include "Pictogrammen.h"
+#include "Tekenen.h"
 #include "Toestand.h"
 #include "Vorm.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
 
 namespace vorn {
 
-VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
-  setObjectName(QStringLiteral("VornForm"));
-  setWindowTitle(QStringLiteral("Vornen Berekenen"));
-  setFont(ArialFont(16));
-  ZetHint(this, QStringLiteral("|"));
-  resize(640, 480);
-  StatusBalk = new QLabel(this);
-  StatusBalk->setObjectName(QStringLiteral("StatusBalk"));
-  StatusBalk->setGeometry(0, 480 - 44, 640, 44);
-  StatusBalk->setFont(ArialFont(17, false, true));
-  StatusBalk->setAlignment(Qt::AlignCenter);
-  StatusBalk->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  EindButton = new QPushButton(QStringLiteral("&Einde"), StatusBalk);
-  EindButton->setObjectName(QStringLiteral("EindButton"));
-  EindButton->setGeometry(3, 4, 78, 36);
-  EindButton->setFont(ArialFont(20, false, true));
-  ZetHint(EindButton, QStringLiteral("|Klik hier voor Einde"));
-  connect(EindButton, &QPushButton::clicked, this, [this] { EindButtonClick(); });
-  FormCreate();
-}
+namespace {
+
+// The window is fitted to the screen with its frame, as the main menu is; the client area keeps
+// the frame's room free (632 × 453 on a 640 × 480 screen), so the window never runs off the screen.
+constexpr int RandBreedte = 8;
+constexpr int RandHoogte = 27;
+
+}  // namespace
 
 void VornForm::FormCreate() {
-  PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  Klok->stop();
+  s_.Kleuren = {clWhite, clYellow, clFuchsia, clLime, clAqua, clTeal, clRed, clPurple, clGreen, clOlive, clMaroon};
+
+  int breedte = s_.SchermBreedte, hoogte = s_.SchermHoogte;
+  if (breedte <= 0 || hoogte <= 0) breedte = 640, hoogte = 480;
+  schaalM_ = hoogte * 640 >= breedte * 480 ? breedte : hoogte;
+  schaalD_ = hoogte * 640 >= breedte * 480 ? 640 : 480;
+  PasAanScherm(this, breedte, hoogte);
+  setFixedSize(std::max(1, breedte - RandBreedte), std::max(1, hoogte - RandHoogte));
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
+
+  s_.VornPlaatje.Laad(BronPlaatje(QStringLiteral("vorn")));
+  if (!s_.VornPlaatje.Empty()) {
+    Canvas& c = s_.VornPlaatje.canvas();
+    c.Brush.Color = clBtnFace;
+    c.Brush.Style = BrushStyle::Solid;
+    c.FloodFill(1, 1, c.Pixel(1, 1));
+  }
+
+  // Paint boxes and their work bitmaps.
+  Plaatje->resize(width() - Tekst->width() - s_.Marge, height() - StatusBalk->height() - 2 * Plaatje->y());
+  Tekst->resize(Plaatje->x() - Tekst->x(), height() - StatusBalk->height() - 2 * Tekst->y());
+  s_.PlaatjeBitmap.ZetGrootte(Plaatje->width(), Plaatje->height());
+  s_.TekstBitmap.ZetGrootte(Tekst->width(), Tekst->height());
+  s_.RegelHoogte = std::max(1, s_.PlaatjeBitmap.Height() / 25);
+
+  KopVornSpinButton->resize(KopVornSpinButton->width(), KopVornEdit->height());
+  KopVornEdit->setTextMargins(0, 0, KopVornSpinButton->width(), 0);
+  const int panelLinks = KeuzePanel->x() - Plaatje->x();
+  KeuzePanel->resize(Plaatje->width() - 2 * panelLinks, Plaatje->height() - s_.Marge);
+  Bevel1->resize(KeuzePanel->width() - 2 * Bevel1->x(), Bevel1->height());
+  InstelLabel->setGeometry(Bevel1->x(), InstelLabel->y(), Bevel1->width(), InstelLabel->height());
+  TheorieButton->move((KeuzePanel->width() - TheorieButton->width()) / 2,
+                      (KeuzePanel->contentsRect().height() - Bevel1->height() - Bevel1->y() - TheorieButton->height()) / 2 +
+                          Bevel1->y() + Bevel1->height());
+  SpeedBox->resize((Bevel1->contentsRect().width() - 3 * s_.Marge) / 2, SpeedBox->height());
+  BeeldBox->setGeometry(SpeedBox->x() + SpeedBox->width() + s_.Marge, BeeldBox->y(), SpeedBox->width(), BeeldBox->height());
+  TabelButton->move(width() - TabelButton->width() - s_.Marge, TabelButton->y());
+  HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
+  StatusPanel->move(width() - StatusPanel->width() - s_.Marge, StatusPanel->y());
+  VeranderButton->move((BeeldBox->width() - VeranderButton->width()) / 2, VeranderButton->y());
+  LottoTabel->move((BeeldBox->width() - LottoTabel->width()) / 2, LottoTabel->y());
+
+  // The base text size: the status line's size, lowered until "Hj" fits one text row.
+  Canvas& tc = s_.TekstBitmap.canvas();
+  tc.Font = TFont{};
+  tc.Font.ZetPixelHoogte(StatusBalk->font().pixelSize());
+  s_.BasisTekstGrootte = PasTekstGrootteAan(tc, s_.RegelHoogte);
+  StatusBalk->setFont(ArialFont(tc.Font.PixelHoogte(), false, true));
+  s_.PlaatjeBitmap.canvas().Font = tc.Font;
+
+  if (EindTabel->rowCount() > 0 && EindTabel->columnCount() > 0) EindTabel->setCurrentCell(0, 0);
+  VulGaltonRooster(s_);
+  MaakLottoNrs();
+  KlaarButton->move(KlaarButton->x(), Plaatje->height() - KlaarButton->height());
+  ZetPlaatjes();
+}
+
+void VornForm::ZetPlaatjes() {
+  SlowImage->setPixmap(SlakPlaatje(SlowImage->width()));
+  QuickImage->setPixmap(HaasPlaatje(QuickImage->width()));
+  const int glyph = SlowButton->width() - 6;
+  SlowButton->setIcon(SlakPlaatje(glyph));
+  QuickButton->setIcon(HaasPlaatje(glyph));
+  FinishButton->setIcon(FinishPlaatje(glyph));
+  for (QToolButton* k : {SlowButton, QuickButton, FinishButton}) k->setIconSize(QSize(glyph, glyph));
+
+  const int startW = StartButton->width() * 9 / 10;
+  const int startH = StartButton->height() - StartButton->fontMetrics().height() - 12;
+  StartButton->setIcon(StartPlaatje(startW, startH));
+  StartButton->setIconSize(QSize(startW, startH));
+  const int theorie = TheorieButton->height() * 8 / 9;
+  TheorieButton->setIcon(TheoriePlaatje(theorie));
+  TheorieButton->setIconSize(QSize(theorie, theorie));
+
+  // The help glyph is the main menu's: the "info" picture at 80 % of the button's width.
+  QImage info = s_.HulpBitmap.Empty() ? BronPlaatje(QStringLiteral("info")) : s_.HulpBitmap.Beeld();
+  if (!info.isNull()) {
+    const int w = Rond(HelpButton->width() * 0.8);
+    const int h = std::min(Rond(double(w) * info.height() / info.width()), HelpButton->height() - 4);
+    HelpButton->setIcon(QIcon(QPixmap::fromImage(info.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    HelpButton->setIconSize(QSize(w, h));
+  } else {
+    HelpButton->setText(QStringLiteral("?"));
+  }
 }
 
 void VornForm::FormActivate() {
   if (hoofdVenster_) hoofdVenster_->hide();
   StatusBalk->clear();
+  StatusBalk->show();
+  HelpButton->show();
   move(0, 0);
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
-  setWindowTitle(s_.SimulatieTitel);
+  EindTabel->hide();
+  StatusPanel->hide();
+  TabelButton->hide();
+  s_.Generator.Randomize();
   s_.SerieGestart = 0;
+  ToonInstellingen(this);
 }
 
-void VornForm::EindButtonClick() { accept(); }
+void VornForm::FormPaint() {
+  Tekst->Toon(s_.TekstBitmap);
+  Plaatje->Toon(s_.PlaatjeBitmap);
+}
 
-void VornForm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
+void VornForm::ToonHint(const QString& hint) {
+  // The run control's message stays while a change of speed or the finish is pending.
+  if (s_.Afmaken || s_.SnelheidWissel) return;
+  StatusBalk->setText(hint);
+}
+
+void VornForm::EindButtonClick() {
+  s_.Afmaken = 0;
+  StatusPanel->hide();
+  HelpButton->show();
+  EindTabel->hide();
+  KlaarButton->hide();
+  TabelButton->hide();
+  TabelButton->setText(QStringLiteral("&Tabel"));
+  ZetHint(Plaatje, QString());
+  for (int n = 1; n <= 41; ++n)
+    if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
+  if (s_.SerieGestart) {
+    ToonInstellingen(EindButton);
+  } else {
+    if (hoofdVenster_) hoofdVenster_->show();
+    accept();
+  }
+}
+
+void VornForm::OpenUitleg() {
+  // The explanation screen hides this window while it is open; that must not end this window's exec().
+  uitlegOpen_ = true;
+  if (uitleg_) uitleg_(uitlegTitel_);
+  uitlegOpen_ = false;
+}
+
+void VornForm::HelpButtonClick() {
+  s_.UitlegVariant = -1;
+  Klok->stop();
+  s_.HelpModus = -1;
+  OpenUitleg();
+  s_.HelpModus = 0;
+  if (s_.SerieGestart) Klok->start();
+  ToonInstellingen(HelpButton);
+}
+
+void VornForm::TheorieButtonClick() {
+  int variant = SteenEdit->value();
+  switch (s_.SimulatieNr) {
+    case 2: variant = RiskBox->ItemIndex() + 1; break;
+    case 3:
+    case 4:
+    case 5: variant = std::min(variant, 4); break;
+    case 6: variant = variant > 4 ? 5 : variant; break;
+    case 7:
+    case 9:
+    case 10: variant = 1; break;
+    case 8:
+    case 11: variant = 0; break;
+    default: break;
+  }
+  s_.UitlegVariant = variant;
+  s_.HelpModus = 0;
+  Klok->stop();
+  OpenUitleg();
+  TabelButton->hide();
+  ToonInstellingen(TheorieButton);
+}
 
 void VornForm::FormClose() {
+  Klok->stop();
   if (hoofdVenster_) hoofdVenster_->show();
+}
+
+void VornForm::FormDestroy() {
+  if (vernietigd_) return;
+  vernietigd_ = true;
+  Klok->stop();
+  s_.PlaatjeBitmap.ZetGrootte(0, 0);
+  s_.TekstBitmap.ZetGrootte(0, 0);
+  // The check boxes die with the window; nobody may reach them through the shared state after.
+  for (QCheckBox*& box : s_.LottoNr) box = nullptr;
 }
 
 void VornForm::showEvent(QShowEvent* e) {
@@ -58,9 +227,22 @@ void VornForm::showEvent(QShowEvent* e) {
   FormActivate();
 }
 
+void VornForm::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  FormPaint();
+}
+
 void VornForm::done(int r) {
   FormClose();
   QDialog::done(r);
+}
+
+void VornForm::setVisible(bool zichtbaar) {
+  if (!zichtbaar && uitlegOpen_) {
+    QWidget::setVisible(false);
+    return;
+  }
+  QDialog::setVisible(zichtbaar);
 }
 
 }  // namespace vorn

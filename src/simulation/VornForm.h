@@ -1,43 +1,184 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Instellingen.h"
+
 #include <QDialog>
 #include <functional>
+#include <vector>
 
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+class QToolButton;
 
 namespace vorn {
 
 struct Toestand;
+class VerfVak;
+class OpNeerKnop;
+class KeuzeGroep;
+struct VergelijkInvoer;
 
 // The simulation window: one window for all eleven experiments, shown modally by the main menu.
+// Its parts live in several files: set-up (VornForm, VornFormBouw), the settings screen
+// (VornFormInstellingen), run control (VornFormLoop), the start of a series (VornFormSerie)
+// and the settings inputs (VornFormInvoer).
 class VornForm : public QDialog {
  public:
   explicit VornForm(Toestand& s);
+  ~VornForm() override;
 
   // The main menu, which this window hides while it is shown.
   void ZetHoofdVenster(QWidget* hoofdVenster) { hoofdVenster_ = hoofdVenster; }
-  // Opens the explanation screen (the help and theory buttons).
-  void ZetUitlegOpener(std::function<void()> opener) { uitleg_ = std::move(opener); }
+  // Opens the explanation screen modally with the given caption (the help and theory buttons).
+  using UitlegOpener = std::function<void(const QString& titel)>;
+  void ZetUitlegOpener(UitlegOpener opener) { uitleg_ = std::move(opener); }
+  // The explanation screen's caption as the settings screen last set it.
+  QString UitlegTitel() const { return uitlegTitel_; }
 
+  // Life cycle and the settings screen
   void FormCreate();
   void FormActivate();
+  void FormPaint();
   void FormClose();
-  void EindButtonClick();
+  void FormDestroy();
+  void ToonInstellingen(QObject* sender);
   void ToonHint(const QString& hint);
+  void EindButtonClick();
+  void HelpButtonClick();
+  void TheorieButtonClick();
 
+  // Run control
+  void StartButtonClick();
+  void KlokTimer();
+  void ZetSnelheid(int snel);
+  void SlowButtonClick();
+  void QuickButtonClick();
+  void SlowImageClick();
+  void QuickImageClick();
+  void FinishButtonClick();
+  // What the experiment step reads of the controls, afresh at every tick.
+  Instellingen LeesInstellingen() const;
+  // True in the state Complete: the extra-runs panel with its edit is shown.
+  bool SerieCompleet() const;
+
+  // The start of a series (experiments 1 to 9), and the lotto heading it shares with an extra batch.
+  void SerieVoorbereiden();
+  void SchrijfLottoKop();
+
+  // Hooks of the end of a series. VersneldAfmaken and SerieKlaar run the accelerated finish and
+  // complete the series; ToonErbij shows the panel that asks for more runs (the state Complete).
+  void VersneldAfmaken();
+  void SerieKlaar();
+  void ToonErbij();
+  // The distribution comparisons of experiments 10 and 11, and their table button.
+  void VergelijkBinomHyper();
+  void VergelijkBinomNormaal(bool nieuw);
+  void TabelButtonClick();
+
+  // Settings inputs
+  void KopVornEditExit();
+  void KopVornSpinButtonUpClick();
+  void KopVornSpinButtonDownClick();
+  void SteenEditExit();
+  void KiesLottoGetallen();
+  void VeranderButtonClick();
+  void LottoNrChange();
+  void KlaarButtonClick();
+  // The pupil's k lotto numbers as LottoTabel shows them.
+  std::vector<int> LottoGetallen() const;
+
+  // Components, named as in the window's design
+  VerfVak* Tekst = nullptr;
+  VerfVak* Plaatje = nullptr;
   QLabel* StatusBalk = nullptr;
   QPushButton* EindButton = nullptr;
+  QFrame* StatusPanel = nullptr;
+  QLabel* TotFreqLabel = nullptr;
+  QToolButton* SlowButton = nullptr;
+  QToolButton* QuickButton = nullptr;
+  QToolButton* FinishButton = nullptr;
+  QButtonGroup* SnelheidGroep = nullptr;
+  QPushButton* HelpButton = nullptr;
+  QPushButton* TabelButton = nullptr;
+  QListWidget* ListBox = nullptr;
+  QFrame* KeuzePanel = nullptr;
+  QLabel* InstelLabel = nullptr;
+  QFrame* Bevel1 = nullptr;
+  QLabel* StenenLabel = nullptr;
+  QSpinBox* SteenEdit = nullptr;
+  QLabel* KopVornLabel = nullptr;
+  QLineEdit* KopVornEdit = nullptr;
+  OpNeerKnop* KopVornSpinButton = nullptr;
+  QLabel* PakAantalLabel = nullptr;
+  QSpinBox* PakAantal = nullptr;
+  QLabel* SimAantLabel = nullptr;
+  QSpinBox* AantalEdit = nullptr;
+  KeuzeGroep* RiskBox = nullptr;
+  QGroupBox* SpeedBox = nullptr;
+  QRadioButton* SlowRadio = nullptr;
+  QRadioButton* QuickRadio = nullptr;
+  QLabel* SlowImage = nullptr;
+  QLabel* QuickImage = nullptr;
+  QGroupBox* BeeldBox = nullptr;
+  QTableWidget* LottoTabel = nullptr;
+  QPushButton* VeranderButton = nullptr;
+  QPushButton* TheorieButton = nullptr;
+  QFrame* ErbijPanel = nullptr;
+  QLabel* SimuLabel = nullptr;
+  QLabel* ErbijLabel = nullptr;
+  QSpinBox* ErbijEdit = nullptr;
+  QToolButton* StartButton = nullptr;
+  QTableWidget* EindTabel = nullptr;
+  QPushButton* KlaarButton = nullptr;
+  QTimer* Klok = nullptr;
+  // The clock's phase counter (Tag) and the interval the slow step asks for.
+  KlokStand Klokstand;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void done(int r) override;
+  void setVisible(bool zichtbaar) override;
 
  private:
+  void MaakComponenten();
+  void MaakStatusBalk();
+  void MaakKeuzePanel();
+  void MaakErbijPanel();
+  void MaakLottoNrs();
+  void ZetPlaatjes();
+  void StandaardInstellingen();
+  void SchrijfIntroductie();
+  void OpenUitleg();
+  void ToonKopVorn();
+  void ZetPechvorn();
+  void BewaakInvoer();
+  void ZetLottoGetallen(const std::vector<int>& getallen);
+  void TrekLottoGetallen(int k, int n);
+  void ZetPakGrens();
+  VergelijkInvoer VergelijkGegevens() const;
+  void TekenRiskKader();
+
   Toestand& s_;
   QWidget* hoofdVenster_ = nullptr;
-  std::function<void()> uitleg_;
+  UitlegOpener uitleg_;
+  QString uitlegTitel_;
+  bool uitlegOpen_ = false;
+  // The ratio the window was fitted to the screen by (ScaleBy's m / d).
+  int schaalM_ = 1;
+  int schaalD_ = 1;
+  bool vernietigd_ = false;
 };
 
 }  // namespace vorn

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Onderdelen.h"
+
+#include "Canvas.h"
+
+#include <QButtonGroup>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
+
+namespace vorn {
+
+VerfVak::VerfVak(QWidget* ouder) : QWidget(ouder) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void VerfVak::Toon(const Bitmap& bron) {
+  beeld_ = bron.Beeld();
+  update();
+}
+
+void VerfVak::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (beeld_.width() < width() || beeld_.height() < height()) p.fillRect(rect(), palette().window());
+  if (!beeld_.isNull()) p.drawImage(0, 0, beeld_);
+}
+
+OpNeerKnop::OpNeerKnop(QWidget* ouder) : QWidget(ouder), Op(new QToolButton(this)), Neer(new QToolButton(this)) {
+  Op->setArrowType(Qt::UpArrow);
+  Neer->setArrowType(Qt::DownArrow);
+  for (QToolButton* k : {Op, Neer}) {
+    k->setAutoRepeat(true);
+    k->setFocusPolicy(Qt::NoFocus);
+  }
+}
+
+void OpNeerKnop::resizeEvent(QResizeEvent*) {
+  const int h = height() / 2;
+  Op->setGeometry(0, 0, width(), h);
+  Neer->setGeometry(0, h, width(), height() - h);
+}
+
+KeuzeGroep::KeuzeGroep(const QString& titel, const QStringList& items, QWidget* ouder)
+    : QGroupBox(titel, ouder), groep_(new QButtonGroup(this)) {
+  for (int i = 0; i < items.size(); ++i) {
+    auto* knop = new QRadioButton(items[i], this);
+    groep_->addButton(knop, i);
+    knoppen_.push_back(knop);
+  }
+}
+
+int KeuzeGroep::ItemIndex() const { return groep_->checkedId(); }
+
+void KeuzeGroep::ZetItemIndex(int index) {
+  if (index >= 0 && index < int(knoppen_.size())) knoppen_[std::size_t(index)]->setChecked(true);
+}
+
+QString KeuzeGroep::Item(int index) const {
+  if (index < 0 || index >= int(knoppen_.size())) return {};
+  return knoppen_[std::size_t(index)]->text();
+}
+
+void KeuzeGroep::resizeEvent(QResizeEvent* e) {
+  QGroupBox::resizeEvent(e);
+  // The items share the room below the caption evenly, as a radio group lays them out.
+  QStyleOptionGroupBox optie;
+  initStyleOption(&optie);
+  const QRect binnen = style()->subControlRect(QStyle::CC_GroupBox, &optie, QStyle::SC_GroupBoxContents, this);
+  const int n = int(knoppen_.size());
+  if (n == 0) return;
+  const int rij = std::max(1, (binnen.height() - 4) / n);
+  for (int i = 0; i < n; ++i)
+    knoppen_[std::size_t(i)]->setGeometry(binnen.left() + 8, binnen.top() + 2 + i * rij, binnen.width() - 12, rij);
+}
+
+}  // namespace vorn

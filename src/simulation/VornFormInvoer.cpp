@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings inputs: the probability or count field, the spin edits that depend on each other,
+// and the pupil's lotto numbers.
+#include "Berichten.h"
+#include "Functies.h"
+#include "Getallen.h"
+#include "Hints.h"
+#include "Invoer.h"
+#include "Onderdelen.h"
+#include "Tekenen.h"
+#include "Toestand.h"
+#include "Trekken.h"
+#include "VornForm.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+
+namespace vorn {
+
+namespace {
+
+void ZetTekstKleur(QWidget* w, const QColor& kleur) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, kleur);
+  w->setPalette(p);
+}
+
+bool IsKans(int nr) { return nr != 7 && nr != 9 && nr != 10; }
+
+// The most rotten apples a crate of n may hold (experiments 9 and 10).
+int MaxRot(int nr, int n) { return nr == 9 ? n / 2 : n - 1; }
+// The most balls a drum of n may draw: the extra ball must still be there.
+int MaxTrekken(int n) { return std::max(2, std::min(6, n - 1)); }
+
+}  // namespace
+
+void VornForm::ToonKopVorn() {
+  const QChar scheiding = DecimaalTeken();
+  if (IsKans(s_.SimulatieNr))
+    KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 5, scheiding));
+  else
+    KopVornEdit->setText(KortsteVorm(Rond(s_.KopVornWaarde), scheiding));
+}
+
+void VornForm::ZetPechvorn() {
+  PakAantalLabel->setText(QStringLiteral("Pechvorn  q = 1 - p = ") +
+                          VasteNotatie(1 - s_.KopVornWaarde, 4, 5, DecimaalTeken()));
+}
+
+void VornForm::ZetPakGrens() {
+  const int n = SteenEdit->value();
+  int grens = 0;
+  if (s_.SimulatieNr == 9) grens = n <= 10 ? n - 1 : 10;
+  else if (s_.SimulatieNr == 10) grens = n <= 40 ? n - 1 : 40;
+  else return;
+  // Never more apples taken than the crate holds, and never fewer than the two the edit starts at.
+  PakAantal->setMaximum(std::max(PakAantal->minimum(), std::min(grens, n)));
+}
+
+void VornForm::KopVornEditExit() {
+  const int nr = s_.SimulatieNr;
+  const int n = SteenEdit->value();
+  const QString tekst = KopVornEdit->text();
+  if (nr == 7) {
+    const int k = std::clamp(LeesGeheel(tekst).value_or(4), 2, MaxTrekken(n));
+    s_.KopVornWaarde = k;
+    ToonKopVorn();
+    KiesLottoGetallen();
+  } else if (nr == 9 || nr == 10) {
+    const int grens = std::max(1, MaxRot(nr, n));
+    s_.KopVornWaarde = std::clamp(LeesGeheel(tekst).value_or(grens), 1, grens);
+    ToonKopVorn();
+  } else {
+    s_.KopVornWaarde = std::clamp(LeesReeel(tekst).value_or(0.5), 0.0, 1.0);
+    ToonKopVorn();
+  }
+  if (nr == 11) ZetPechvorn();
+}
+
+void VornForm::KopVornSpinButtonUpClick() {
+  const int nr = s_.SimulatieNr;
+  const int n = SteenEdit->value();
+  if (nr == 7) {
+    s_.KopVornWaarde = std::min(Rond(s_.KopVornWaarde) + 1, MaxTrekken(n));
+    ToonKopVorn();
+    KiesLottoGetallen();
+  } else if (nr == 9 || nr == 10) {
+    s_.KopVornWaarde = std::max(1.0, std::min(s_.KopVornWaarde + 1, double(MaxRot(nr, n))));
+    ToonKopVorn();
+  } else {
+    s_.KopVornWaarde = std::min(s_.KopVornWaarde + 0.05, 1.0);
+    KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
+  }
+  if (nr == 11) ZetPechvorn();
+}
+
+void VornForm::KopVornSpinButtonDownClick() {
+  const int nr = s_.SimulatieNr;
+  if (nr == 7) {
+    s_.KopVornWaarde = std::max(Rond(s_.KopVornWaarde) - 1, 2);
+    ToonKopVorn();
+    KiesLottoGetallen();
+  } else if (nr == 9 || nr == 10) {
+    s_.KopVornWaarde = std::max(s_.KopVornWaarde - 1, 1.0);
+    ToonKopVorn();
+  } else {
+    s_.KopVornWaarde = std::max(s_.KopVornWaarde - 0.05, 0.0);
+    KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
+  }
+  if (nr == 11) ZetPechvorn();
+}
+
+void VornForm::SteenEditExit() {
+  const int nr = s_.SimulatieNr;
+  const int n = SteenEdit->value();
+  if (nr == 7) {
+    // The drum must hold the k balls and the extra ball, or a draw could never finish.
+    const int k = Rond(s_.KopVornWaarde);
+    if (k > MaxTrekken(n)) {
+      s_.KopVornWaarde = MaxTrekken(n);
+      ToonKopVorn();
+      KiesLottoGetallen();
+      return;
+    }
+    const std::vector<int> getallen = LottoGetallen();
+    if (std::any_of(getallen.begin(), getallen.end(), [n](int g) { return g > n; })) {
+      ToonBericht(QStringLiteral("Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!"),
+                  BerichtSoort::Waarschuwing);
+      TrekLottoGetallen(k, n);
+      std::vector<int> nieuw;
+      for (int i = 1; i <= k; ++i) nieuw.push_back(int(s_.WerkRij[std::size_t(i)]));
+      ZetLottoGetallen(nieuw);
+    }
+  } else if (nr == 9 || nr == 10) {
+    const int grens = std::max(1, MaxRot(nr, n));
+    if (grens < s_.KopVornWaarde) s_.KopVornWaarde = std::min(double(grens), std::max(s_.KopVornWaarde, 1.0));
+    KopVornEdit->setText(KortsteVorm(s_.KopVornWaarde, DecimaalTeken()));
+    ZetPakGrens();
+  }
+}
+
+void VornForm::TrekLottoGetallen(int k, int n) { TrekGetallen(s_, k, n, true); }
+
+void VornForm::KiesLottoGetallen() {
+  const int n = SteenEdit->value();
+  const int k = std::clamp(Rond(s_.KopVornWaarde), 1, std::min(6, n));
+  TrekLottoGetallen(k, n);
+  std::vector<int> getallen;
+  for (int i = 1; i <= k; ++i) getallen.push_back(int(s_.WerkRij[std::size_t(i)]));
+  ZetLottoGetallen(getallen);
+}
+
+void VornForm::ZetLottoGetallen(const std::vector<int>& getallen) {
+  const int k = std::max(1, int(getallen.size()));
+  const int breedte = LottoTabel->contentsRect().width(), hoogte = LottoTabel->contentsRect().height();
+  LottoTabel->clear();
+  LottoTabel->setRowCount(1);
+  LottoTabel->setColumnCount(int(getallen.size()));
+  for (int i = 0; i < int(getallen.size()); ++i) {
+    // The last column takes what the division leaves, so the numbers fill the grid exactly.
+    LottoTabel->setColumnWidth(i, i + 1 < k ? breedte / k : breedte - (k - 1) * (breedte / k));
+    auto* cel = new QTableWidgetItem(QString::number(getallen[std::size_t(i)]));
+    cel->setTextAlignment(Qt::AlignCenter);
+    LottoTabel->setItem(0, i, cel);
+  }
+  LottoTabel->setRowHeight(0, hoogte);
+  LottoTabel->scrollToTop();
+  LottoTabel->clearSelection();
+}
+
+std::vector<int> VornForm::LottoGetallen() const {
+  std::vector<int> getallen;
+  for (int i = 0; i < LottoTabel->columnCount(); ++i)
+    if (const QTableWidgetItem* cel = LottoTabel->item(0, i)) getallen.push_back(cel->text().toInt());
+  return getallen;
+}
+
+void VornForm::VeranderButtonClick() {
+  VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
+  KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
+  KeuzePanel->hide();
+  const QString hint = QStringLiteral("|Kies jouw ") + KopVornEdit->text() + QStringLiteral(" Lotto-getallen en druk op \"Klaar\"");
+  for (int i = 1; i <= 41; ++i) ZetHint(s_.LottoNr[std::size_t(i)], hint);
+  ZetHint(Plaatje, hint);
+  ZetHint(KlaarButton, hint);
+  SchrijfTekst(s_, QStringLiteral("Kies jouw ") + KortsteVorm(s_.KopVornWaarde, DecimaalTeken()) + QStringLiteral(" Lotto-getallen !"),
+               clRed, true, -1, 22, 1, &s_.PlaatjeBitmap);
+  ErbijPanel->hide();
+  StartButton->hide();
+  HelpButton->hide();
+  KlaarButton->show();
+  const int n = std::min(SteenEdit->value(), 41);
+  for (int i = 1; i <= n; ++i) {
+    QCheckBox* box = s_.LottoNr[std::size_t(i)];
+    box->setChecked(false);
+    box->show();
+  }
+  for (int g : LottoGetallen())
+    if (g >= 1 && g <= n) s_.LottoNr[std::size_t(g)]->setChecked(true);
+  LottoNrChange();
+  FormPaint();
+}
+
+void VornForm::LottoNrChange() {
+  const int n = std::min(SteenEdit->value(), 41);
+  int gekozen = 0;
+  for (int i = 1; i <= n; ++i) {
+    QCheckBox* box = s_.LottoNr[std::size_t(i)];
+    ZetTekstKleur(box, box->isChecked() ? Qt::red : Qt::black);
+    gekozen += box->isChecked() ? 1 : 0;
+  }
+  KlaarButton->setEnabled(gekozen == Rond(s_.KopVornWaarde));
+}
+
+void VornForm::KlaarButtonClick() {
+  const int n = std::min(SteenEdit->value(), 41);
+  std::vector<int> getallen;
+  for (int i = 1; i <= n; ++i)
+    if (s_.LottoNr[std::size_t(i)]->isChecked()) getallen.push_back(i);
+  if (int(getallen.size()) != Rond(s_.KopVornWaarde)) return;
+  ZetHint(Plaatje, QString());
+  for (int i = 1; i <= n; ++i) s_.LottoNr[std::size_t(i)]->hide();
+  for (std::size_t i = 0; i < getallen.size(); ++i) s_.WerkRij[i + 1] = std::uint32_t(getallen[i]);
+  ZetLottoGetallen(getallen);
+  KlaarButton->hide();
+  HelpButton->show();
+  ErbijPanel->show();
+  StartButton->show();
+  VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
+  KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
+  KeuzePanel->show();
+  FormPaint();
+}
+
+void VornForm::BewaakInvoer() {
+  // A series starts only from settings the experiment can finish, however the controls were left.
+  const int nr = s_.SimulatieNr;
+  const int n = SteenEdit->value();
+  if (nr == 7) {
+    const int k = Rond(s_.KopVornWaarde);
+    if (k < 2 || k > MaxTrekken(n)) {
+      s_.KopVornWaarde = std::clamp(k, 2, MaxTrekken(n));
+      ToonKopVorn();
+      KiesLottoGetallen();
+      return;
+    }
+    const auto geldig = [&] {
+      std::vector<int> getallen = LottoGetallen();
+      std::sort(getallen.begin(), getallen.end());
+      return int(getallen.size()) == k && getallen.front() >= 1 && getallen.back() <= n &&
+             std::adjacent_find(getallen.begin(), getallen.end()) == getallen.end();
+    };
+    // Numbers beyond the drum get the warning of leaving the edit; anything else odd a fresh choice.
+    if (!geldig()) SteenEditExit();
+    if (!geldig()) KiesLottoGetallen();
+  } else if (nr == 9 || nr == 10) {
+    if (s_.KopVornWaarde < 1) s_.KopVornWaarde = 1;
+    SteenEditExit();
+  } else if (IsKans(nr)) {
+    s_.KopVornWaarde = std::clamp(s_.KopVornWaarde, 0.0, 1.0);
+  }
+}
+
+}  // namespace vorn

@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Run control: the start of a series and of an extra batch, the clock, the two speeds.
+#include "Functies.h"
+#include "Onderdelen.h"
+#include "Stap.h"
+#include "Tekenen.h"
+#include "Toestand.h"
+#include "Trekken.h"
+#include "Vergelijk.h"
+#include "VornForm.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vorn {
+
+namespace {
+constexpr int MaxSerie = 25000;
+constexpr int LangzaamMs = 1500;
+constexpr int SnelMs = 100;
+}  // namespace
+
+Instellingen VornForm::LeesInstellingen() const {
+  Instellingen inst;
+  inst.SteenWaarde = SteenEdit->value();
+  inst.RiskItem = std::max(0, RiskBox->ItemIndex());
+  inst.PakWaarde = PakAantal->value();
+  inst.KopVornTekst = KopVornEdit->text();
+  for (int n = 1; n <= 41; ++n)
+    if (const QCheckBox* box = s_.LottoNr[std::size_t(n)]) inst.LottoGekozen[std::size_t(n)] = box->isChecked();
+  return inst;
+}
+
+bool VornForm::SerieCompleet() const {
+  // An extra batch hides the panel but leaves its edit as it was; only both together mean Complete.
+  return !ErbijEdit->isHidden() && !ErbijPanel->isHidden();
+}
+
+void VornForm::StartButtonClick() {
+  const int nr = s_.SimulatieNr;
+  const bool erbij = SerieCompleet();
+  if (!erbij) BewaakInvoer();
+  s_.SnelheidWissel = 0;
+  s_.SerieGestart = -1;
+  SchrijfTekst(s_, QString(), clBlue, false, 0, 0, 2, &s_.TekstBitmap);
+  EindTabel->hide();
+  SlowButton->show();
+  QuickButton->show();
+  s_.SnelModus = QuickRadio->isChecked() ? -1 : 0;
+  if (nr >= 1 && nr <= 9) {
+    s_.Diagram1.Absoluut = true;
+    s_.Diagram2.Absoluut = true;
+    VulBitmap(s_, s_.TekstBitmap, clBtnFace);
+    FinishButton->setEnabled(true);
+  } else {
+    s_.Diagram1.Absoluut = false;
+    s_.Diagram2.Absoluut = false;
+  }
+  StartButton->hide();
+  KeuzePanel->hide();
+  TheorieButton->hide();
+  s_.Afmaken = 0;
+  SlowButton->setEnabled(true);
+  QuickButton->setEnabled(true);
+
+  if (erbij) {
+    s_.AantalGevraagd = std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value());
+    ErbijPanel->hide();
+    VulBitmap(s_, s_.TekstBitmap, clBtnFace);
+    if (nr == 3 || nr == 6 || nr == 9) {
+      VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
+      KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
+      s_.Diagram1.Stap = 0.1;
+    }
+    Klokstand.Tag = 0;
+    Klok->start();
+    if (nr == 7) SchrijfLottoKop();
+    if (nr == 9) TekenKrat(s_, LeesInstellingen(), false);
+    TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
+    FormPaint();
+    return;
+  }
+
+  VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
+  KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
+  s_.AantalGevraagd = AantalEdit->value();
+  s_.AantalGedaan = 0;
+  StartButton->hide();
+  HelpButton->hide();
+  ErbijPanel->hide();
+  s_.PlaatjeBitmap.canvas().Font.Bold = false;
+  s_.PlaatjeBitmap.canvas().Font.Italic = false;
+  if (nr >= 1 && nr <= 9) {
+    StatusPanel->show();
+    TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
+    ZetSnelheid(s_.SnelModus);
+    if (nr == 2) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
+    if (nr == 7) {
+      for (int n = 1; n <= 41; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
+      for (int g : LottoGetallen())
+        if (g >= 1 && g <= 41) s_.LottoNr[std::size_t(g)]->setChecked(true);
+    }
+    SerieVoorbereiden();
+  } else if (nr == 10) {
+    VergelijkBinomHyper();
+  } else if (nr == 11) {
+    VergelijkBinomNormaal(true);
+  }
+  FormPaint();
+}
+
+void VornForm::KlokTimer() {
+  if (s_.SnelheidWissel && Klokstand.Tag <= 0) {
+    ZetSnelheid(s_.SnelModus ? 0 : -1);
+    return;
+  }
+  if (s_.Afmaken && Klokstand.Tag <= 0) {
+    VersneldAfmaken();
+    return;
+  }
+  const Instellingen inst = LeesInstellingen();
+  Klokstand.Interval = Klok->interval();
+  if (SlowRadio->isChecked())
+    StapLangzaam(s_, inst, Klokstand);
+  else
+    StapSnel(s_, inst, Klokstand);
+  if (Klokstand.Interval != Klok->interval()) Klok->setInterval(Klokstand.Interval);
+  FormPaint();
+  if (s_.AantalGedaan >= s_.AantalGevraagd) {
+    Klok->stop();
+    SerieKlaar();
+  }
+}
+
+void VornForm::ZetSnelheid(int snel) {
+  (snel ? QuickRadio : SlowRadio)->setChecked(true);
+  s_.SnelModus = snel ? -1 : 0;
+  s_.SnelheidWissel = 0;
+  StatusBalk->clear();
+  if (SlowRadio->isChecked()) {
+    Klok->setInterval(LangzaamMs);
+    SlowButton->setChecked(true);
+  } else {
+    Klok->setInterval(SnelMs);
+    QuickButton->setChecked(true);
+  }
+  if (SlowRadio->isChecked() && s_.AantalGedaan > 5) Klok->setInterval(std::max(100, 1000 - s_.AantalGedaan));
+}
+
+void VornForm::SlowButtonClick() {
+  if (SerieCompleet()) {
+    ZetSnelheid(0);
+  } else if (s_.SnelModus) {
+    s_.SnelheidWissel = -1;
+  } else {
+    SlowButton->setChecked(true);
+  }
+}
+
+void VornForm::QuickButtonClick() {
+  if (SerieCompleet()) {
+    ZetSnelheid(-1);
+  } else if (!s_.SnelModus) {
+    s_.SnelheidWissel = -1;
+    Klok->setInterval(SnelMs);
+    StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
+  } else {
+    QuickButton->setChecked(true);
+  }
+}
+
+void VornForm::SlowImageClick() {
+  SlowRadio->setChecked(true);
+  s_.SnelModus = 0;
+}
+
+void VornForm::QuickImageClick() {
+  QuickRadio->setChecked(true);
+  s_.SnelModus = -1;
+}
+
+void VornForm::FinishButtonClick() {
+  FinishButton->setChecked(true);
+  StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
+  Klok->setInterval(SnelMs);
+  s_.Afmaken = -1;
+}
+
+VergelijkInvoer VornForm::VergelijkGegevens() const {
+  VergelijkInvoer in;
+  in.SteenWaarde = SteenEdit->value();
+  in.PakWaarde = PakAantal->value();
+  in.ClientBreedte = width();
+  in.ClientHoogte = height();
+  in.StatusBalkHoogte = StatusBalk->height();
+  in.LabelFontPixels = std::max(1, 17 * schaalM_ / schaalD_);
+  return in;
+}
+
+void VornForm::VergelijkBinomHyper() {
+  VergelijkWidgets w{KeuzePanel, EindTabel, TabelButton};
+  vorn::VergelijkBinomHyper(s_, VergelijkGegevens(), w);
+}
+
+void VornForm::VergelijkBinomNormaal(bool volledig) {
+  VergelijkWidgets w{KeuzePanel, EindTabel, TabelButton};
+  vorn::VergelijkBinomNormaal(s_, VergelijkGegevens(), w, volledig);
+}
+
+void VornForm::TabelButtonClick() {
+  VergelijkWidgets w{KeuzePanel, EindTabel, TabelButton};
+  vorn::TabelButtonClick(s_, VergelijkGegevens(), w);
+  FormPaint();
+}
+
+void VornForm::VersneldAfmaken() {
+  // Until the accelerated finish is built, the rest of the series runs at the quick speed.
+  s_.Afmaken = 0;
+  ZetSnelheid(-1);
+}
+
+void VornForm::SerieKlaar() {
+  // The closing texts, the result table and the final chart of a series come here.
+  ToonErbij();
+}
+
+void VornForm::ToonErbij() {
+  s_.Afmaken = 0;
+  StatusBalk->setText(QStringLiteral("Geef aantal nieuwe simulaties in"));
+  ErbijPanel->show();
+  SimuLabel->move(SimuLabel->x(), Rond(s_.Schaal * 5));
+  ErbijLabel->show();
+  ErbijEdit->show();
+  StartButton->show();
+  ErbijEdit->setFocus();
+}
+
+}  // namespace vorn
