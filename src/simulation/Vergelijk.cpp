@@ -56,18 +56,41 @@ TRect OndersteVak(const Toestand& s) {
   return TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, W - M, H - M};
 }
 
-// A narrow distribution has a density far above the value axis; the curve is cut off where
-// the axis ends, like a bar, so that it never runs through the headings above the chart.
+// Where TekenDiagram has just put a vertical chart's plot area, measured as it does in the
+// font it leaves on the canvas.
+struct Plotvak {
+  int Links, Boven, Rechts, Basis, RegelHoogte;
+};
+Plotvak MeetPlotvak(const Toestand& s, const TRect& vak) {
+  const Canvas& c = s.PlaatjeBitmap.canvas();
+  const int th = c.TextHeight(QStringLiteral("MALj")), w0 = c.TextWidth(QStringLiteral("0.0000 "));
+  return {vak.Left + w0, vak.Top + 2 * th, vak.Right - w0 / 4, vak.Bottom - Rond(1.75 * th) - 2 * th, th};
+}
+
+// A narrow distribution has a density far above the value axis, and every curve starts half a
+// bar left of the axis: the curve is kept inside the plot area, cut off where the axis ends like
+// a bar, so that it never runs through the axis labels or the headings above the chart.
 void TekenMetKrommeBinnenVak(Toestand& s, const TRect& vak, const TDiagram& d, double gemiddelde, double sd) {
   QImage& beeld = s.PlaatjeBitmap.Beeld();
   TekenDiagram(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0);
-  const QImage voor = beeld.copy();
+  const QImage zonderKromme = beeld.copy();
   TekenDiagramMetKromme(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0, gemiddelde, sd);
-  // The chart leaves its own font on the canvas; the axis ends two of its text heights down.
-  const int asEinde = std::min(vak.Bottom, vak.Top + 2 * s.PlaatjeBitmap.canvas().TextHeight(QStringLiteral("MALj")));
-  QPainter p(&beeld);
-  p.setClipRegion(QRegion(beeld.rect()) - QRegion(vak.Left, asEinde, vak.Breedte(), vak.Bottom - asEinde));
-  p.drawImage(0, 0, voor);
+  const Plotvak p = MeetPlotvak(s, vak);
+  // The curve's pen reaches a little below the axis where the density is 0.
+  const QRect binnen(QPoint(p.Links, p.Boven), QPoint(p.Rechts, p.Basis + Rond(s.Schaal)));
+  QPainter schilder(&beeld);
+  schilder.setClipRegion(QRegion(beeld.rect()) - QRegion(binnen));
+  schilder.drawImage(0, 0, zonderKromme);
+}
+
+// A distribution without spread has only whole percents, which the chart takes for counts:
+// their row and total are cleared, for they are no counts and the total runs into the texts below.
+void WisTellingen(Toestand& s, const TRect& vak) {
+  const Plotvak p = MeetPlotvak(s, vak);
+  Canvas& c = s.PlaatjeBitmap.canvas();
+  c.Brush.Color = clBtnFace;
+  c.Brush.Style = BrushStyle::Solid;
+  c.FillRect(TRect{vak.Left, p.Basis + p.RegelHoogte, vak.Right, vak.Bottom});
 }
 
 QString Getal(int i) { return QString::number(i); }
@@ -134,7 +157,11 @@ void VergelijkBinomNormaal(Toestand& s, const VergelijkInvoer& in, VergelijkWidg
     TekenMetKrommeBinnenVak(s, BovensteVak(s), s.Diagram1, x.E, x.SD);
   else
     TekenDiagram(s, s.PlaatjeBitmap, BovensteVak(s), s.Diagram1, clBlue, -1, clRed, 0);
-  if (volledig) TekenDiagram(s, s.PlaatjeBitmap, OndersteVak(s), s.Diagram2, clRed, -1, clRed, 0);
+  if (x.Ontaard()) WisTellingen(s, BovensteVak(s));
+  if (volledig) {
+    TekenDiagram(s, s.PlaatjeBitmap, OndersteVak(s), s.Diagram2, clRed, -1, clRed, 0);
+    if (x.Ontaard()) WisTellingen(s, OndersteVak(s));
+  }
 
   Bitmap* b = &s.PlaatjeBitmap;
   const int M = s.Marge;

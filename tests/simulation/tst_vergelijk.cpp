@@ -493,6 +493,9 @@ class TstVergelijk : public QObject {
     TRect grafiek = Boven();
     grafiek.Top += 2 * s->RegelHoogte;  // below the red heading
     QCOMPARE(Pixels(grafiek, Rood) > 0, kromme);
+    // Whole percents are no counts: no count row and no total that would run into the texts below.
+    const TRect onderrand{Boven().Left, Boven().Bottom - s->RegelHoogte / 2, Boven().Right, Boven().Bottom};
+    QCOMPARE(Pixels(onderrand, clBlack), 0);
   }
 
   // A density far above the axis is cut off there and never crosses the frame or the headings.
