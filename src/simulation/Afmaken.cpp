@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Afmaken.h"
+
+#include "Cellen.h"
+#include "Dobbelstenen.h"
+#include "Functies.h"
+#include "Galton.h"
+#include "Kaal.h"
+#include "Staafdiagram.h"
+#include "Tekenen.h"
+
+#include <cmath>
+
+namespace vorn {
+
+namespace {
+
+void Blauw(Toestand& s, const QString& tekst, double rij, double grootte = 1) {
+  SchrijfTekst(s, tekst, clBlue, false, s.Marge, rij, grootte, &s.TekstBitmap);
+}
+
+bool Hertekenen(const Toestand& s) { return s.AantalGedaan % 10 == 0 || s.AantalGedaan >= s.AantalGevraagd; }
+
+}  // namespace
+
+QString RiskAd(const QString& item) { return item.left(17); }
+
+QString RiskDik(const QString& item) { return item.mid(19, 25); }
+
+void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+  const QString n = QString::number(inst.SteenWaarde);
+  switch (s.SimulatieNr) {
+    case 1:
+    case 4: Blauw(s, QStringLiteral("Aantal dobbelstenen: ") + n, 5); break;
+    case 2:
+      Blauw(s, RiskAd(riskItem), 5);
+      Blauw(s, RiskDik(riskItem), 6);
+      break;
+    case 3:
+      Blauw(s, QStringLiteral("Vorn rechtsaf = ") + inst.KopVornTekst, 6);
+      Blauw(s, n + QStringLiteral(" keer vallen op Galtonbord."), 5);
+      break;
+    case 5:
+      Blauw(s, QStringLiteral("Vorn op KOP = ") + inst.KopVornTekst, 5);
+      Blauw(s, QStringLiteral("Aantal munten: ") + n, 6);
+      break;
+    default: break;
+  }
+}
+
+void AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm) {
+  const KaleUitkomst uit = KaleRun(s, inst);
+  if (uit.Categorie < 0) {  // not an experiment with runs: nothing can ever complete it
+    s.AantalGedaan = s.AantalGevraagd;
+    return;
+  }
+  TelIn(s.Diagram1, uit.Categorie);
+  if (s.SimulatieNr == 9) TelIn(s.Diagram2, uit.Categorie2);
+  ++s.AantalGedaan;
+  if (s.SimulatieNr == 2) {
+    // An empty text sets the picture side's font for the Risk table.
+    SchrijfTekst(s, QString(), clBlack, false, 0, 0, 0.9, &s.PlaatjeBitmap);
+    s.PlaatjeBitmap.canvas().Brush.Color = clBtnFace;
+    s.PlaatjeBitmap.canvas().Brush.Style = BrushStyle::Solid;
+    RiskTabelBij(s);
+  }
+  if (!Hertekenen(s)) return;
+  switch (s.SimulatieNr) {
+    case 6:
+    case 7:
+      TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, -1);
+      if (scherm.ToonTekst) scherm.ToonTekst();
+      break;
+    case 9:
+      TekenGrafiek(s, s.TekstBitmap, s.TekenVak2, s.Diagram2, -1);
+      TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, -1);
+      if (scherm.ToonTekst) scherm.ToonTekst();
+      break;
+    default:
+      TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.SimulatieNr == 2 ? 1 : -1);
+      if (scherm.ToonPlaatje) scherm.ToonPlaatje();
+      break;
+  }
+}
+
+void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm) {
+  // A run that the slow step had drawn but not yet counted is not counted twice.
+  int gedaan = 0;
+  for (int i = s.Diagram1.Laag; i <= s.Diagram1.Hoog && i - s.Diagram1.Laag < MaxCategorieen; ++i)
+    gedaan += Rond(s.Diagram1.Waarde(i));
+  s.AantalGedaan = gedaan;
+
+  VulBitmap(s, s.TekstBitmap, clBtnFace);
+  SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
+  if (scherm.ZetStatus) scherm.ZetStatus(QStringLiteral("Simulatie versneld afmaken"));
+  if (s.SimulatieNr == 3) {
+    TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
+    if (scherm.ToonPlaatje) scherm.ToonPlaatje();
+  }
+  SchrijfSerieInformatie(s, inst, riskItem);
+  if (scherm.ToonTekst) scherm.ToonTekst();
+  s.Afmaken = -1;
+  while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
+    AfmaakRun(s, inst, scherm);
+    if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
+  }
+}
+
+double EindTop(const Toestand& s, const TDiagram& d) {
+  if (s.AantalGedaan <= 0) return 1.0;
+  return MinReal(1.0, (std::trunc(double(MaxWaarde(s, d)) / s.AantalGedaan * 10) + 1) * 0.1);
+}
+
+void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+  const int r = s.SimulatieNr == 9 ? 4 : 7;
+  SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, &s.TekstBitmap);
+  SchrijfSerieInformatie(s, inst, riskItem);
+  if (s.SimulatieNr == 7)
+    Blauw(s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde), 5,
+          1.5);
+  if (s.SimulatieNr == 9) {
+    Blauw(s, QStringLiteral("Aantal appels: ") + QString::number(inst.SteenWaarde), 1);
+    Blauw(s, QStringLiteral("Aantal rot: ") + QString::number(Rond(s.KopVornWaarde)), 2);
+    Blauw(s, QStringLiteral("Aantal pakken: ") + QString::number(inst.PakWaarde), 3);
+  }
+  Blauw(s, QStringLiteral("Geef het aantal nieuwe"), r + 2);
+  Blauw(s, s.SimulatieNr == 3 ? QStringLiteral("balletjes in.") : QStringLiteral("simulaties in."), r + 3);
+}
+
+void TekenEindGrafieken(Toestand& s, int tabelHoogte) {
+  if (s.SimulatieNr == 2) return;  // the Risk chart and cross table stay as they are
+  VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
+  KaderBitmap(s, s.PlaatjeBitmap, clBlack);
+  const int m = s.Marge, r = s.RegelHoogte;
+  if (s.SimulatieNr == 9) {
+    const double top = MaxReal(EindTop(s, s.Diagram1), EindTop(s, s.Diagram2));
+    for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
+      d->Maximum = top;
+      d->Stap = 0.05;
+    }
+    const int tw = s.TekstBitmap.Width(), th = s.TekstBitmap.Height();
+    TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, (th - 2 * m - 4 * r) / 2 + 2 * m + 4 * r, tw - m, th - m}, s.Diagram2,
+                 s.Uitkomst);
+    TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, m, tw - m, (th - 2 * m - 5 * r) / 2 + m}, s.Diagram1, s.Uitkomst);
+    Bitmap* p = &s.PlaatjeBitmap;
+    SchrijfTekst(s, QStringLiteral("Met"), clRed, false, -2, 2.5, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, -2, 4, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, -2, 5.5, 1, p);
+    SchrijfTekst(s, QStringLiteral("Zonder"), clRed, false, -2, 18, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, -2, 19.5, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("(Hypergeometrisch)"), clBlue, false, -2, 21, 1, p);
+    return;
+  }
+  s.Diagram1.Maximum = EindTop(s, s.Diagram1);
+  s.Diagram1.Stap = 0.05;
+  const int pw = s.PlaatjeBitmap.Width(), ph = s.PlaatjeBitmap.Height();
+  TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, 2 * m + tabelHoogte, pw - m, ph - m}, s.Diagram1, -1);
+}
+
+}  // namespace vorn

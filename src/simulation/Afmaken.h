@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Instellingen.h"
+#include "Toestand.h"
+
+#include <QString>
+#include <functional>
+
+namespace vorn {
+
+// What the accelerated finish and the end of a series do to the simulation window's screen.
+struct SerieScherm {
+  std::function<void()> ToonTekst;                 // TekstBitmap onto the paint box Tekst
+  std::function<void()> ToonPlaatje;               // PlaatjeBitmap onto the paint box Plaatje
+  std::function<void(const QString&)> ZetStatus;   // the status line
+  std::function<void()> VerwerkBerichten;          // let the message loop handle what is pending
+};
+
+// The chosen Risk item split in its two players, "Ad 2 dobbelstenen" and "Dik 1 dobbelsteen".
+QString RiskAd(const QString& item);
+QString RiskDik(const QString& item);
+
+// The blue information lines about the settings, as the finish and the end of a series write
+// them for experiments 1 to 5 (the Galton board is drawn again by the finish only).
+void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem);
+
+// One run of the accelerated finish: draw, count, and every tenth run (and the last) the chart
+// again. Returns whether a chart was drawn, and so which bitmap changed through `scherm`.
+void AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm);
+
+// Steps 2 to 6 of the accelerated finish: recount, "Even afmaken !", then runs until the series
+// is complete or Afmaken is cleared (Einde), letting the message loop run in between.
+void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm);
+
+// The top of a final chart: the next multiple of 0.1 above its largest relative frequency, at most 1.
+double EindTop(const Toestand& s, const TDiagram& d);
+
+// The closing texts of a series ("Klaar !", the settings, the request for new runs) on TekstBitmap.
+void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem);
+
+// The final charts on PlaatjeBitmap, with a fitted scale; the table (`tabelHoogte` high) stands above.
+void TekenEindGrafieken(Toestand& s, int tabelHoogte);
+
+}  // namespace vorn

@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Afmaken.h"
+#include "Kaal.h"
+#include "Toestand.h"
+
+#include <QtTest>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <vector>
+
+using namespace vorn;
+
+namespace {
+
+using Verdeling = std::vector<double>;  // chance per category, from category 0
+
+double Binom(int n, int k) {
+  double c = 1;
+  for (int j = 1; j <= k; ++j) c = c * (n - k + j) / j;
+  return k < 0 || k > n ? 0 : c;
+}
+
+Verdeling Binomiaal(int n, double p) {
+  Verdeling v(std::size_t(n + 1));
+  for (int k = 0; k <= n; ++k) v[std::size_t(k)] = Binom(n, k) * std::pow(p, k) * std::pow(1 - p, n - k);
+  return v;
+}
+
+Verdeling SomOgen(int n) {
+  Verdeling v{1};
+  for (int d = 0; d < n; ++d) {
+    Verdeling w(v.size() + 6, 0.0);
+    for (std::size_t s = 0; s < v.size(); ++s)
+      for (int o = 1; o <= 6; ++o) w[s + std::size_t(o)] += v[s] / 6;
+    v = w;
+  }
+  return v;
+}
+
+// Ad wins (category 0) when his highest die beats Dik's; a tie goes to Dik (category 1).
+Verdeling Risk(int ad, int dik) {
+  auto hoogste = [](int stenen) {
+    Verdeling v(7, 0.0);
+    for (int m = 1; m <= 6; ++m) v[std::size_t(m)] = std::pow(m / 6.0, stenen) - std::pow((m - 1) / 6.0, stenen);
+    return v;
+  };
+  const Verdeling a = hoogste(ad), d = hoogste(dik);
+  double adWint = 0;
+  for (int i = 1; i <= 6; ++i)
+    for (int j = 1; j < i; ++j) adWint += a[std::size_t(i)] * d[std::size_t(j)];
+  return {adWint, 1 - adWint};
+}
+
+Verdeling Portretten(int n) {
+  std::vector<double> fac(std::size_t(n + 1), 1), der(std::size_t(n + 1), 0);
+  for (int i = 1; i <= n; ++i) fac[std::size_t(i)] = fac[std::size_t(i - 1)] * i;
+  der[0] = 1;
+  if (n >= 1) der[1] = 0;
+  for (int i = 2; i <= n; ++i) der[std::size_t(i)] = (i - 1) * (der[std::size_t(i - 1)] + der[std::size_t(i - 2)]);
+  Verdeling v(std::size_t(n + 1));
+  for (int i = 0; i <= n; ++i) v[std::size_t(i)] = Binom(n, i) * der[std::size_t(n - i)] / fac[std::size_t(n)];
+  return v;
+}
+
+// Categories 0..k−1 right, k (first prize), k + 1 (k − 1 right and the extra ball).
+Verdeling Lotto(int k, int n) {
+  Verdeling v(std::size_t(k + 2), 0.0);
+  for (int i = 0; i <= k; ++i) v[std::size_t(i)] = Binom(k, i) * Binom(n - k, k - i) / Binom(n, k);
+  const double extra = v[std::size_t(k - 1)] * 1.0 / (n - k);
+  v[std::size_t(k - 1)] -= extra;
+  v[std::size_t(k + 1)] = extra;
+  return v;
+}
+
+// Poker categories by counting all 6^5 throws: Poker, Carré, Gr.Str, Kl.Str, FullH, 3-tal, 2 paar, 1 paar, Rommel.
+Verdeling Poker() {
+  Verdeling v(9, 0.0);
+  for (int w = 0; w < 7776; ++w) {
+    std::array<int, 7> tel{};
+    for (int d = 0, r = w; d < 5; ++d, r /= 6) ++tel[std::size_t(r % 6 + 1)];
+    std::vector<int> g;
+    for (int o = 1; o <= 6; ++o)
+      if (tel[std::size_t(o)] > 0) g.push_back(tel[std::size_t(o)]);
+    std::sort(g.rbegin(), g.rend());
+    int c;
+    if (g[0] == 5) c = 0;
+    else if (g[0] == 4) c = 1;
+    else if (g.size() == 5 && tel[1] == 0) c = 2;
+    else if (g.size() == 5 && tel[6] == 0) c = 3;
+    else if (g[0] == 3 && g[1] == 2) c = 4;
+    else if (g[0] == 3) c = 5;
+    else if (g[0] == 2 && g[1] == 2) c = 6;
+    else if (g[0] == 2) c = 7;
+    else c = 8;
+    v[std::size_t(c)] += 1.0 / 7776;
+  }
+  return v;
+}
+
+Verdeling Hypergeometrisch(int n, int rot, int m) {
+  Verdeling v(std::size_t(m + 1));
+  for (int i = 0; i <= m; ++i) v[std::size_t(i)] = Binom(rot, i) * Binom(n - rot, m - i) / Binom(n, m);
+  return v;
+}
+
+// Pearson's statistic over the categories, the ones with fewer than 5 expected runs pooled, and
+// whether it stays below the 0.1 % critical value (Wilson–Hilferty) of its degrees of freedom.
+// A category that is counted but impossible fails at once.
+bool PastBij(const std::map<int, int>& tellingen, const Verdeling& kans, int runs, QString* verslag) {
+  double chi = 0, restO = 0, restE = 0;
+  int vakken = 0;
+  for (const auto& [c, o] : tellingen)
+    if (c < 0 || c >= int(kans.size()) || kans[std::size_t(c)] <= 0) {
+      *verslag = QStringLiteral("category %1 cannot occur but was counted %2 times").arg(c).arg(o);
+      return false;
+    }
+  for (std::size_t c = 0; c < kans.size(); ++c) {
+    const double e = kans[c] * runs;
+    const auto it = tellingen.find(int(c));
+    const double o = it == tellingen.end() ? 0 : it->second;
+    if (e < 5) {
+      restO += o;
+      restE += e;
+      continue;
+    }
+    chi += (o - e) * (o - e) / e;
+    ++vakken;
+  }
+  if (restE > 0) {
+    chi += (restO - restE) * (restO - restE) / std::max(restE, 1.0);
+    ++vakken;
+  }
+  const int df = std::max(1, vakken - 1);
+  const double z = 3.0902;  // one-sided 0.1 %
+  const double grens = df * std::pow(1 - 2.0 / (9 * df) + z * std::sqrt(2.0 / (9 * df)), 3);
+  *verslag = QStringLiteral("chi2 %1 with %2 degrees of freedom, limit %3").arg(chi).arg(df).arg(grens);
+  return chi < grens;
+}
+
+}  // namespace
+
+class TestAfmaken : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void finalChartTopIsTheNextTenth_data() {
+    QTest::addColumn<int>("grootste");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<double>("top");
+    QTest::newRow("0.3 gives 0.4") << 300 << 1000 << 0.4;
+    QTest::newRow("0.25 gives 0.3") << 250 << 1000 << 0.3;
+    QTest::newRow("0.95 gives 1") << 950 << 1000 << 1.0;
+    QTest::newRow("all in one gives 1") << 1000 << 1000 << 1.0;
+    QTest::newRow("0.09 gives 0.1") << 90 << 1000 << 0.1;
+  }
+  void finalChartTopIsTheNextTenth() {
+    QFETCH(int, grootste);
+    QFETCH(int, runs);
+    QFETCH(double, top);
+    Toestand s;
+    // The largest category first, the other runs spread so that none is larger.
+    s.Diagram1.Laag = 0;
+    s.Diagram1.Hoog = 0;
+    s.Diagram1.Waarde(0) = grootste;
+    for (int rest = runs - grootste; rest > 0; rest -= grootste) s.Diagram1.Waarde(++s.Diagram1.Hoog) = std::min(rest, grootste);
+    s.AantalGedaan = runs;
+    QVERIFY(std::abs(EindTop(s, s.Diagram1) - top) < 1e-9);
+  }
+
+  void riskItemSplitsIntoItsPlayers() {
+    const QString item = QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen");
+    QCOMPARE(RiskAd(item), QStringLiteral("Ad 3 dobbelstenen"));
+    QCOMPARE(RiskDik(item), QStringLiteral("Dik 2 dobbelstenen"));
+  }
+
+  // 25000 compact runs from a fixed seed against the exact chances: an off-by-one in a draw
+  // or a category shows as a huge statistic.
+  void compactRunsFollowTheTheory_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<double>("kopVorn");
+    QTest::addColumn<int>("extra");  // Risk item, or apples taken
+    QTest::newRow("1 one die") << 1 << 1 << 0.0 << 0;
+    QTest::newRow("1 two dice") << 1 << 2 << 0.0 << 0;
+    QTest::newRow("1 three dice") << 1 << 3 << 0.0 << 0;
+    QTest::newRow("2 Ad 2 Dik 1") << 2 << 1 << 0.0 << 0;
+    QTest::newRow("2 Ad 3 Dik 1") << 2 << 1 << 0.0 << 1;
+    QTest::newRow("2 Ad 3 Dik 2") << 2 << 1 << 0.0 << 2;
+    QTest::newRow("3 Galton 5 rows p 0.5") << 3 << 5 << 0.5 << 0;
+    QTest::newRow("3 Galton 8 rows p 0.3") << 3 << 8 << 0.3 << 0;
+    QTest::newRow("4 six dice") << 4 << 6 << 0.0 << 0;
+    QTest::newRow("4 sixteen dice") << 4 << 16 << 0.0 << 0;
+    QTest::newRow("5 twelve coins p 0.5") << 5 << 12 << 0.5 << 0;
+    QTest::newRow("5 four coins p 0.8") << 5 << 4 << 0.8 << 0;
+    QTest::newRow("6 four portraits") << 6 << 4 << 0.0 << 0;
+    QTest::newRow("6 ten portraits") << 6 << 10 << 0.0 << 0;
+    QTest::newRow("7 lotto 6 of 15") << 7 << 15 << 6.0 << 0;
+    QTest::newRow("7 lotto 4 of 10") << 7 << 10 << 4.0 << 0;
+    QTest::newRow("8 poker") << 8 << 1 << 0.0 << 0;
+    QTest::newRow("9 apples 20, 6 rotten, take 5") << 9 << 20 << 6.0 << 5;
+    QTest::newRow("9 apples 10, 3 rotten, take 10") << 9 << 10 << 3.0 << 10;
+  }
+  void compactRunsFollowTheTheory() {
+    QFETCH(int, nr);
+    QFETCH(int, n);
+    QFETCH(double, kopVorn);
+    QFETCH(int, extra);
+    Toestand s;
+    s.Generator.Seed = 20261220u + std::uint32_t(nr * 97 + n);
+    s.SimulatieNr = nr;
+    s.KopVornWaarde = kopVorn;
+    Instellingen inst;
+    inst.SteenWaarde = n;
+    inst.RiskItem = extra;
+    inst.PakWaarde = extra;
+    if (nr == 7)
+      for (int b = 1; b <= int(kopVorn); ++b) inst.LottoGekozen[std::size_t(b * 2 <= n ? b * 2 : b)] = true;
+    if (nr == 9)
+      for (int r = 1; r <= n; ++r) s.WerkRij[std::size_t(r)] = r <= int(kopVorn) ? 1u : 0u;
+
+    Verdeling kans, kans2;
+    switch (nr) {
+      case 1: kans = SomOgen(n); break;
+      case 2: kans = Risk(extra == 0 ? 2 : 3, extra == 2 ? 2 : 1); break;
+      case 3:
+      case 5: kans = Binomiaal(n, kopVorn); break;
+      case 4: kans = Binomiaal(n, 1.0 / 6); break;
+      case 6: kans = Portretten(n); break;
+      case 7: kans = Lotto(int(kopVorn), n); break;
+      case 8: kans = Poker(); break;
+      case 9:
+        kans = Binomiaal(extra, kopVorn / n);
+        kans2 = Hypergeometrisch(n, int(kopVorn), extra);
+        break;
+    }
+    constexpr int runs = 25000;
+    std::map<int, int> tel, tel2;
+    for (int r = 0; r < runs; ++r) {
+      const KaleUitkomst u = KaleRun(s, inst);
+      ++tel[u.Categorie];
+      if (nr == 9) ++tel2[u.Categorie2];
+    }
+    QString verslag;
+    QVERIFY2(PastBij(tel, kans, runs, &verslag), qPrintable(verslag));
+    if (nr == 9) QVERIFY2(PastBij(tel2, kans2, runs, &verslag), qPrintable(QStringLiteral("without: ") + verslag));
+  }
+};
+
+QTEST_MAIN(TestAfmaken)
+#include "tst_afmaken.moc"
