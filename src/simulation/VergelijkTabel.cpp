@@ -245,6 +245,7 @@ void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets
   // A section holds its cell and the grid line after it.
   for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, kolomBreedte + TabelGridLijn);
   for (int r = 0; r < 23; ++r) t->setRowHeight(r, rijHoogte + TabelGridLijn);
+  t->raise();
   t->show();
 }
 
