@@ -1,0 +1,434 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Venster.h"
+
+#include "Hints.h"
+#include "Onderdelen.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vorn;
+using namespace vorn::proef;
+
+Q_DECLARE_METATYPE(vorn::TRect)
+
+namespace {
+
+bool HeeftKleur(const Bitmap& b, const QRect& vak, TColor kleur) {
+  for (int y = vak.top(); y <= vak.bottom(); ++y)
+    for (int x = vak.left(); x <= vak.right(); ++x)
+      if (b.canvas().Pixel(x, y) == kleur) return true;
+  return false;
+}
+
+// Stands in for the explanation screen: it hides the window that opened it while it is shown.
+class Uitleg : public QDialog {
+ public:
+  explicit Uitleg(QWidget* opener) : opener_(opener) {}
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    QDialog::showEvent(e);
+    opener_->hide();
+  }
+  void done(int r) override {
+    opener_->show();
+    QDialog::done(r);
+  }
+
+ private:
+  QWidget* opener_;
+};
+
+}  // namespace
+
+class TestVornForm : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void settingsScreenOfEachExperiment_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QString>("stenen");  // empty: SteenEdit hidden
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<int>("waarde");
+    QTest::addColumn<QString>("kopLabel");  // empty: the edit hidden
+    QTest::addColumn<QString>("kopTekst");
+    QTest::addColumn<QString>("pakLabel");  // empty: hidden
+    QTest::addColumn<bool>("pak");
+    QTest::addColumn<QString>("simulaties");  // empty: hidden, and the speed box too
+    QTest::addColumn<QString>("extra");       // the box only this experiment shows
+    QTest::addColumn<QString>("uitleg");
+    QTest::newRow("1 sum of the eyes") << 1 << "Aantal dobbelstenen:" << 1 << 3 << 2 << "" << "" << "" << false
+                                       << "Aantal simulaties:" << "" << "Som van de Ogen";
+    QTest::newRow("2 Risk: no dice edit, the radio group") << 2 << "" << 0 << 0 << 0 << "" << "" << "" << false
+                                                           << "Aantal simulaties:" << "RiskBox" << "Ad en Dik spelen Risk";
+    QTest::newRow("3 Galton board, comma separator")
+        << 3 << "Aantal keer vallen:" << 2 << 8 << 5 << "Vorn op rechtsaf:" << "0,5000" << "" << false
+        << "Aantal balletjes:" << "" << "Het Galtonbord";
+    QTest::newRow("4 count the ones") << 4 << "Aantal dobbelstenen:" << 1 << 16 << 4 << "" << "" << "" << false
+                                      << "Aantal simulaties:" << "" << "Enen gooien";
+    QTest::newRow("5 coins") << 5 << "Aantal munten:" << 2 << 12 << 6 << "Vorn op kop:" << "0,5000" << "" << false
+                             << "Aantal simulaties:" << "" << "Kop of Munt";
+    QTest::newRow("6 portraits") << 6 << "Aantal leraren:" << 2 << 10 << 6 << "" << "" << "" << false
+                                 << "Aantal simulaties:" << "" << "Portretten raden";
+    QTest::newRow("7 lotto: at least five balls for four and the extra one")
+        << 7 << "Aantal lottoballen:" << 3 << 41 << 20 << "Aantal te trekken:" << "4" << "" << false
+        << "Aantal simulaties:" << "BeeldBox" << "Lotto";
+    QTest::newRow("8 poker: no dice edit") << 8 << "" << 0 << 0 << 0 << "" << "" << "" << false << "Aantal worpen:" << ""
+                                           << "Poker met Dobbelstenen";
+    QTest::newRow("9 apples") << 9 << "Aantal appels in kist" << 4 << 100 << 14 << "Aantal rotte appels" << "6"
+                              << "Aantal appels pakken" << true << "Aantal simulaties:" << ""
+                              << "Vergelijken mét en zonder terugleggen";
+    QTest::newRow("10 binomial against hypergeometric: no simulations")
+        << 10 << "Aantal appels in kist" << 2 << 10000 << 10 << "Aantal rotte appels" << "3" << "Aantal appels pakken"
+        << true << "" << "" << "Vergelijken Hypergeometrische & Binomiale Verdeling";
+    QTest::newRow("11 binomial against normal: q in the label, its edit hidden")
+        << 11 << "Aantal experimenten   n = " << 4 << 1000 << 30 << "Succesvorn                 p = " << "0,4000"
+        << "Pechvorn  q = 1 - p = 0,6000" << false << "" << "" << "Vergelijken Binomiale & Normale Verdeling";
+  }
+  void settingsScreenOfEachExperiment() {
+    QFETCH(int, nr);
+    QFETCH(QString, stenen);
+    QFETCH(int, min);
+    QFETCH(int, max);
+    QFETCH(int, waarde);
+    QFETCH(QString, kopLabel);
+    QFETCH(QString, kopTekst);
+    QFETCH(QString, pakLabel);
+    QFETCH(bool, pak);
+    QFETCH(QString, simulaties);
+    QFETCH(QString, extra);
+    QFETCH(QString, uitleg);
+    Venster v;
+    // A value left by another experiment must not leak into this one.
+    v.Kies(11);
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    QCOMPARE(f.windowTitle(), v.s.SimulatieTitel);
+    QCOMPARE(v.Zichtbaar(f.SteenEdit), !stenen.isEmpty());
+    QCOMPARE(v.Zichtbaar(f.StenenLabel), !stenen.isEmpty());
+    if (!stenen.isEmpty()) {
+      QCOMPARE(f.StenenLabel->text(), stenen);
+      QCOMPARE(f.SteenEdit->minimum(), min);
+      QCOMPARE(f.SteenEdit->maximum(), max);
+      QCOMPARE(f.SteenEdit->value(), waarde);
+    }
+    QCOMPARE(v.Zichtbaar(f.KopVornEdit), !kopLabel.isEmpty());
+    QCOMPARE(v.Zichtbaar(f.KopVornSpinButton), !kopLabel.isEmpty());
+    if (!kopLabel.isEmpty()) {
+      QCOMPARE(f.KopVornLabel->text(), kopLabel);
+      QCOMPARE(f.KopVornEdit->text(), kopTekst);
+    }
+    QCOMPARE(v.Zichtbaar(f.PakAantalLabel), !pakLabel.isEmpty());
+    if (!pakLabel.isEmpty()) QCOMPARE(f.PakAantalLabel->text(), pakLabel);
+    QCOMPARE(v.Zichtbaar(f.PakAantal), pak);
+    if (pak) QCOMPARE(f.PakAantal->value(), 5);
+    QCOMPARE(v.Zichtbaar(f.AantalEdit), !simulaties.isEmpty());
+    QCOMPARE(v.Zichtbaar(f.SpeedBox), !simulaties.isEmpty());
+    if (!simulaties.isEmpty()) {
+      QCOMPARE(f.SimAantLabel->text(), simulaties);
+      QCOMPARE(f.AantalEdit->value(), 500);
+      QVERIFY(f.SlowRadio->isChecked());
+    }
+    QCOMPARE(v.Zichtbaar(f.RiskBox), extra == QLatin1String("RiskBox"));
+    QCOMPARE(v.Zichtbaar(f.BeeldBox), extra == QLatin1String("BeeldBox"));
+    if (nr == 2) QCOMPARE(f.RiskBox->ItemIndex(), 0);
+    QCOMPARE(f.UitlegTitel(), QStringLiteral("Informatie/Theoretische vornen: ") + uitleg);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.KeuzePanel, f.TheorieButton, f.ErbijPanel, f.StartButton})
+      QVERIFY(v.Zichtbaar(w));
+    for (QWidget* w : std::initializer_list<QWidget*>{f.ErbijEdit, f.ErbijLabel, f.StatusPanel, f.EindTabel,
+                                                      f.TabelButton, f.KlaarButton, f.ListBox})
+      QVERIFY(!v.Zichtbaar(w));
+    QVERIFY(!f.Klok->isActive());
+    QCOMPARE(v.s.SerieGestart, 0);
+  }
+
+  void lottoNumbersAreChosenAtRandom() {
+    Venster v;
+    v.Kies(7);
+    const std::vector<int> getallen = v.f->LottoGetallen();
+    QCOMPARE(int(getallen.size()), 4);
+    QVERIFY(std::is_sorted(getallen.begin(), getallen.end()));
+    QVERIFY(std::adjacent_find(getallen.begin(), getallen.end()) == getallen.end());
+    QVERIFY(getallen.front() >= 1 && getallen.back() <= 20);
+  }
+
+  void fitsTheScreenWithItsFrame_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::newRow("640x480") << 640 << 480;
+    QTest::newRow("800x600") << 800 << 600;
+    QTest::newRow("1024x768") << 1024 << 768;
+    QTest::newRow("1280x1024, taller than wide") << 1280 << 1024;
+    QTest::newRow("1920x1080") << 1920 << 1080;
+  }
+  void fitsTheScreenWithItsFrame() {
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    Venster v(breedte, hoogte);
+    v.Kies(7);
+    VornForm& f = *v.f;
+    QCOMPARE(f.size(), QSize(breedte - 8, hoogte - 27));
+    const QRect venster = f.rect();
+    QCOMPARE(f.StatusBalk->geometry().bottom(), venster.bottom());
+    QCOMPARE(f.StatusBalk->width(), venster.width());
+    // The two sides meet, the picture side keeps a margin on the right, the bitmaps match the boxes.
+    QCOMPARE(f.Tekst->geometry().right() + 1, f.Plaatje->x());
+    QVERIFY(qAbs(f.Plaatje->geometry().right() + 1 - (venster.width() - v.s.Marge)) <= 2);
+    QCOMPARE(v.s.PlaatjeBitmap.Width(), f.Plaatje->width());
+    QCOMPARE(v.s.TekstBitmap.Height(), f.Tekst->height());
+    QCOMPARE(v.s.RegelHoogte, f.Plaatje->height() / 25);
+    QVERIFY(f.Plaatje->geometry().bottom() < f.StatusBalk->y());
+    // Everything of the settings screen lies within the picture side or the status line.
+    QVERIFY(f.Plaatje->geometry().contains(f.KeuzePanel->geometry()));
+    const QRect paneel = f.KeuzePanel->rect();
+    for (QWidget* w : std::initializer_list<QWidget*>{f.Bevel1, f.TheorieButton, f.InstelLabel, f.SteenEdit,
+                                                      f.KopVornSpinButton, f.SpeedBox, f.BeeldBox})
+      QVERIFY2(paneel.contains(w->geometry()), qPrintable(w->objectName()));
+    QVERIFY(f.Bevel1->geometry().contains(f.BeeldBox->geometry()));
+    QCOMPARE(f.BeeldBox->x(), f.SpeedBox->geometry().right() + 1 + v.s.Marge);
+    QVERIFY(f.TheorieButton->y() > f.Bevel1->geometry().bottom());
+    QVERIFY(qAbs(f.TheorieButton->geometry().center().x() - paneel.center().x()) <= 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.EindButton, f.HelpButton, f.TabelButton, f.StatusPanel})
+      QVERIFY2(f.StatusBalk->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    QCOMPARE(f.HelpButton->geometry().right() + 1, venster.width() - v.s.Marge);
+    QVERIFY(f.Tekst->geometry().contains(f.ErbijPanel->geometry()));
+    // The 41 lotto boxes fill the picture side in four columns.
+    QVERIFY(f.Plaatje->geometry().contains(v.s.LottoNr[41]->geometry()));
+    QCOMPARE(v.s.LottoNr[5]->x(), v.s.LottoNr[1]->x());
+    QVERIFY(v.s.LottoNr[4]->geometry().right() < f.Plaatje->geometry().right());
+    QVERIFY(v.s.BasisTekstGrootte >= 1);
+    QVERIFY(v.s.TekstBitmap.canvas().TextHeight(QStringLiteral("Hj")) <= v.s.RegelHoogte);
+  }
+
+  void designScreenGivesSixteenPixelRows() {
+    Venster v(640, 480);
+    QCOMPARE(v.f->Plaatje->height(), 403);
+    QCOMPARE(v.s.RegelHoogte, 16);
+    QCOMPARE(v.s.LottoNr[1]->height(), 21);
+    const int w = (v.f->Plaatje->width() - 40) / 4;
+    QCOMPARE(v.s.LottoNr[1]->width(), w);
+    // Box 6 stands in the second row and column.
+    QCOMPARE(v.s.LottoNr[6]->geometry().topLeft(), v.f->Plaatje->geometry().topLeft() + QPoint(8 + 8 + w, 8 + 21 + 8));
+    QCOMPARE(v.f->KlaarButton->y(), 403 - v.f->KlaarButton->height());
+    QCOMPARE(v.s.LottoNr[17]->text(), QStringLiteral(" 17"));
+    QVERIFY(v.s.LottoNr[17]->isHidden());
+  }
+
+  void drawingAreasOfEachExperiment_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<TRect>("vak");
+    QTest::addColumn<TRect>("vak2");
+    // 640 x 480: picture side 395 x 403, text side 230 x 403, margin 8, rows of 16.
+    const TRect geen{-1, -1, -1, -1};
+    QTest::newRow("1 the whole picture side") << 1 << TRect{8, 8, 387, 395} << geen;
+    QTest::newRow("2 the upper quarter") << 2 << TRect{8, 8, 387, 100} << geen;
+    QTest::newRow("3 the board above, the chart below") << 3 << TRect{8, 183, 387, 402} << TRect{8, 8, 387, 269};
+    QTest::newRow("6 the text side below the heading") << 6 << TRect{8, 88, 222, 395} << geen;
+    QTest::newRow("9 two charts on the text side") << 9 << TRect{8, 24, 222, 185} << TRect{8, 233, 222, 395};
+  }
+  void drawingAreasOfEachExperiment() {
+    QFETCH(int, nr);
+    QFETCH(TRect, vak);
+    QFETCH(TRect, vak2);
+    Venster v(640, 480);
+    v.s.TekenVak2 = TRect{-1, -1, -1, -1};
+    v.Kies(nr);
+    QCOMPARE(v.s.TekenVak, vak);
+    QCOMPARE(v.s.TekenVak2, vak2);
+  }
+
+  void introductionOnTheTextSide_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<bool>("simulatie");
+    QTest::addColumn<bool>("geelKader");
+    QTest::newRow("1 sum of the eyes") << 1 << true << false;
+    QTest::newRow("9 apples") << 9 << true << false;
+    QTest::newRow("10 challenge in a yellow box") << 10 << false << true;
+    QTest::newRow("11 challenge in a yellow box") << 11 << false << true;
+  }
+  void introductionOnTheTextSide() {
+    QFETCH(int, nr);
+    QFETCH(bool, simulatie);
+    QFETCH(bool, geelKader);
+    Venster v(640, 480);
+    v.Kies(nr);
+    const Bitmap& t = v.s.TekstBitmap;
+    const int r = v.s.RegelHoogte;
+    // "Simulatie" in red, twice the base size, from row 1.
+    QCOMPARE(HeeftKleur(t, QRect(0, r, t.Width(), r), clRed), simulatie);
+    QCOMPARE(HeeftKleur(t, QRect(0, 21 * r + r / 2, 14, r), clYellow), geelKader);
+    QVERIFY(HeeftKleur(t, QRect(0, 3 * r, t.Width(), 2 * r), clBlue));
+    // The picture side is empty but for its frame, under the settings panel.
+    QCOMPARE(v.s.PlaatjeBitmap.canvas().Pixel(0, 0), clBlack);
+    QCOMPARE(v.s.PlaatjeBitmap.canvas().Pixel(20, 20), KnopKleur());
+    QCOMPARE(v.f->Tekst->Beeld(), t.Beeld());
+  }
+
+  void comparisonsCentreTheirStartPanelInTheBevel() {
+    Venster v;
+    v.Kies(11);
+    VornForm& f = *v.f;
+    const QRect bevel(f.KeuzePanel->mapTo(&f, f.Bevel1->pos()), f.Bevel1->size());
+    QVERIFY(qAbs(f.ErbijPanel->geometry().center().x() - f.KeuzePanel->geometry().center().x()) <= 1);
+    QCOMPARE(f.ErbijPanel->geometry().bottom() + 1, bevel.bottom() + 1 - v.s.Marge);
+    // Back to a simulation: the start panel returns to the text side.
+    v.Kies(1);
+    QCOMPARE(f.ErbijPanel->x(), Rond(v.s.Schaal * 4));
+    QCOMPARE(f.ErbijPanel->geometry().bottom(), f.KeuzePanel->geometry().bottom());
+  }
+
+  void endButtonReturnsToSettingsThenCloses() {
+    Venster v;
+    QWidget menu;
+    v.f->ZetHoofdVenster(&menu);
+    v.s.SimulatieNr = 1;
+    int stap = 0;
+    QTimer::singleShot(0, [&] {
+      VornForm& f = *v.f;
+      QVERIFY(!menu.isVisible());
+      f.SteenEdit->setValue(3);
+      f.StartButtonClick();
+      QVERIFY(f.Klok->isActive());
+      f.EindButtonClick();
+      stap = 1;
+      QVERIFY(f.isVisible());
+      QVERIFY(!f.Klok->isActive());
+      QVERIFY(f.KeuzePanel->isVisible());
+      QVERIFY(!f.StatusPanel->isVisible());
+      QCOMPARE(f.SteenEdit->value(), 3);
+      f.EindButtonClick();
+      stap = 2;
+    });
+    menu.show();
+    v.f->exec();
+    QCOMPARE(stap, 2);
+    QVERIFY(!v.f->isVisible());
+    QVERIFY(menu.isVisible());
+  }
+
+  void helpAndTheoryOpenTheExplanationScreen_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("steen");
+    QTest::addColumn<int>("risk");
+    QTest::addColumn<int>("variant");
+    QTest::newRow("1 three dice: variant 3") << 1 << 3 << 0 << 3;
+    QTest::newRow("2 Risk third item: 3") << 2 << 1 << 2 << 3;
+    QTest::newRow("3 eight rows: at most 4") << 3 << 8 << 0 << 4;
+    QTest::newRow("5 two coins: 2") << 5 << 2 << 0 << 2;
+    QTest::newRow("6 five teachers: 5") << 6 << 5 << 0 << 5;
+    QTest::newRow("6 three teachers: 3") << 6 << 3 << 0 << 3;
+    QTest::newRow("7 lotto: 1") << 7 << 20 << 0 << 1;
+    QTest::newRow("8 poker: 0") << 8 << 1 << 0 << 0;
+    QTest::newRow("10 apples: 1") << 10 << 10 << 0 << 1;
+    QTest::newRow("11 normal: 0") << 11 << 30 << 0 << 0;
+  }
+  void helpAndTheoryOpenTheExplanationScreen() {
+    QFETCH(int, nr);
+    QFETCH(int, steen);
+    QFETCH(int, risk);
+    QFETCH(int, variant);
+    Venster v;
+    QString titel;
+    int modus = 1;
+    int uitleg = 99;
+    bool klok = true;
+    v.f->ZetUitlegOpener([&](const QString& t) {
+      titel = t;
+      modus = v.s.HelpModus;
+      uitleg = v.s.UitlegVariant;
+      klok = v.f->Klok->isActive();
+    });
+    v.Kies(nr);
+    v.f->SteenEdit->setValue(steen);
+    v.f->RiskBox->ZetItemIndex(risk);
+    v.f->TheorieButtonClick();
+    QCOMPARE(uitleg, variant);
+    QCOMPARE(modus, 0);
+    QVERIFY(!klok);
+    QCOMPARE(titel, v.f->UitlegTitel());
+    // The settings the pupil made survive the visit.
+    if (nr != 2 && nr != 8) QCOMPARE(v.f->SteenEdit->value(), steen);
+
+    v.f->HelpButtonClick();
+    QCOMPARE(uitleg, -1);
+    QCOMPARE(modus, -1);
+    QCOMPARE(v.s.HelpModus, 0);
+    QVERIFY(v.Zichtbaar(v.f->KeuzePanel));
+  }
+
+  // The explanation screen hides the window behind it while it is open and shows it again when it
+  // closes; the window must still be open then, back on its settings screen.
+  void windowStaysOpenBehindTheExplanationScreen() {
+    Venster v;
+    QWidget menu;
+    v.f->ZetHoofdVenster(&menu);
+    Uitleg uitleg(v.f.get());
+    bool verborgen = false, terug = false, open = false;
+    v.f->ZetUitlegOpener([&](const QString& titel) {
+      uitleg.setWindowTitle(titel);
+      QTimer::singleShot(0, [&] {
+        verborgen = !v.f->isVisible() && uitleg.isVisible();
+        uitleg.accept();
+      });
+      uitleg.exec();
+    });
+    v.s.SimulatieNr = 3;
+    QTimer::singleShot(0, [&] {
+      v.f->HelpButtonClick();
+      terug = v.f->isVisible();
+      QTimer::singleShot(0, [&] {
+        open = v.f->isVisible();
+        v.f->EindButtonClick();
+      });
+    });
+    v.f->exec();
+    QVERIFY(verborgen);
+    QVERIFY(terug);
+    QVERIFY(open);
+    QCOMPARE(uitleg.windowTitle(), QStringLiteral("Informatie/Theoretische vornen: Het Galtonbord"));
+    QVERIFY(!v.f->isVisible());
+  }
+
+  void hintsReachTheStatusLineUnlessRunControlSpeaks() {
+    Venster v;
+    v.Kies(1);
+    ToonHintVan(v.f->StartButton);
+    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Druk op Start om te beginnen"));
+    v.s.SnelheidWissel = -1;
+    v.f->StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
+    ToonHintVan(v.f->EindButton);
+    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    v.s.SnelheidWissel = 0;
+    v.s.Afmaken = -1;
+    ToonHintVan(v.f->EindButton);
+    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    v.s.Afmaken = 0;
+    ToonHintVan(v.f->EindButton);
+    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Klik hier voor Einde"));
+    ZetHintHandler({});
+  }
+
+  void spriteSheetBackgroundIsButtonFace() {
+    Venster v;
+    QVERIFY(!v.s.VornPlaatje.Empty());
+    QCOMPARE(v.s.VornPlaatje.canvas().Pixel(1, 1), clSilver);
+    // The dice keep their white bodies.
+    QCOMPARE(v.s.VornPlaatje.canvas().Pixel(50, 125), clWhite);
+  }
+};
+
+QTEST_MAIN(TestVornForm)
+#include "tst_vornform.moc"
