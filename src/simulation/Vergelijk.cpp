@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Vergelijk.h"
 
-#include "Functies.h"
-#include "Getallen.h"
-#include "Staafdiagram.h"
-#include "Tekenen.h"
-#include "VergelijkTabel.h"
-
 #include <QPainter>
 #include <QPushButton>
 #include <QRegion>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "Functies.h"
+#include "Getallen.h"
+#include "Staafdiagram.h"
+#include "Tekenen.h"
+#include "VergelijkTabel.h"
 
 namespace vorn {
 
@@ -138,7 +138,8 @@ void VergelijkBinomNormaal(Toestand& s, const VergelijkInvoer& in, VergelijkWidg
   const Venster v = x.Categorieen();
   BeginTekening(s, w);
 
-  for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) ZetAssen(*d, v.Eerste, v.Laatste, 0, QStringLiteral("Vorn"), QString());
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2})
+    ZetAssen(*d, v.Eerste, v.Laatste, 0, QStringLiteral("Vorn"), QString());
   for (int k = v.Eerste; k <= v.Laatste; ++k) {
     s.Diagram1.Waarde(k) = 100 * x.Kans(k);
     s.Diagram2.Waarde(k) = 100 * x.NormaleKans(k);

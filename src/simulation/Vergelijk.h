@@ -13,10 +13,10 @@ namespace vorn {
 // the shared state. The settings themselves are KopVornWaarde (rotten apples, or p) and
 // these two spin edits.
 struct VergelijkInvoer {
-  int SteenWaarde = 0;       // SteenEdit: apples in the crate (10), trials n (11)
-  int PakWaarde = 0;         // PakAantal: apples taken (10)
-  int ClientBreedte = 0;     // the window's client area, which the table covers
-  int ClientHoogte = 0;      //   down to the status bar
+  int SteenWaarde = 0;    // SteenEdit: apples in the crate (10), trials n (11)
+  int PakWaarde = 0;      // PakAantal: apples taken (10)
+  int ClientBreedte = 0;  // the window's client area, which the table covers
+  int ClientHoogte = 0;   //   down to the status bar
   int StatusBalkHoogte = 0;
   int LabelFontPixels = 17;  // the main menu's label font height, as scaled to the screen
 };

@@ -1,13 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VergelijkTabel.h"
 
-#include "Functies.h"
-#include "Getallen.h"
-#include "Kleur.h"
-#include "TheorieTabel.h"
-#include "Toestand.h"
-#include "Vergelijk.h"
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +8,13 @@
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
+
+#include "Functies.h"
+#include "Getallen.h"
+#include "Kleur.h"
+#include "TheorieTabel.h"
+#include "Toestand.h"
+#include "Vergelijk.h"
 
 namespace vorn {
 
@@ -78,7 +78,8 @@ double Binomiaal::NormaleKansTot(int k) const {
 ParameterTeksten Parameters(const Binomiaal& x, QChar sep) {
   ParameterTeksten t;
   t.Blauw << QStringLiteral("Binomiale stochast X: ") << QStringLiteral("n = ") + QString::number(x.n)
-          << QStringLiteral("p = ") + VasteNotatie(x.p, 4, 5, sep) << QStringLiteral("q = ") + VasteNotatie(1 - x.p, 4, 5, sep);
+          << QStringLiteral("p = ") + VasteNotatie(x.p, 4, 5, sep)
+          << QStringLiteral("q = ") + VasteNotatie(1 - x.p, 4, 5, sep);
   t.Rood << QStringLiteral("Normale benadering:") << QStringLiteral("E(X) = n · p = ") + VasteNotatie(x.E, 4, 8, sep)
          << QStringLiteral("SD(X) = wortel(n·p·q) = ") + VasteNotatie(x.SD, 5, 8, sep);
   if (x.Ontaard()) t.Rood << QStringLiteral("SD = 0: geen kromme, X is altijd ") + QString::number(Rond(x.E));
@@ -170,7 +171,8 @@ void VulBinomHyper(QTableWidget* t, const AppelKist& kist, QChar sep) {
     Cel(t, 4 * b, rij, QStringLiteral("     ") + QString::number(i));
     Cel(t, 4 * b + 1, rij, QStringLiteral(" ") + TabelKans6(kist.MetTerugleggen(i), sep));
     Cel(t, 4 * b + 2, rij,
-        kist.KanNiet(i) ? QStringLiteral(" Kan niet") : QStringLiteral(" ") + TabelKans6(kist.ZonderTerugleggen(i), sep));
+        kist.KanNiet(i) ? QStringLiteral(" Kan niet")
+                        : QStringLiteral(" ") + TabelKans6(kist.ZonderTerugleggen(i), sep));
   }
 }
 
@@ -221,7 +223,8 @@ void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets
   const AppelKist kist = AppelKist::Uit(in.SteenWaarde, s.KopVornWaarde, in.PakWaarde);
   const Binomiaal x = Binomiaal::Uit(in.SteenWaarde, s.KopVornWaarde);
   const int deler = hyper ? 7 : 11;
-  const int kolommen = hyper ? (kist.Pakken > 20 ? 7 : 3) : (x.Categorieen().Laatste - x.Categorieen().Eerste > 20 ? 11 : 5);
+  const int kolommen =
+      hyper ? (kist.Pakken > 20 ? 7 : 3) : (x.Categorieen().Laatste - x.Categorieen().Eerste > 20 ? 11 : 5);
   MaakLeeg(t, kolommen);
   const int rijHoogte = std::max(1, (hoogte - 24 * TabelGridLijn) / 23);
   const int kolomBreedte = std::max(1, (breedte - (kolommen + 1) * TabelGridLijn) / deler);

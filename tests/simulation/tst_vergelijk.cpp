@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Vergelijk.h"
+#include <QFontMetrics>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <cmath>
+#include <memory>
 
 #include "Berichten.h"
 #include "Functies.h"
@@ -7,14 +12,8 @@
 #include "Kleur.h"
 #include "Tekenen.h"
 #include "TheorieTabel.h"
+#include "Vergelijk.h"
 #include "VergelijkTabel.h"
-
-#include <QFontMetrics>
-#include <QPushButton>
-#include <QTableWidget>
-#include <QTest>
-#include <cmath>
-#include <memory>
 
 using namespace vorn;
 
@@ -160,7 +159,8 @@ class TstVergelijk : public QObject {
             (s->TekstBitmap.Height() - 2 * s->Marge - 5 * s->RegelHoogte) / 2 + s->Marge};
   }
   TRect Onder() const {
-    return {s->Marge, (s->TekstBitmap.Height() - 2 * s->Marge - 4 * s->RegelHoogte) / 2 + 2 * s->Marge + 4 * s->RegelHoogte,
+    return {s->Marge,
+            (s->TekstBitmap.Height() - 2 * s->Marge - 4 * s->RegelHoogte) / 2 + 2 * s->Marge + 4 * s->RegelHoogte,
             s->PlaatjeBitmap.Width() - s->Marge, s->TekstBitmap.Height() - s->Marge};
   }
   int Pixels(const TRect& vak, TColor kleur) const {
@@ -223,8 +223,10 @@ class TstVergelijk : public QObject {
     QCOMPARE(s->Diagram2.Stap, 0.05);
     ToonVerdelingTabel(*s, in, w);
     auto Met = [](const char* t) { return QString::fromLatin1(t).replace(u',', DecimaalTeken()); };
-    QCOMPARE((QStringList{Cel(1, 2), Cel(1, 3), Cel(1, 4)}), (QStringList{Met(" 0,490000"), Met(" 0,420000"), Met(" 0,090000")}));
-    QCOMPARE((QStringList{Cel(2, 2), Cel(2, 3), Cel(2, 4)}), (QStringList{Met(" 0,470000"), Met(" 0,470000"), Met(" 0,067000")}));
+    QCOMPARE((QStringList{Cel(1, 2), Cel(1, 3), Cel(1, 4)}),
+             (QStringList{Met(" 0,490000"), Met(" 0,420000"), Met(" 0,090000")}));
+    QCOMPARE((QStringList{Cel(2, 2), Cel(2, 3), Cel(2, 4)}),
+             (QStringList{Met(" 0,470000"), Met(" 0,470000"), Met(" 0,067000")}));
   }
 
   void binomHyper_data() {
@@ -261,8 +263,10 @@ class TstVergelijk : public QObject {
     }
     for (int i = 0; i <= k; ++i) {
       QCOMPARE(s->Diagram1.Naam(i), QString::number(i));
-      QVERIFY2(Procent(MetTerugleggen(N, R, k, i)).contains(int(s->Diagram1.Waarde(i))), qPrintable(QString::number(i)));
-      QVERIFY2(Procent(ZonderTerugleggen(N, R, k, i)).contains(int(s->Diagram2.Waarde(i))), qPrintable(QString::number(i)));
+      QVERIFY2(Procent(MetTerugleggen(N, R, k, i)).contains(int(s->Diagram1.Waarde(i))),
+               qPrintable(QString::number(i)));
+      QVERIFY2(Procent(ZonderTerugleggen(N, R, k, i)).contains(int(s->Diagram2.Waarde(i))),
+               qPrintable(QString::number(i)));
     }
 
     ToonVerdelingTabel(*s, in, w);
@@ -465,8 +469,10 @@ class TstVergelijk : public QObject {
       } else {
         // Two significant digits of an approximated Φ: within 5 % and half the last decimal.
         const double normaal = ::Normaal(n, k, p), tot = Phi(k + 0.5, n * p, std::sqrt(n * p * (1 - p)));
-        QVERIFY2(std::abs(AlsGetal(Cel(kol + 3, rij)) - normaal) <= 0.05 * normaal + 6e-5, qPrintable(Cel(kol + 3, rij) + waar));
-        QVERIFY2(std::abs(AlsGetal(Cel(kol + 4, rij)) - tot) <= 0.05 * tot + 6e-5, qPrintable(Cel(kol + 4, rij) + waar));
+        QVERIFY2(std::abs(AlsGetal(Cel(kol + 3, rij)) - normaal) <= 0.05 * normaal + 6e-5,
+                 qPrintable(Cel(kol + 3, rij) + waar));
+        QVERIFY2(std::abs(AlsGetal(Cel(kol + 4, rij)) - tot) <= 0.05 * tot + 6e-5,
+                 qPrintable(Cel(kol + 4, rij) + waar));
       }
     }
     for (int k = laatste + 1; k < eerste + 21 * ((laatste - eerste) / 21 + 1); ++k)
