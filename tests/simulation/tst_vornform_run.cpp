@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Venster.h"
+
+#include "Onderdelen.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vorn;
+using namespace vorn::proef;
+
+namespace {
+
+// Ticks the clock by hand until the phase counter is back at 0 (between two runs).
+void TotEindeRun(VornForm& f) {
+  for (int i = 0; i < 100 && f.Klokstand.Tag > 0; ++i) f.KlokTimer();
+  QVERIFY(f.Klokstand.Tag == 0);
+}
+
+// A series brought to its last run and completed: the state that offers more runs.
+void MaakAf(Venster& v) {
+  v.s.AantalGedaan = v.s.AantalGevraagd - 1;
+  v.f->Klokstand.Tag = 0;
+  for (int i = 0; i < 100 && v.f->Klok->isActive(); ++i) v.f->KlokTimer();
+  QCOMPARE(v.s.AantalGedaan, v.s.AantalGevraagd);
+  QVERIFY(!v.f->Klok->isActive());
+  QVERIFY(v.f->SerieCompleet());
+}
+
+}  // namespace
+
+class TestVornFormRun : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startRunsANewSeries_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<bool>("snel");
+    for (int nr = 1; nr <= 9; ++nr) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 slow").arg(nr))) << nr << false;
+      QTest::newRow(qPrintable(QStringLiteral("%1 quick").arg(nr))) << nr << true;
+    }
+  }
+  void startRunsANewSeries() {
+    QFETCH(int, nr);
+    QFETCH(bool, snel);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    if (snel) f.QuickImageClick();
+    f.AantalEdit->setValue(700);
+    f.StartButtonClick();
+    QCOMPARE(v.s.SerieGestart, -1);
+    QCOMPARE(v.s.AantalGevraagd, 700);
+    QCOMPARE(f.TotFreqLabel->text(), QStringLiteral("700"));
+    QVERIFY(f.Klok->isActive());
+    QCOMPARE(f.Klok->interval(), snel ? 100 : 1500);
+    QVERIFY((snel ? f.QuickButton : f.SlowButton)->isChecked());
+    QVERIFY(v.s.Diagram1.Absoluut && v.s.Diagram2.Absoluut);
+    QVERIFY(v.Zichtbaar(f.StatusPanel));
+    QVERIFY(f.FinishButton->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{f.KeuzePanel, f.TheorieButton, f.StartButton, f.HelpButton, f.ErbijPanel})
+      QVERIFY2(!v.Zichtbaar(w), qPrintable(w->objectName()));
+    // The first tick came at once: a quick tick is a whole run, a slow one the first phase.
+    QCOMPARE(v.s.AantalGedaan, snel ? 1 : 0);
+    QCOMPARE(f.Klokstand.Tag, snel ? 0 : 1);
+    if (nr == 2) QCOMPARE(v.s.UitlegVariant, 1);
+  }
+
+  void lottoSeriesChecksThePupilsNumbers() {
+    Venster v;
+    v.Kies(7);
+    const std::vector<int> getallen = v.f->LottoGetallen();
+    v.f->StartButtonClick();
+    int gekozen = 0;
+    for (int n = 1; n <= 41; ++n) {
+      const bool hoort = std::find(getallen.begin(), getallen.end(), n) != getallen.end();
+      QCOMPARE(v.s.LottoNr[std::size_t(n)]->isChecked(), hoort);
+      gekozen += hoort;
+    }
+    QCOMPARE(gekozen, 4);
+  }
+
+  // A speed change asked for in the middle of a slow run waits for its end; the rest of the
+  // run already plays at 100 ms.
+  void quickButtonDuringASlowRunWaitsForItsEnd() {
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.StartButtonClick();
+    QVERIFY(f.Klokstand.Tag > 0);
+    f.QuickButtonClick();
+    QCOMPARE(v.s.SnelheidWissel, -1);
+    QCOMPARE(f.Klok->interval(), 100);
+    QCOMPARE(f.StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    QVERIFY(f.SlowRadio->isChecked());
+    TotEindeRun(f);
+    QVERIFY(f.SlowRadio->isChecked());
+    const int gedaan = v.s.AantalGedaan;
+    f.KlokTimer();
+    QVERIFY(f.QuickRadio->isChecked());
+    QCOMPARE(v.s.SnelModus, -1);
+    QCOMPARE(v.s.SnelheidWissel, 0);
+    QCOMPARE(f.Klok->interval(), 100);
+    QCOMPARE(v.s.AantalGedaan, gedaan);
+    QVERIFY(f.StatusBalk->text().isEmpty());
+    f.KlokTimer();
+    QCOMPARE(v.s.AantalGedaan, gedaan + 1);
+  }
+
+  void slowButtonDuringQuickRunsSwitchesAtTheNextTick() {
+    Venster v;
+    v.Kies(5);
+    VornForm& f = *v.f;
+    f.QuickImageClick();
+    f.StartButtonClick();
+    f.SlowButtonClick();
+    QCOMPARE(v.s.SnelheidWissel, -1);
+    QCOMPARE(f.Klok->interval(), 100);
+    f.KlokTimer();
+    QVERIFY(f.SlowRadio->isChecked());
+    QVERIFY(f.SlowButton->isChecked());
+    QCOMPARE(f.Klok->interval(), 1500);
+  }
+
+  void sameSpeedButtonChangesNothing_data() {
+    QTest::addColumn<bool>("snel");
+    QTest::newRow("slow button while slow") << false;
+    QTest::newRow("quick button while quick") << true;
+  }
+  void sameSpeedButtonChangesNothing() {
+    QFETCH(bool, snel);
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    if (snel) f.QuickImageClick();
+    f.StartButtonClick();
+    const int interval = f.Klok->interval();
+    if (snel)
+      f.QuickButtonClick();
+    else
+      f.SlowButtonClick();
+    QCOMPARE(v.s.SnelheidWissel, 0);
+    QCOMPARE(f.Klok->interval(), interval);
+    QVERIFY((snel ? f.QuickButton : f.SlowButton)->isChecked());
+  }
+
+  void finishIsAskedForAndWaitsForTheRunsEnd() {
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.StartButtonClick();
+    f.FinishButtonClick();
+    QCOMPARE(v.s.Afmaken, -1);
+    QVERIFY(f.FinishButton->isChecked());
+    QCOMPARE(f.Klok->interval(), 100);
+    QCOMPARE(f.StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    // Mid-run ticks still play the run.
+    const int tag = f.Klokstand.Tag;
+    f.KlokTimer();
+    QCOMPARE(f.Klokstand.Tag, tag + 1);
+    // Einde clears the request and returns to the settings.
+    f.EindButtonClick();
+    QCOMPARE(v.s.Afmaken, 0);
+    QVERIFY(!f.Klok->isActive());
+    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+  }
+
+  void lastRunCompletesTheSeries() {
+    Venster v;
+    v.Kies(4);
+    VornForm& f = *v.f;
+    f.QuickImageClick();
+    f.AantalEdit->setValue(100);
+    f.StartButtonClick();
+    for (int i = 0; i < 200 && f.Klok->isActive(); ++i) f.KlokTimer();
+    QVERIFY(!f.Klok->isActive());
+    QCOMPARE(v.s.AantalGedaan, 100);
+    QVERIFY(f.SerieCompleet());
+    QVERIFY(v.Zichtbaar(f.ErbijEdit));
+    QVERIFY(v.Zichtbaar(f.StartButton));
+    QCOMPARE(v.s.Afmaken, 0);
+  }
+
+  void extraBatchesStopGrowingAt25000() {
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.QuickImageClick();
+    f.AantalEdit->setValue(10000);
+    f.StartButtonClick();
+    MaakAf(v);
+    for (int keer = 1; keer <= 20; ++keer) {
+      f.ErbijEdit->setValue(1000);
+      const int voor = v.s.AantalGedaan;
+      f.StartButtonClick();
+      QCOMPARE(v.s.AantalGevraagd, std::min(25000, 10000 + 1000 * keer));
+      // The series goes on: its counts stay.
+      QCOMPARE(v.s.AantalGedaan, voor);
+      QCOMPARE(f.TotFreqLabel->text(), QString::number(v.s.AantalGevraagd));
+      QVERIFY(!v.Zichtbaar(f.ErbijPanel));
+      if (v.s.AantalGevraagd > v.s.AantalGedaan) {
+        QVERIFY(f.Klok->isActive());
+        QCOMPARE(f.Klokstand.Tag, 0);
+        MaakAf(v);
+      } else {
+        // Nothing left to add: the first tick completes the series again.
+        f.KlokTimer();
+        QVERIFY(f.SerieCompleet());
+      }
+    }
+    QCOMPARE(v.s.AantalGevraagd, 25000);
+  }
+
+  // Once the series is complete the speed buttons act at once, with the slow interval
+  // shortened by the runs made so far.
+  void speedChangeWhileCompleteIsImmediate_data() {
+    QTest::addColumn<int>("gedaan");
+    QTest::addColumn<int>("langzaam");
+    QTest::newRow("5 runs: 1500 ms") << 5 << 1500;
+    QTest::newRow("6 runs: 994 ms") << 6 << 994;
+    QTest::newRow("500 runs: 500 ms") << 500 << 500;
+    QTest::newRow("950 runs: 100 ms") << 950 << 100;
+  }
+  void speedChangeWhileCompleteIsImmediate() {
+    QFETCH(int, gedaan);
+    QFETCH(int, langzaam);
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.QuickImageClick();
+    f.AantalEdit->setValue(100);
+    f.StartButtonClick();
+    v.s.AantalGevraagd = gedaan;
+    MaakAf(v);
+    f.SlowButtonClick();
+    QVERIFY(f.SlowRadio->isChecked());
+    QCOMPARE(v.s.SnelheidWissel, 0);
+    QCOMPARE(f.Klok->interval(), langzaam);
+    f.QuickButtonClick();
+    QVERIFY(f.QuickRadio->isChecked());
+    QCOMPARE(f.Klok->interval(), 100);
+    // The extra batch starts at the speed last set.
+    f.SlowButtonClick();
+    f.StartButtonClick();
+    QCOMPARE(f.Klok->interval(), langzaam);
+    QVERIFY(f.SlowRadio->isChecked());
+  }
+
+  // During an extra batch the extra-runs edit is still "visible" behind its hidden panel;
+  // a speed button must still wait for the end of the run, not cut it in half.
+  void speedChangeDuringAnExtraBatchWaitsForTheRunsEnd() {
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.StartButtonClick();
+    v.s.AantalGevraagd = 20;
+    TotEindeRun(f);
+    MaakAf(v);
+    f.StartButtonClick();
+    f.KlokTimer();
+    QVERIFY(f.Klokstand.Tag > 0);
+    QVERIFY(!f.SerieCompleet());
+    f.QuickButtonClick();
+    QCOMPARE(v.s.SnelheidWissel, -1);
+    QVERIFY(f.SlowRadio->isChecked());
+  }
+
+  void comparisonsDrawAtOnceWithoutClock_data() {
+    QTest::addColumn<int>("nr");
+    QTest::newRow("10 binomial against hypergeometric") << 10;
+    QTest::newRow("11 binomial against normal") << 11;
+  }
+  void comparisonsDrawAtOnceWithoutClock() {
+    QFETCH(int, nr);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    f.StartButtonClick();
+    QVERIFY(!f.Klok->isActive());
+    QVERIFY(!v.Zichtbaar(f.StatusPanel));
+    QVERIFY(!v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(v.Zichtbaar(f.TabelButton));
+    QVERIFY(!v.s.Diagram1.Absoluut);
+    QCOMPARE(v.s.SerieGestart, -1);
+    // The picture side shows the charts.
+    QVERIFY(v.f->Plaatje->Beeld() == v.s.PlaatjeBitmap.Beeld());
+    f.EindButtonClick();
+    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(!v.Zichtbaar(f.TabelButton));
+  }
+};
+
+QTEST_MAIN(TestVornFormRun)
+#include "tst_vornform_run.moc"
