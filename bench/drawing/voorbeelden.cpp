@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a sample of every chart kind and of the Galton board into PNG files, at the scales
 // of a 1024 × 768 and a 1920 × 1080 screen, so that the drawings can be looked at.
+#include "Bronnen.h"
 #include "Galton.h"
 #include "Staafdiagram.h"
 #include "Voorbeeld.h"
@@ -208,6 +209,20 @@ void Teken(Toestand& s, const QString& map) {
     x += 3 * s.RegelHoogte;
   }
   Bewaar(t, map, QStringLiteral("tekst"), schaal);
+
+  // The six dice of the sprite sheet in the run colours, when the picture bundle is at hand.
+  if (!LaadBronnen() || BronPlaatje(QStringLiteral("vorn")).isNull()) return;
+  s.VornPlaatje.Laad(BronPlaatje(QStringLiteral("vorn")));
+  Canvas& vel = s.VornPlaatje.canvas();
+  vel.Brush.Color = clBtnFace;
+  vel.Brush.Style = BrushStyle::Solid;
+  vel.FloodFill(1, 1, vel.Pixel(1, 1));
+  Leeg(s, b);
+  const int zijde = b.Width() / 4;
+  const TColor kleuren[] = {clWhite, clYellow, clFuchsia, clLime, clAqua, clRed};
+  for (int ogen = 1; ogen <= 6; ++ogen)
+    KleurPlaatje(s, ogen, kleuren[ogen - 1], s.Marge + (ogen - 1) % 3 * (zijde + s.Marge), s.Marge + (ogen - 1) / 3 * (zijde + s.Marge), zijde, &b);
+  Bewaar(b, map, QStringLiteral("stenen"), schaal);
 }
 
 }  // namespace

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Getallen.h"
+#include "Grafiek.h"
+
+#include <QtTest>
+
+using namespace vorn;
+using namespace vorn::toets;
+
+using Waarden = QList<double>;
+using Vlaggen = QList<bool>;
+
+class TestStaafdiagram : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { ZetKnopKleur(Achtergrond); }
+
+  // A bar's length is its share of the total over Maximum, times the axis length.
+  void balkLengteNaarAandeel_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<bool>("absoluut");
+    QTest::addColumn<double>("schaal");
+    QTest::addColumn<Waarden>("waarden");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<Waarden>("aandelen");
+    QTest::newRow("counts 1 to 4: tenths of the total") << false << true << 1.0 << Waarden{1, 2, 3, 4} << 0.4 << Waarden{0.1, 0.2, 0.3, 0.4};
+    QTest::newRow("percentages are shares of 100") << false << false << 1.0 << Waarden{5, 10, 20} << 0.4 << Waarden{0.05, 0.1, 0.2};
+    QTest::newRow("counts are shares of their rounded sum") << false << true << 1.0 << Waarden{1.4, 1.4, 2.2} << 1.0 << Waarden{0.35, 0.35, 0.55};
+    QTest::newRow("at scale 2") << false << true << 2.0 << Waarden{2, 6, 8, 4} << 0.5 << Waarden{0.1, 0.3, 0.4, 0.2};
+    QTest::newRow("horizontal counts") << true << true << 1.0 << Waarden{1, 2, 3, 4} << 0.4 << Waarden{0.1, 0.2, 0.3, 0.4};
+    QTest::newRow("horizontal percentages") << true << false << 1.0 << Waarden{30, 15, 45} << 0.6 << Waarden{0.3, 0.15, 0.45};
+  }
+  void balkLengteNaarAandeel() {
+    QFETCH(bool, liggend);
+    QFETCH(bool, absoluut);
+    QFETCH(double, schaal);
+    QFETCH(Waarden, waarden);
+    QFETCH(double, maximum);
+    QFETCH(Waarden, aandelen);
+    Grafiek g(schaal);
+    g.d.Liggend = liggend;
+    g.d.Absoluut = absoluut;
+    g.d.Maximum = maximum;
+    g.d.Tussenruimte = 4;
+    g.Vul(0, waarden);
+    g.Teken();
+    const auto balken = liggend ? g.LiggendeBalken() : g.Balken();
+    QCOMPARE(int(balken.size()), int(waarden.size()));
+    const int as = liggend ? g.LiggendeAsLengte() : g.AsLengte();
+    for (int i = 0; i < int(balken.size()); ++i) {
+      const int lengte = liggend ? g.Lengte(Midden(balken[std::size_t(i)])) : g.Hoogte(Midden(balken[std::size_t(i)]));
+      QVERIFY2(std::abs(lengte - aandelen[i] / maximum * as) <= 1.5,
+               qPrintable(QStringLiteral("bar %1: %2 pixels of %3").arg(i).arg(lengte).arg(as)));
+    }
+  }
+
+  // A share beyond Maximum: the bar ends at the axis end with an overflow mark in its colour.
+  void overloop_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<Waarden>("waarden");
+    QTest::addColumn<bool>("teken");
+    QTest::newRow("vertical, three quarters of a half axis: '^' twice") << false << Waarden{1, 3} << true;
+    QTest::newRow("vertical, exactly Maximum: no mark") << false << Waarden{1, 1} << false;
+    QTest::newRow("horizontal, beyond Maximum: '=>'") << true << Waarden{1, 3} << true;
+    QTest::newRow("horizontal, exactly Maximum: no mark") << true << Waarden{1, 1} << false;
+  }
+  void overloop() {
+    QFETCH(bool, liggend);
+    QFETCH(Waarden, waarden);
+    QFETCH(bool, teken);
+    Grafiek g;
+    g.d.Liggend = liggend;
+    g.d.Maximum = 0.5;
+    g.Vul(0, waarden);
+    g.Teken(1);  // the bar that may overflow is red
+    const int th = g.th();
+    if (liggend) {
+      const auto balk = g.LiggendeBalken().at(1);
+      QCOMPARE(g.Lengte(Midden(balk)), g.LiggendeAsLengte());
+      const int eind = g.As().x + g.LiggendeAsLengte();
+      QCOMPARE(Tel(g.b, QRect(eind, balk.first, 40, g.s.RegelHoogte / 2 + th + 2), Rood) > 0, teken);
+    } else {
+      const auto balk = g.Balken().at(1);
+      QCOMPARE(g.Hoogte(Midden(balk)), g.AsLengte());
+      const int top = g.y0() - g.AsLengte();
+      QCOMPARE(Tel(g.b, QRect(balk.first, top - g.s.RegelHoogte - th, balk.second - balk.first + 1, g.s.RegelHoogte + th - 1), Rood) > 0,
+               teken);
+      // Twice: two separate marks one above the other.
+      if (teken) QCOMPARE(int(StukkenY(g.b, balk.first, balk.second, top - g.s.RegelHoogte - th, top - 2, 1).size()), 2);
+    }
+  }
+
+  // No more than 21 labels: the smallest step s with Count / s ≤ 21, on multiples of s; with
+  // more than one step no counts are written.
+  void labelStap_data() {
+    QTest::addColumn<int>("laag");
+    QTest::addColumn<int>("aantal");
+    QTest::addColumn<int>("stap");
+    QTest::newRow("21 categories: every label and count") << 0 << 21 << 1;
+    QTest::newRow("22 categories: every second") << 0 << 22 << 2;
+    QTest::newRow("40 categories: the even ones") << 0 << 40 << 2;
+    QTest::newRow("40 categories from 1: the even ones, not the first") << 1 << 40 << 2;
+    QTest::newRow("43 categories: every third") << 0 << 43 << 3;
+    QTest::newRow("51 categories from 5: multiples of 3") << 5 << 51 << 3;
+  }
+  void labelStap() {
+    QFETCH(int, laag);
+    QFETCH(int, aantal);
+    QFETCH(int, stap);
+    Grafiek g;
+    g.vak = TRect{10, 10, 1590, 410};
+    g.b.ZetGrootte(1600, 420);
+    VulBitmap(g.s, g.b, Achtergrond);
+    g.d.Maximum = 0.1;
+    g.Vul(laag, Waarden(aantal, 1.0));
+    g.Teken();
+    const auto balken = g.Balken();
+    QCOMPARE(int(balken.size()), aantal);
+    const int y0 = g.y0(), th = g.th();
+    for (int k = 0; k < aantal; ++k) {
+      const int i = laag + k, x = Midden(balken[std::size_t(k)]);
+      const bool label = TelInkt(g.b, QRect(x - 1, y0 + 2, 3, th - 3)) > 0;
+      QVERIFY2(label == (i % stap == 0), qPrintable(QStringLiteral("category %1").arg(i)));
+      const bool telling = TelInkt(g.b, QRect(x - 1, y0 + th + 2, 3, th - 3)) > 0;
+      QCOMPARE(telling, stap == 1);
+    }
+  }
+
+  // A first label wider than a bar and its gap thins the labels further.
+  void brederLabelDantLabelsUit() {
+    Grafiek g;
+    g.vak = TRect{10, 10, 250, 410};
+    g.Vul(0, Waarden(11, 1.0));
+    g.d.Namen[0] = QStringLiteral("Kleine Straat");
+    g.Teken();
+    const auto labels = g.Labels();
+    QVERIFY2(labels.size() < 11 && labels.size() >= 2, qPrintable(QString::number(labels.size())));
+    // Thinned labels mean no counts.
+    QCOMPARE(TelInkt(g.b, QRect(g.As().x + 1, g.y0() + g.th() + 2, 200, g.th() - 3)), 0);
+  }
+
+  // Callers give a gap already scaled, which the chart scales again: with many categories on a
+  // large screen the bars still show, at least as wide as their gaps.
+  void veelCategorieenOpGrootScherm() {
+    Grafiek g(3);
+    g.vak = TRect{10, 10, 700, 410};
+    g.d.Tussenruimte = 6;
+    g.d.Maximum = 0.1;
+    g.Vul(0, Waarden(43, 1.0));
+    g.Teken();
+    const auto balken = g.Balken();
+    QCOMPARE(int(balken.size()), 43);
+    for (std::size_t k = 1; k < balken.size(); ++k) {
+      const int breedte = balken[k].second - balken[k].first + 1, tussen = balken[k].first - balken[k - 1].second - 1;
+      QVERIFY(breedte >= tussen);
+      QVERIFY(tussen >= 1);
+    }
+  }
+
+  // Grid lines at Stap, 2 × Stap, … as long as they are not beyond Maximum.
+  void rasterLijnen_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<double>("stap");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<int>("lijnen");
+    QTest::newRow("0.1 up to 0.5") << false << 0.1 << 0.5 << 5;
+    QTest::newRow("0.25 up to 0.5") << false << 0.25 << 0.5 << 2;
+    QTest::newRow("0.2 up to 0.5: none at the axis end") << false << 0.2 << 0.5 << 2;
+    QTest::newRow("a step larger than Maximum: none") << false << 0.6 << 0.5 << 0;
+    QTest::newRow("3 × 0.1 is Maximum 0.3 within the reals' precision") << false << 0.1 << 0.3 << 3;
+    QTest::newRow("as is 7 × 0.1 for Maximum 0.7") << true << 0.1 << 0.7 << 7;
+    QTest::newRow("horizontal 0.05 up to 0.2") << true << 0.05 << 0.2 << 4;
+    QTest::newRow("horizontal, a step larger than Maximum: none") << true << 0.3 << 0.25 << 0;
+  }
+  void rasterLijnen() {
+    QFETCH(bool, liggend);
+    QFETCH(double, stap);
+    QFETCH(double, maximum);
+    QFETCH(int, lijnen);
+    Grafiek g;
+    g.d.Liggend = liggend;
+    g.d.Stap = stap;
+    g.d.Maximum = maximum;
+    g.Vul(0, Waarden(5, 0.0));
+    g.Teken();
+    const Kader as = g.As();
+    if (liggend) {
+      // Across the bars, just under the frame's top.
+      int n = 0;
+      for (int x = as.x + 1; x < g.vak.Right; ++x) n += Zwart(g.b, x, as.boven + 2);
+      QCOMPARE(n, lijnen);
+      const int th = g.th();
+      QCOMPARE(TelInkt(g.b, QRect(as.x + 1, as.onder + 2, g.vak.Right - as.x - 1, th - 2)) > 0, lijnen > 0);
+    } else {
+      // Down the plot, just left of the value axis and inside the frame.
+      int n = 0;
+      for (int y = g.vak.Top; y < as.onder; ++y) n += Zwart(g.b, as.x + 5, y);
+      QCOMPARE(n, lijnen);
+      // The value labels stand left of the axis, under the caption at the top.
+      QCOMPARE(TelInkt(g.b, QRect(g.vak.Left, as.boven - g.th() / 2, as.x - g.vak.Left - 3, as.onder - as.boven)) > 0, lijnen > 0);
+    }
+  }
+
+  // Value labels: whole percentages with "%", or fractions with four decimals and the
+  // program's decimal separator.
+  void waardeLabels_data() {
+    QTest::addColumn<bool>("procent");
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<double>("stap");
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<QStringList>("wel");
+    QTest::addColumn<QStringList>("niet");
+    const QChar c = DecimaalTeken();
+    auto f = [c](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char(','), c); };
+    QTest::newRow("percentages") << true << false << 0.25 << 0.5 << QStringList{"25%", "50%"} << QStringList{f("0,2500")};
+    QTest::newRow("fractions") << false << false << 0.25 << 0.5 << QStringList{f("0,2500"), f("0,5000")} << QStringList{"25%"};
+    QTest::newRow("steps of 5 %") << true << false << 0.05 << 0.15 << QStringList{"5%", "10%", "15%"} << QStringList{"20%"};
+    QTest::newRow("horizontal percentages") << true << true << 0.5 << 1.0 << QStringList{"50%", "100%"} << QStringList{f("0,5000")};
+  }
+  void waardeLabels() {
+    QFETCH(bool, procent);
+    QFETCH(bool, liggend);
+    QFETCH(double, stap);
+    QFETCH(double, maximum);
+    QFETCH(QStringList, wel);
+    QFETCH(QStringList, niet);
+    Grafiek g;
+    g.d.Procent = procent;
+    g.d.Liggend = liggend;
+    g.d.Stap = stap;
+    g.d.Maximum = maximum;
+    g.Vul(0, Waarden{1, 2});
+    g.Teken();
+    for (const QString& t : wel) QVERIFY2(g.Bevat(t, g.Vak()), qPrintable(t));
+    for (const QString& t : niet) QVERIFY2(!g.Bevat(t, g.Vak()), qPrintable(t));
+  }
+
+  // Mode 0 marks bar Mark, a negative mode the bars up to it, a positive one those from it;
+  // only Mark's own label and count take the mark colour.
+  void markering_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<int>("markering");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<int>("van");
+    QTest::addColumn<int>("tot");
+    QTest::newRow("mode -1, mark 4: bars 2 to 4") << false << 4 << -1 << 2 << 4;
+    QTest::newRow("mode 0, mark 4: bar 4") << false << 4 << 0 << 4 << 4;
+    QTest::newRow("mode 1, mark 4: bars 4 to 12") << false << 4 << 1 << 4 << 12;
+    QTest::newRow("mode 3 counts as positive") << false << 4 << 3 << 4 << 12;
+    QTest::newRow("mode 0, mark below the chart: none") << false << 1 << 0 << 99 << 0;
+    QTest::newRow("mode 1, mark beyond the chart: none") << false << 13 << 1 << 99 << 0;
+    QTest::newRow("mode -1, mark beyond the chart: all") << false << 13 << -1 << 2 << 12;
+    QTest::newRow("horizontal, mode -1, mark 7: bars 2 to 7") << true << 7 << -1 << 2 << 7;
+  }
+  void markering() {
+    QFETCH(bool, liggend);
+    QFETCH(int, markering);
+    QFETCH(int, modus);
+    QFETCH(int, van);
+    QFETCH(int, tot);
+    Grafiek g;
+    g.d.Liggend = liggend;
+    g.d.Maximum = 0.2;
+    g.Vul(2, Waarden(11, 5.0));
+    g.Teken(markering, modus);
+    const auto balken = liggend ? g.LiggendeBalken() : g.Balken();
+    QCOMPARE(int(balken.size()), 11);
+    const int th = g.th();
+    for (int i = 2; i <= 12; ++i) {
+      const auto& balk = balken[std::size_t(i - 2)];
+      const TColor kleur = liggend ? g.b.canvas().Pixel(g.As().x + 4, Midden(balk)) : g.b.canvas().Pixel(Midden(balk), g.y0() - 4);
+      QCOMPARE(kleur, i >= van && i <= tot ? clRed : clBlue);
+      // Label and count of the bar: under it, or at the left of its row.
+      const QRect teksten = liggend ? QRect(g.vak.Left, balk.first - th, g.As().x - g.vak.Left - 1, balk.second - balk.first + 2 * th)
+                                    : QRect(balk.first - 4, g.y0() + 2, balk.second - balk.first + 9, 2 * th);
+      QCOMPARE(Tel(g.b, teksten, Rood) > 0, i == markering);
+    }
+  }
+
+  // Counts and the total are written only while every value is whole.
+  void tellingenAlleenHeel_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<Waarden>("waarden");
+    QTest::addColumn<Vlaggen>("tellingen");
+    QTest::addColumn<bool>("totaal");
+    QTest::newRow("3, 5, 2: every count and the total") << false << Waarden{3, 5, 2} << Vlaggen{true, true, true} << true;
+    QTest::newRow("3, 5, 2.5: none from the fraction on, no total") << false << Waarden{3, 5, 2.5} << Vlaggen{true, true, false} << false;
+    QTest::newRow("2.5, 3, 5: a first fraction stops them all") << false << Waarden{2.5, 3, 5} << Vlaggen{false, false, false} << false;
+    QTest::newRow("no runs yet: zeros and a total of 0") << false << Waarden{0, 0, 0} << Vlaggen{true, true, true} << true;
+    QTest::newRow("horizontal 3, 5, 2") << true << Waarden{3, 5, 2} << Vlaggen{true, true, true} << true;
+    QTest::newRow("horizontal 3, 5, 2.5") << true << Waarden{3, 5, 2.5} << Vlaggen{true, true, false} << false;
+  }
+  void tellingenAlleenHeel() {
+    QFETCH(bool, liggend);
+    QFETCH(Waarden, waarden);
+    QFETCH(Vlaggen, tellingen);
+    QFETCH(bool, totaal);
+    Grafiek g;
+    g.d.Liggend = liggend;
+    g.d.AsNaam.clear();
+    g.d.WaardeNaam.clear();
+    g.Vul(0, waarden);
+    g.Teken();
+    const int th = g.th(), L = g.vak.Left, B = g.vak.Bottom;
+    const Kader as = g.As();
+    // The labels are always written; they tell where each category is.
+    const auto labels = liggend ? g.LiggendeLabels() : g.Labels();
+    QCOMPARE(int(labels.size()), int(waarden.size()));
+    for (int i = 0; i < int(labels.size()); ++i) {
+      const int m = Midden(labels[std::size_t(i)]);
+      const QRect telling = liggend ? QRect(L, m - th / 2, 25, th) : QRect(m - 2, g.y0() + th + 2, 5, th - 3);
+      QVERIFY2((TelInkt(g.b, telling) > 0) == tellingen[i], qPrintable(QString::number(i)));
+    }
+    QCOMPARE(TelInkt(g.b, QRect(L, B - th + 1, 60, th - 1)) > 0, totaal);
+    if (liggend)
+      QCOMPARE(TelInkt(g.b, QRect(L, g.vak.Top, 25, th - 1)) > 0, totaal);  // "frq." over the counts
+    else
+      QCOMPARE(TelInkt(g.b, QRect(L, g.y0() + th + 2, as.x - L - 3, th - 3)) > 0, totaal);  // "abs.freq:"
+  }
+
+  // A short category caption stands left of the labels as "name:", a long one only at the
+  // bottom right.
+  void asNaam_data() {
+    QTest::addColumn<QString>("asNaam");
+    QTest::addColumn<QString>("links");
+    QTest::newRow("'    som' fits: 'som:'") << QStringLiteral("    som") << QStringLiteral("som:");
+    QTest::newRow("20 characters do not fit") << QStringLiteral("een heel lange naam!") << QString();
+    QTest::newRow("an empty caption writes no colon") << QString() << QString();
+  }
+  void asNaam() {
+    QFETCH(QString, asNaam);
+    QFETCH(QString, links);
+    Grafiek g;
+    g.d.AsNaam = asNaam;
+    g.Vul(0, Waarden(21, 1.0));
+    g.d.Waarden[3] = 0.5;  // no counts, so the label row is alone
+    g.Teken();
+    const int th = g.th(), y0 = g.y0();
+    const QRect naastLabels(g.vak.Left, y0 + 1, g.As().x - g.vak.Left - 2, th);
+    QCOMPARE(TelInkt(g.b, naastLabels) > 0, !links.isEmpty());
+    if (!links.isEmpty()) QVERIFY(g.Bevat(links, naastLabels.adjusted(0, -2, 0, 0)));
+    const QRect rechtsOnder(g.vak.Right - 200, g.vak.Bottom - th, 200, th);
+    QCOMPARE(TelInkt(g.b, rechtsOnder) > 0, !asNaam.isEmpty());
+  }
+
+  // The empty range and more categories than the description holds draw nothing wrong.
+  void randgevallen() {
+    Grafiek g;
+    g.d.Laag = 5;
+    g.d.Hoog = 4;
+    g.Teken();
+    QCOMPARE(TelInkt(g.b, QRect(0, 0, 800, 420)), 0);
+    g.d.Laag = 0;
+    g.d.Hoog = 80;
+    for (auto& w : g.d.Waarden) w = 1;
+    g.Teken();
+    QCOMPARE(int(g.Balken().size()), MaxCategorieen);
+  }
+
+  void maxWaarde_data() {
+    QTest::addColumn<int>("laag");
+    QTest::addColumn<Waarden>("waarden");
+    QTest::addColumn<int>("max");
+    QTest::newRow("0.4 and 0.3: all below a half, 0") << 0 << Waarden{0.4, 0.3} << 0;
+    QTest::newRow("2.5 alone: halves to even, 2") << 0 << Waarden{2.5} << 2;
+    QTest::newRow("3.5 alone: 4") << 0 << Waarden{3.5} << 4;
+    QTest::newRow("7.6 and 7.2: 8") << 0 << Waarden{7.6, 7.2} << 8;
+    QTest::newRow("7.2 then 7.6: 8") << 0 << Waarden{7.2, 7.6} << 8;
+    QTest::newRow("the last category counts") << 3 << Waarden{1, 2, 40} << 40;
+    QTest::newRow("negative values: never below 0") << 0 << Waarden{-3, -1} << 0;
+    QTest::newRow("no categories: 0") << 0 << Waarden{} << 0;
+  }
+  void maxWaarde() {
+    QFETCH(int, laag);
+    QFETCH(Waarden, waarden);
+    QFETCH(int, max);
+    Toestand s;
+    TDiagram& d = s.Diagram1;
+    d.Waarden.fill(99);  // values outside Laag..Hoog are not looked at
+    d.Laag = laag;
+    d.Hoog = laag + int(waarden.size()) - 1;
+    for (int i = 0; i < int(waarden.size()); ++i) d.Waarden[std::size_t(i)] = waarden[i];
+    QCOMPARE(MaxWaarde(s, d), max);
+  }
+};
+
+QTEST_MAIN(TestStaafdiagram)
+#include "tst_staafdiagram.moc"
