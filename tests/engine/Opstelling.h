@@ -2,12 +2,12 @@
 #pragma once
 
 // A Toestand set up as the simulation window leaves it at the start of a series, and a
-// clock that drives the experiment bodies tick by tick.
+// clock that drives the experiment step tick by tick.
 
 #include "Bronnen.h"
-#include "Experimenten.h"
 #include "Functies.h"
 #include "Galton.h"
+#include "Stap.h"
 #include "Kleur.h"
 #include "Tekenen.h"
 #include "Toestand.h"
@@ -154,54 +154,8 @@ struct Opstelling {
     if (nr == 9) TekenKrat(t, inst, true);
   }
 
-  // One tick of the slow form: the frame's clearing at the start of a run, the body, and
-  // the phase counter moved on.
-  void TikLangzaam() {
-    Toestand& t = *s;
-    if (klok.Tag == 0) {
-      if (nr == 6) {
-        VulBitmap(t, t.PlaatjeBitmap, clBtnFace);
-        KaderBitmap(t, t.PlaatjeBitmap, clBlack);
-      } else if (nr != 7 && nr != 9) {
-        VulBitmap(t, t.TekstBitmap, clBtnFace);
-      }
-    }
-    switch (nr) {
-      case 1: SomOgenLangzaam(t, inst, klok); break;
-      case 2: RiskLangzaam(t, inst, klok); break;
-      case 3: GaltonLangzaam(t, inst, klok); break;
-      case 4: EnenLangzaam(t, inst, klok); break;
-      case 5: MuntenLangzaam(t, inst, klok); break;
-      case 6: PortrettenLangzaam(t, inst, klok); break;
-      case 7: LottoLangzaam(t, inst, klok); break;
-      case 8: PokerLangzaam(t, inst, klok); break;
-      case 9: AppelsLangzaam(t, inst, klok); break;
-      default: break;
-    }
-    ++klok.Tag;
-  }
-
-  void TikSnel() {
-    Toestand& t = *s;
-    if (nr == 6) {
-      WisRegels(t, t.PlaatjeBitmap, 20, 28);
-      WisRegels(t, t.PlaatjeBitmap, 0, 5);
-    } else if (nr != 7 && nr != 9) {
-      WisRegels(t, t.TekstBitmap, 18, 28);
-    }
-    switch (nr) {
-      case 1: SomOgenSnel(t, inst); break;
-      case 2: RiskSnel(t, inst); break;
-      case 3: GaltonSnel(t, inst); break;
-      case 4: EnenSnel(t, inst); break;
-      case 5: MuntenSnel(t, inst); break;
-      case 6: PortrettenSnel(t, inst); break;
-      case 7: LottoSnel(t, inst); break;
-      case 8: PokerSnel(t, inst); break;
-      case 9: AppelsSnel(t, inst); break;
-      default: break;
-    }
-  }
+  void TikLangzaam() { StapLangzaam(*s, inst, klok); }
+  void TikSnel() { StapSnel(*s, inst, klok); }
 
   // What one slow run did, tick by tick (ticks counted from 1): when the run was counted,
   // and at which ticks each chart's rectangle changed.
