@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Venster.h"
+
+#include "Getallen.h"
+#include "Hints.h"
+#include "Invoer.h"
+#include "Onderdelen.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace vorn;
+using namespace vorn::proef;
+
+namespace {
+
+// Expected texts are written with a comma; the user's separator replaces it.
+QString Sep(QString t) { return t.replace(u',', DecimaalTeken()); }
+
+// What the pupil types into the probability or count field, then leaving it.
+void Typ(VornForm& f, const QString& tekst) {
+  f.KopVornEdit->setText(tekst);
+  emit f.KopVornEdit->editingFinished();
+}
+
+}  // namespace
+
+class TestVornFormInvoer : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void typedValueIsClampedOrFallsBack_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QString>("getypt");
+    QTest::addColumn<QString>("getoond");
+    QTest::addColumn<double>("waarde");
+    QTest::newRow("coins: 0,35") << 5 << "0,35" << "0,3500" << 0.35;
+    QTest::newRow("coins: 0.35, the other separator") << 5 << "0.35" << "0,3500" << 0.35;
+    QTest::newRow("coins: letters give 0,5") << 5 << "veel" << "0,5000" << 0.5;
+    QTest::newRow("coins: empty gives 0,5") << 5 << "" << "0,5000" << 0.5;
+    QTest::newRow("coins: two separators give 0,5") << 5 << "0,3.5" << "0,5000" << 0.5;
+    QTest::newRow("coins: 1,7 is held at 1") << 5 << "1,7" << "1,0000" << 1.0;
+    QTest::newRow("coins: negative is held at 0") << 5 << "-3" << "0,0000" << 0.0;
+    QTest::newRow("coins: huge is held at 1") << 5 << "123456789012345678901234567890" << "1,0000" << 1.0;
+    QTest::newRow("coins: overflowing exponent gives 0,5") << 5 << "1e999" << "0,5000" << 0.5;
+    QTest::newRow("Galton: blanks around") << 3 << "  0,25 " << "0,2500" << 0.25;
+    QTest::newRow("Galton: 0,33333 keeps five digits") << 3 << "0,33333" << "0,3333" << 0.33333;
+    QTest::newRow("normal: p = 0 is allowed") << 11 << "0" << "0,0000" << 0.0;
+    QTest::newRow("normal: p = 1 is allowed") << 11 << "1" << "1,0000" << 1.0;
+    QTest::newRow("lotto: 9 gives 6") << 7 << "9" << "6" << 6.0;
+    QTest::newRow("lotto: 1 gives 2") << 7 << "1" << "2" << 2.0;
+    QTest::newRow("lotto: letters give 4") << 7 << "vier" << "4" << 4.0;
+    QTest::newRow("lotto: 3,5 is no whole number") << 7 << "3,5" << "4" << 4.0;
+    QTest::newRow("lotto: huge gives 6") << 7 << "99999999999999999999" << "6" << 6.0;
+    QTest::newRow("lotto: huge negative gives 2") << 7 << "-99999999999999999999" << "2" << 2.0;
+    QTest::newRow("apples: 7 rotten of 14") << 9 << "7" << "7" << 7.0;
+    QTest::newRow("apples: 8 is more than half of 14") << 9 << "8" << "7" << 7.0;
+    QTest::newRow("apples: 0 gives 1") << 9 << "0" << "1" << 1.0;
+    QTest::newRow("apples: empty gives half the crate") << 9 << "" << "7" << 7.0;
+    QTest::newRow("crate of 10: 20 rotten gives 9") << 10 << "20" << "9" << 9.0;
+    QTest::newRow("crate of 10: letters give 9") << 10 << "x" << "9" << 9.0;
+  }
+  void typedValueIsClampedOrFallsBack() {
+    QFETCH(int, nr);
+    QFETCH(QString, getypt);
+    QFETCH(QString, getoond);
+    QFETCH(double, waarde);
+    Venster v;
+    v.Kies(nr);
+    Typ(*v.f, getypt);
+    QCOMPARE(v.f->KopVornEdit->text(), Sep(getoond));
+    QCOMPARE(v.s.KopVornWaarde, waarde);
+    if (nr == 11) QCOMPARE(v.f->PakAantalLabel->text(), QStringLiteral("Pechvorn  q = 1 - p = ") + VasteNotatie(1 - waarde, 4, 5, DecimaalTeken()));
+    if (nr == 7) QCOMPARE(int(v.f->LottoGetallen().size()), Rond(waarde));
+  }
+
+  void upDownButtonSteps_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<bool>("op");
+    QTest::addColumn<QString>("getoond");
+    QTest::newRow("Galton: 0,5 up") << 3 << "0,5" << true << "0,5500";
+    QTest::newRow("Galton: 1 up stays 1") << 3 << "1" << true << "1,0000";
+    QTest::newRow("Galton: 0 down stays 0") << 3 << "0" << false << "0,0000";
+    QTest::newRow("coins: 0,333 up shows two digits") << 5 << "0,333" << true << "0,3800";
+    QTest::newRow("normal: 0,4 down") << 11 << "0,4" << false << "0,3500";
+    QTest::newRow("lotto: 6 up stays 6") << 7 << "6" << true << "6";
+    QTest::newRow("lotto: 2 down stays 2") << 7 << "2" << false << "2";
+    QTest::newRow("lotto: 4 up") << 7 << "4" << true << "5";
+    QTest::newRow("apples: 7 of 14 up stays 7") << 9 << "7" << true << "7";
+    QTest::newRow("apples: 1 down stays 1") << 9 << "1" << false << "1";
+    QTest::newRow("crate of 10: 9 up stays 9") << 10 << "9" << true << "9";
+  }
+  void upDownButtonSteps() {
+    QFETCH(int, nr);
+    QFETCH(QString, begin);
+    QFETCH(bool, op);
+    QFETCH(QString, getoond);
+    Venster v;
+    v.Kies(nr);
+    Typ(*v.f, Sep(begin));
+    (op ? v.f->KopVornSpinButton->Op : v.f->KopVornSpinButton->Neer)->click();
+    QCOMPARE(v.f->KopVornEdit->text(), Sep(getoond));
+    if (nr == 11)
+      QCOMPARE(v.f->PakAantalLabel->text(), Sep(QStringLiteral("Pechvorn  q = 1 - p = 0,6500")));
+  }
+
+  void smallerCrateLowersRottenAndTaken_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("kist");
+    QTest::addColumn<QString>("rot");
+    QTest::addColumn<int>("pakMax");
+    QTest::newRow("14 with 6 rotten lowered to 8: 4 rotten, take at most 7") << 9 << 8 << "4" << 7;
+    QTest::newRow("apples: 100 in the crate, take at most 10") << 9 << 100 << "6" << 10;
+    QTest::newRow("crate of 10 with 3 rotten lowered to 3: 2 rotten, take 2") << 10 << 3 << "2" << 2;
+    QTest::newRow("crate of 2: never more taken than in it") << 10 << 2 << "1" << 2;
+    QTest::newRow("crate of 5000: take at most 40") << 10 << 5000 << "3" << 40;
+  }
+  void smallerCrateLowersRottenAndTaken() {
+    QFETCH(int, nr);
+    QFETCH(int, kist);
+    QFETCH(QString, rot);
+    QFETCH(int, pakMax);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    f.PakAantal->setValue(f.PakAantal->maximum());
+    f.SteenEdit->setValue(kist);
+    emit f.SteenEdit->editingFinished();
+    QCOMPARE(f.KopVornEdit->text(), rot);
+    QCOMPARE(f.PakAantal->maximum(), pakMax);
+    QVERIFY(f.PakAantal->value() <= pakMax);
+    QVERIFY(f.PakAantal->value() <= kist);
+  }
+
+  // The drum must hold the k balls and the extra ball, or the draw of a run never ends.
+  void lottoKeepsTheExtraBallInTheDrum() {
+    Venster v;
+    v.Kies(7);
+    VornForm& f = *v.f;
+    Typ(f, QStringLiteral("6"));
+    f.SteenEdit->setValue(f.SteenEdit->minimum());
+    QCOMPARE(f.SteenEdit->value(), 3);
+    emit f.SteenEdit->editingFinished();
+    QCOMPARE(f.KopVornEdit->text(), QStringLiteral("2"));
+    std::vector<int> getallen = f.LottoGetallen();
+    QCOMPARE(int(getallen.size()), 2);
+    QVERIFY(getallen.back() <= 3);
+    // Nor can k be raised beyond n − 1 afterwards.
+    f.KopVornSpinButton->Op->click();
+    QCOMPARE(f.KopVornEdit->text(), QStringLiteral("2"));
+    Typ(f, QStringLiteral("5"));
+    QCOMPARE(f.KopVornEdit->text(), QStringLiteral("2"));
+  }
+
+  // A pupil who only turns the spin edit and presses Start never leaves it; the start still
+  // makes the settings fit before the first run.
+  void startMendsSettingsThatWereNeverLeft() {
+    Venster v;
+    v.Kies(7);
+    VornForm& f = *v.f;
+    f.SteenEdit->setValue(4);
+    f.QuickImageClick();
+    f.AantalEdit->setValue(100);
+    f.StartButtonClick();
+    QCOMPARE(v.s.KopVornWaarde, 3.0);
+    const std::vector<int> getallen = f.LottoGetallen();
+    QCOMPARE(int(getallen.size()), 3);
+    QVERIFY(getallen.back() <= 4);
+    for (int i = 0; i < 200 && f.Klok->isActive(); ++i) f.KlokTimer();
+    QCOMPARE(v.s.AantalGedaan, 100);
+  }
+
+  void tooLargeLottoNumberIsReplacedWithAWarning() {
+    Venster v;
+    v.Kies(7);
+    VornForm& f = *v.f;
+    const QStringList gekozen{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("19")};
+    for (int i = 0; i < 4; ++i) f.LottoTabel->item(0, i)->setText(gekozen[i]);
+    // Numbers that all fit: no warning, no new choice.
+    f.SteenEdit->setValue(19);
+    emit f.SteenEdit->editingFinished();
+    QVERIFY(v.berichten.isEmpty());
+    QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 19}));
+    f.SteenEdit->setValue(18);
+    emit f.SteenEdit->editingFinished();
+    QCOMPARE(v.berichten, QStringList{QStringLiteral(
+                              "Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!")});
+    const std::vector<int> nieuw = f.LottoGetallen();
+    QCOMPARE(int(nieuw.size()), 4);
+    QVERIFY(nieuw.back() <= 18);
+    QVERIFY(std::is_sorted(nieuw.begin(), nieuw.end()));
+    QVERIFY(std::adjacent_find(nieuw.begin(), nieuw.end()) == nieuw.end());
+  }
+
+  void choosingLottoNumbersByHand() {
+    Venster v;
+    v.Kies(7);
+    VornForm& f = *v.f;
+    f.SteenEdit->setValue(10);
+    emit f.SteenEdit->editingFinished();
+    const std::vector<int> oud = f.LottoGetallen();
+    f.VeranderButtonClick();
+    QVERIFY(!v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(!v.Zichtbaar(f.StartButton));
+    QVERIFY(!v.Zichtbaar(f.HelpButton));
+    QVERIFY(v.Zichtbaar(f.KlaarButton));
+    QCOMPARE(LangeHint(Hint(f.KlaarButton)), QStringLiteral("Kies jouw 4 Lotto-getallen en druk op \"Klaar\""));
+    for (int n = 1; n <= 41; ++n) QCOMPARE(v.Zichtbaar(v.s.LottoNr[std::size_t(n)]), n <= 10);
+    for (int g : oud) QVERIFY(v.s.LottoNr[std::size_t(g)]->isChecked());
+    QVERIFY(f.KlaarButton->isEnabled());
+    QCOMPARE(v.s.LottoNr[std::size_t(oud[0])]->palette().color(QPalette::WindowText), QColor(Qt::red));
+
+    // Uncheck all, then pick 9, 2, 7 and 4: Klaar waits for the fourth.
+    for (int g : oud) v.s.LottoNr[std::size_t(g)]->click();
+    QVERIFY(!f.KlaarButton->isEnabled());
+    for (int g : {9, 2, 7}) v.s.LottoNr[std::size_t(g)]->click();
+    QVERIFY(!f.KlaarButton->isEnabled());
+    v.s.LottoNr[4]->click();
+    QVERIFY(f.KlaarButton->isEnabled());
+    QCOMPARE(v.s.LottoNr[9]->palette().color(QPalette::WindowText), QColor(Qt::red));
+    f.KlaarButton->click();
+    QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 9}));
+    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(v.Zichtbaar(f.StartButton));
+    QVERIFY(!v.Zichtbaar(f.KlaarButton));
+    QVERIFY(!v.Zichtbaar(v.s.LottoNr[9]));
+    QVERIFY(Hint(f.Plaatje).isEmpty());
+  }
+
+  void readsWhatThePupilTypes_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("reeel");
+    QTest::addColumn<double>("waarde");
+    QTest::newRow("comma") << "0,25" << true << 0.25;
+    QTest::newRow("point") << "0.25" << true << 0.25;
+    QTest::newRow("no leading digit") << ",5" << true << 0.5;
+    QTest::newRow("exponent") << "2,5E-1" << true << 0.25;
+    QTest::newRow("sign") << "+1" << true << 1.0;
+    QTest::newRow("letters") << "abc" << false << 0.0;
+    QTest::newRow("lone separator") << "," << false << 0.0;
+    QTest::newRow("blank") << "   " << false << 0.0;
+    QTest::newRow("inner blank") << "1 5" << false << 0.0;
+  }
+  void readsWhatThePupilTypes() {
+    QFETCH(QString, tekst);
+    QFETCH(bool, reeel);
+    QFETCH(double, waarde);
+    const std::optional<double> r = LeesReeel(tekst);
+    QCOMPARE(r.has_value(), reeel);
+    if (reeel) QCOMPARE(*r, waarde);
+  }
+};
+
+QTEST_MAIN(TestVornFormInvoer)
+#include "tst_vornform_invoer.moc"
