@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -75,6 +77,11 @@ void VornForm::FormCreate() {
   TabelButton->move(width() - TabelButton->width() - s_.Marge, TabelButton->y());
   HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
   StatusPanel->move(width() - StatusPanel->width() - s_.Marge, StatusPanel->y());
+  // On a screen wider than 4 : 3 the panel grows beyond its design; the inputs stay centred in it.
+  const int schuif = std::max(0, (KeuzePanel->width() - 396 * schaalM_ / schaalD_) / 2);
+  for (QWidget* w : std::initializer_list<QWidget*>{StenenLabel, SteenEdit, KopVornLabel, KopVornEdit, KopVornSpinButton,
+                                                    PakAantalLabel, PakAantal, SimAantLabel, AantalEdit, RiskBox})
+    w->move(w->x() + schuif, w->y());
   VeranderButton->move((BeeldBox->width() - VeranderButton->width()) / 2, VeranderButton->y());
   LottoTabel->move((BeeldBox->width() - LottoTabel->width()) / 2, LottoTabel->y());
 
@@ -91,6 +98,9 @@ void VornForm::FormCreate() {
   MaakLottoNrs();
   KlaarButton->move(KlaarButton->x(), Plaatje->height() - KlaarButton->height());
   ZetPlaatjes();
+  // Radio and check marks grow with the screen as the captions do.
+  const int merk = std::max(13, 14 * schaalM_ / schaalD_);
+  setStyleSheet(QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }").arg(merk));
 }
 
 void VornForm::ZetPlaatjes() {
