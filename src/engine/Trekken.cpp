@@ -254,7 +254,7 @@ void TekenKrat(Toestand& s, const Instellingen& inst, bool nieuw) {
   SchrijfTekst(s, QStringLiteral("Zonder terugleggen:"), clBlue, false, M, 21.75, 1, &b);
   if (nieuw) {
     // More rotten apples than the crate holds could never be placed.
-    const int rot = std::min(m.n, int(std::ceil(s.KopVornWaarde)));
+    const int rot = s.KopVornWaarde > 0 ? int(std::ceil(std::min(s.KopVornWaarde, double(m.n)))) : 0;
     for (int r = 0; r < rot;) {
       const int k = s.Random(m.n) + 1;
       if (Cel(s, k) == 0) {
