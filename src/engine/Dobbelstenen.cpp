@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Dobbelstenen.h"
 
+#include <algorithm>
+
 #include "Cellen.h"
 #include "Experimenten.h"
 #include "Functies.h"
 #include "Grenzen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
-
-#include <algorithm>
 
 namespace vorn {
 
@@ -31,8 +31,7 @@ TColor RunKleur(const Toestand& s, int i) { return s.Kleuren[std::size_t((s.Aant
 struct SomMaat {
   int n, w;
   explicit SomMaat(const Toestand& s, const Instellingen& inst)
-      : n(SomStenen(inst)),
-        w((s.TekstBitmap.Height() - 5 * s.Marge - 2 * s.RegelHoogte) / 3) {}
+      : n(SomStenen(inst)), w((s.TekstBitmap.Height() - 5 * s.Marge - 2 * s.RegelHoogte) / 3) {}
 };
 
 void SomWorp(Toestand& s, const SomMaat& m, int i) {
@@ -138,8 +137,7 @@ void PokerWorp(Toestand& s, int i) {
   const int v = Worp(s);
   ++s.WerkRij[std::size_t(v)];
   const int w = PokerMaat(s);
-  TekenSteen(s, v, (s.TekstBitmap.Width() - w) / 2, s.Marge + i * (w + s.Marge), w, RunKleur(s, i), ZaadX(s),
-             ZaadY(s));
+  TekenSteen(s, v, (s.TekstBitmap.Width() - w) / 2, s.Marge + i * (w + s.Marge), w, RunKleur(s, i), ZaadX(s), ZaadY(s));
 }
 
 void PokerTel(Toestand& s) {
@@ -172,9 +170,9 @@ int PokerKlasse(const Toestand& s) {
 
 QString PokerNaam(int klasse) {
   static const QString namen[] = {
-      QStringLiteral("Poker!"),       QStringLiteral("Carré"),       QStringLiteral("Grote Straat"),
-      QStringLiteral("Kleine Straat"), QStringLiteral("Full House"),  QStringLiteral("Drie Dezelfde"),
-      QStringLiteral("Twee Paar"),     QStringLiteral("Één Paar"),    QStringLiteral("Rommel")};
+      QStringLiteral("Poker!"),        QStringLiteral("Carré"),      QStringLiteral("Grote Straat"),
+      QStringLiteral("Kleine Straat"), QStringLiteral("Full House"), QStringLiteral("Drie Dezelfde"),
+      QStringLiteral("Twee Paar"),     QStringLiteral("Één Paar"),   QStringLiteral("Rommel")};
   return klasse >= 0 && klasse <= 8 ? namen[klasse] : QString();
 }
 

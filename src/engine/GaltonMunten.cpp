@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+
 #include "Cellen.h"
 #include "Experimenten.h"
 #include "Galton.h"
 #include "Grenzen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
-
-#include <algorithm>
 
 namespace vorn {
 
@@ -23,8 +23,8 @@ void GaltonBegin(Toestand& s, const Instellingen& inst) {
   WisRegels(s, s.TekstBitmap, 0, 4);
   s.Uitkomst = 0;
   SchrijfTekst(s, QStringLiteral("Vorn op rechtsaf = ") + inst.KopVornTekst, clBlue, false, -1, 0, 1, &s.TekstBitmap);
-  SchrijfTekst(s, QStringLiteral("Balletje nr.: ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 1.5,
-               1.25, &s.TekstBitmap);
+  SchrijfTekst(s, QStringLiteral("Balletje nr.: ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 1.5, 1.25,
+               &s.TekstBitmap);
   TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
   TekenBalWeg(s, s.GaltonHoogte, -1, 0, 0, s.TekenVak2, s.PlaatjeBitmap);
 }

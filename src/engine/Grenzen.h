@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+
 #include "Functies.h"
 #include "Instellingen.h"
-
-#include <algorithm>
 
 namespace vorn {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Kaal.h"
 
+#include <algorithm>
+
 #include "Dobbelstenen.h"
 #include "Grenzen.h"
 #include "Toestand.h"
 #include "Trekken.h"
-
-#include <algorithm>
 
 namespace vorn {
 
@@ -94,15 +94,32 @@ KaleUitkomst KaleRun(Toestand& s, const Instellingen& inst) {
       u.Categorie = 0;
       for (int i = 0; i < SomStenen(inst); ++i) u.Categorie += Worp(s);
       break;
-    case 2: u.Categorie = Risk(s, inst.RiskItem); break;
-    case 3: u.Categorie = Successen(s, GaltonRijen(inst), s.KopVornWaarde); break;
-    case 4: u.Categorie = Enen(s, EnenStenen(inst)); break;
-    case 5: u.Categorie = Successen(s, Munten(inst), s.KopVornWaarde); break;
-    case 6: u.Categorie = PortretRun(s, Portretten(inst)); break;
-    case 7: u.Categorie = Lotto(s, inst); break;
-    case 8: u.Categorie = Poker(s); break;
-    case 9: u = AppelRun(s, inst); break;
-    default: return u;
+    case 2:
+      u.Categorie = Risk(s, inst.RiskItem);
+      break;
+    case 3:
+      u.Categorie = Successen(s, GaltonRijen(inst), s.KopVornWaarde);
+      break;
+    case 4:
+      u.Categorie = Enen(s, EnenStenen(inst));
+      break;
+    case 5:
+      u.Categorie = Successen(s, Munten(inst), s.KopVornWaarde);
+      break;
+    case 6:
+      u.Categorie = PortretRun(s, Portretten(inst));
+      break;
+    case 7:
+      u.Categorie = Lotto(s, inst);
+      break;
+    case 8:
+      u.Categorie = Poker(s);
+      break;
+    case 9:
+      u = AppelRun(s, inst);
+      break;
+    default:
+      return u;
   }
   s.Uitkomst = s.SimulatieNr == 9 ? u.Categorie2 : u.Categorie;
   return u;

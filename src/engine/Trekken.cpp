@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Trekken.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Cellen.h"
 #include "Experimenten.h"
 #include "Functies.h"
@@ -8,9 +11,6 @@
 #include "Grenzen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace vorn {
 
@@ -131,9 +131,7 @@ void LottoTel(Toestand& s, const Instellingen& inst, const LottoMaat& m) {
 struct AppelMaat {
   int n, k, a;
   AppelMaat(const Toestand& s, const Instellingen& inst)
-      : n(Appels(inst)),
-        k(AppelsPak(inst)),
-        a((s.PlaatjeBitmap.Height() - 6 * s.Marge - 6 * s.RegelHoogte) / 10) {}
+      : n(Appels(inst)), k(AppelsPak(inst)), a((s.PlaatjeBitmap.Height() - 6 * s.Marge - 6 * s.RegelHoogte) / 10) {}
   int X(const Toestand& s, int r) const { return ((r - 1) % 10) * a + 3 * s.Marge; }
   int Y(const Toestand& s, int r) const { return (9 - (r - 1) / 10) * a + 3 * s.Marge + 3 * s.RegelHoogte; }
 };

@@ -4,18 +4,18 @@
 // A Toestand set up as the simulation window leaves it at the start of a series, and a
 // clock that drives the experiment step tick by tick.
 
-#include "Bronnen.h"
-#include "Functies.h"
-#include "Galton.h"
-#include "Stap.h"
-#include "Kleur.h"
-#include "Tekenen.h"
-#include "Toestand.h"
-#include "Trekken.h"
-
 #include <QList>
 #include <QString>
 #include <memory>
+
+#include "Bronnen.h"
+#include "Functies.h"
+#include "Galton.h"
+#include "Kleur.h"
+#include "Stap.h"
+#include "Tekenen.h"
+#include "Toestand.h"
+#include "Trekken.h"
 
 namespace vorn::proef {
 
@@ -76,14 +76,37 @@ struct Opstelling {
     t.SimulatieNr = experiment;
     t.Generator.Seed = zaad;
     switch (experiment) {
-      case 1: inst.SteenWaarde = 2; break;
-      case 3: inst.SteenWaarde = 5; t.KopVornWaarde = 0.5; inst.KopVornTekst = QStringLiteral("0,5000"); break;
-      case 4: inst.SteenWaarde = 4; break;
-      case 5: inst.SteenWaarde = 6; t.KopVornWaarde = 0.5; inst.KopVornTekst = QStringLiteral("0,5000"); break;
-      case 6: inst.SteenWaarde = 6; break;
-      case 7: inst.SteenWaarde = 20; t.KopVornWaarde = 4; inst.KopVornTekst = QStringLiteral("4"); break;
-      case 9: inst.SteenWaarde = 14; t.KopVornWaarde = 6; inst.PakWaarde = 5; break;
-      default: break;
+      case 1:
+        inst.SteenWaarde = 2;
+        break;
+      case 3:
+        inst.SteenWaarde = 5;
+        t.KopVornWaarde = 0.5;
+        inst.KopVornTekst = QStringLiteral("0,5000");
+        break;
+      case 4:
+        inst.SteenWaarde = 4;
+        break;
+      case 5:
+        inst.SteenWaarde = 6;
+        t.KopVornWaarde = 0.5;
+        inst.KopVornTekst = QStringLiteral("0,5000");
+        break;
+      case 6:
+        inst.SteenWaarde = 6;
+        break;
+      case 7:
+        inst.SteenWaarde = 20;
+        t.KopVornWaarde = 4;
+        inst.KopVornTekst = QStringLiteral("4");
+        break;
+      case 9:
+        inst.SteenWaarde = 14;
+        t.KopVornWaarde = 6;
+        inst.PakWaarde = 5;
+        break;
+      default:
+        break;
     }
   }
 
@@ -99,7 +122,9 @@ struct Opstelling {
     klok = KlokStand{};
     const int n = inst.SteenWaarde;
     switch (nr) {
-      case 1: ZetDiagram(t, t.Diagram1, n, 6 * n, false, 0.05); break;
+      case 1:
+        ZetDiagram(t, t.Diagram1, n, 6 * n, false, 0.05);
+        break;
       case 2:
         ZetDiagram(t, t.Diagram1, 0, 1, true, 0.1);
         t.Diagram1.Naam(0) = QStringLiteral("Ad");
@@ -112,9 +137,15 @@ struct Opstelling {
         for (int i = 0; i <= n; ++i) t.Diagram1.Naam(i) = QString::number(i + 1);
         t.GaltonHoogte = n;
         break;
-      case 4: ZetDiagram(t, t.Diagram1, 0, n, true, 0.1); break;
-      case 5: ZetDiagram(t, t.Diagram1, 0, n, false, 0.1); break;
-      case 6: ZetDiagram(t, t.Diagram1, 0, n, false, 0.1); break;
+      case 4:
+        ZetDiagram(t, t.Diagram1, 0, n, true, 0.1);
+        break;
+      case 5:
+        ZetDiagram(t, t.Diagram1, 0, n, false, 0.1);
+        break;
+      case 6:
+        ZetDiagram(t, t.Diagram1, 0, n, false, 0.1);
+        break;
       case 7: {
         const int k = Rond(t.KopVornWaarde);
         ZetDiagram(t, t.Diagram1, 0, k + 1, false, 0.1);
@@ -122,28 +153,37 @@ struct Opstelling {
         t.Diagram1.Naam(k + 1) = QStringLiteral("2e");
         break;
       }
-      case 8: ZetDiagram(t, t.Diagram1, 0, 8, true, 0.1); break;
+      case 8:
+        ZetDiagram(t, t.Diagram1, 0, 8, true, 0.1);
+        break;
       case 9:
         ZetDiagram(t, t.Diagram1, 0, inst.PakWaarde, false, 0.1);
         ZetDiagram(t, t.Diagram2, 0, inst.PakWaarde, false, 0.1);
         break;
-      default: break;
+      default:
+        break;
     }
     switch (nr) {
-      case 2: t.TekenVak = TRect{M, M, PW - M, PH / 4}; break;
+      case 2:
+        t.TekenVak = TRect{M, M, PW - M, PH / 4};
+        break;
       case 3:
         t.TekenVak2 = TRect{M, M, PW - M, Rond(2.0 * PH / 3)};
         t.TekenVak = TRect{M, Rond(0.65 * t.TekenVak2.Bottom) + M, PW - M, PH - 1};
         break;
       case 6:
-      case 7: t.TekenVak = TRect{M, 5 * R + M, TW - M, TH - M}; break;
+      case 7:
+        t.TekenVak = TRect{M, 5 * R + M, TW - M, TH - M};
+        break;
       case 9: {
         const int h = (TH - 2 * M - 4 * R) / 2;
         t.TekenVak = TRect{M, R + M, TW - M, h + R + M};
         t.TekenVak2 = TRect{M, h + 4 * R + M, TW - M, TH - M};
         break;
       }
-      default: t.TekenVak = TRect{M, M, PW - M, PH - M}; break;
+      default:
+        t.TekenVak = TRect{M, M, PW - M, PH - M};
+        break;
     }
     if (nr == 7) {
       const int k = Rond(t.KopVornWaarde);

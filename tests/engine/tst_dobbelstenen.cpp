@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Dobbelstenen.h"
-#include "Opstelling.h"
-
 #include <QTest>
 #include <algorithm>
 #include <array>
+
+#include "Dobbelstenen.h"
+#include "Opstelling.h"
 
 using namespace vorn;
 using proef::Opstelling;

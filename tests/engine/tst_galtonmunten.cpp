@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+
 #include "Cellen.h"
 #include "Galton.h"
 #include "Opstelling.h"
-
-#include <QTest>
 
 using namespace vorn;
 using proef::Opstelling;
@@ -150,8 +150,7 @@ void TestGaltonMunten::muntenGetekend() {
     run % 2 ? o.TikSnel() : void(o.VolgRun(s.PlaatjeBitmap, s.TekenVak));
     int koppen = 0;
     for (int i = 0; i < n; ++i) {
-      const QImage vak =
-          s.TekstBitmap.Beeld().copy(M + (i % 3) * (w + M), 3 * R + M + (i / 3) * (w + M), w, w);
+      const QImage vak = s.TekstBitmap.Beeld().copy(M + (i % 3) * (w + M), 3 * R + M + (i / 3) * (w + M), w, w);
       QVERIFY(vak == kop.Beeld() || vak == munt.Beeld());
       if (vak == kop.Beeld()) ++koppen;
     }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Functies.h"
-#include "Kaal.h"
-#include "Opstelling.h"
-
 #include <QMap>
 #include <QTest>
 #include <cmath>
 #include <vector>
+
+#include "Functies.h"
+#include "Kaal.h"
+#include "Opstelling.h"
 
 using namespace vorn;
 using proef::Opstelling;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cellen.h"
-#include "Opstelling.h"
-#include "Trekken.h"
-
 #include <QMap>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
+
+#include "Cellen.h"
+#include "Opstelling.h"
+#include "Trekken.h"
 
 using namespace vorn;
 using proef::Opstelling;
@@ -99,15 +99,16 @@ void TestTrekken::langzaamVerloop_data() {
   QTest::addColumn<int>("geteld");
   QTest::addColumn<QList<int>>("grafiek1");
   QTest::addColumn<QList<int>>("grafiek2");
-  QTest::newRow("portraits, 2: counted a tick before the chart") << 6 << 2 << 0 << 5 << 4 << QList<int>{5} << QList<int>{};
+  QTest::newRow("portraits, 2: counted a tick before the chart")
+      << 6 << 2 << 0 << 5 << 4 << QList<int>{5} << QList<int>{};
   QTest::newRow("portraits, 6") << 6 << 6 << 0 << 9 << 8 << QList<int>{9} << QList<int>{};
   QTest::newRow("portraits, 10") << 6 << 10 << 0 << 13 << 12 << QList<int>{13} << QList<int>{};
   QTest::newRow("lotto, 2 of 3 balls") << 7 << 3 << 2 << 4 << 4 << QList<int>{4} << QList<int>{};
   QTest::newRow("lotto, 4 of 20") << 7 << 20 << 4 << 6 << 6 << QList<int>{6} << QList<int>{};
   QTest::newRow("lotto, 6 of 41") << 7 << 41 << 6 << 8 << 8 << QList<int>{8} << QList<int>{};
   QTest::newRow("apples, take 2 of 4") << 9 << 4 << 2 << 6 << 6 << QList<int>{3} << QList<int>{6};
-  QTest::newRow("apples, take 5: first chart at tick 6, run at 12") << 9 << 14 << 5 << 12 << 12 << QList<int>{6}
-                                                                   << QList<int>{12};
+  QTest::newRow("apples, take 5: first chart at tick 6, run at 12")
+      << 9 << 14 << 5 << 12 << 12 << QList<int>{6} << QList<int>{12};
   QTest::newRow("apples, take 10 of 10") << 9 << 10 << 10 << 22 << 22 << QList<int>{11} << QList<int>{22};
 }
 
