@@ -13,6 +13,7 @@
 #include "Vorm.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QListWidget>
@@ -98,6 +99,12 @@ void VornForm::FormCreate() {
   MaakLottoNrs();
   KlaarButton->move(KlaarButton->x(), Plaatje->height() - KlaarButton->height());
   ZetPlaatjes();
+  // Enter in an edit confirms the value only: no button may be the dialog's default, or Enter
+  // would end the window or start a series.
+  for (QPushButton* knop : findChildren<QPushButton*>()) {
+    knop->setAutoDefault(false);
+    knop->setDefault(false);
+  }
   // Radio and check marks grow with the screen as the captions do.
   const int merk = std::max(13, 14 * schaalM_ / schaalD_);
   setStyleSheet(QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }").arg(merk));
@@ -230,6 +237,15 @@ void VornForm::FormDestroy() {
   s_.TekstBitmap.ZetGrootte(0, 0);
   // The check boxes die with the window; nobody may reach them through the shared state after.
   for (QCheckBox*& box : s_.LottoNr) box = nullptr;
+}
+
+void VornForm::keyPressEvent(QKeyEvent* e) {
+  // Escape does not close the window behind a pupil's back; Einde and the close box do.
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void VornForm::showEvent(QShowEvent* e) {

@@ -147,6 +147,7 @@ class VornForm : public QDialog {
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void done(int r) override;
   void setVisible(bool zichtbaar) override;

@@ -319,6 +319,28 @@ class TestVornForm : public QObject {
     QVERIFY(menu.isVisible());
   }
 
+  // Enter confirms what was typed and Escape does nothing: neither may end the window or start a series.
+  void keysInTheEditsKeepTheWindowOpen() {
+    Venster v;
+    v.s.SimulatieNr = 3;
+    bool open = false;
+    QTimer::singleShot(0, [&] {
+      VornForm& f = *v.f;
+      f.KopVornEdit->setFocus();
+      f.KopVornEdit->setText(QStringLiteral("0,3"));
+      QTest::keyClick(f.KopVornEdit, Qt::Key_Return);
+      QCOMPARE(f.KopVornEdit->text(), QStringLiteral("0,3000"));
+      QTest::keyClick(f.SteenEdit, Qt::Key_Enter);
+      QTest::keyClick(&f, Qt::Key_Escape);
+      QTest::keyClick(f.AantalEdit, Qt::Key_Escape);
+      QCoreApplication::processEvents();
+      open = f.isVisible() && !f.Klok->isActive() && v.s.SerieGestart == 0;
+      f.EindButtonClick();
+    });
+    v.f->exec();
+    QVERIFY(open);
+  }
+
   void helpAndTheoryOpenTheExplanationScreen_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("steen");
