@@ -240,6 +240,8 @@ void VornForm::KlaarButtonClick() {
 
 void VornForm::BewaakInvoer() {
   // A series starts only from settings the experiment can finish, however the controls were left.
+  // Text typed but never left counts as if it had been left.
+  if (!KopVornEdit->isHidden() && KopVornEdit->isModified()) KopVornEditExit();
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
   if (nr == 7) {

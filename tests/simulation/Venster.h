@@ -7,6 +7,7 @@
 #include "Berichten.h"
 #include "Bronnen.h"
 #include "Functies.h"
+#include "Hints.h"
 #include "Kleur.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -37,6 +38,7 @@ struct Venster {
     f = std::make_unique<VornForm>(s);
   }
   ~Venster() {
+    ZetHintHandler({});
     f.reset();
     ZetBerichtOnderschepper({});
     ZetScherm(std::nullopt);

@@ -177,6 +177,16 @@ class TestVornFormInvoer : public QObject {
     QCOMPARE(v.s.AantalGedaan, 100);
   }
 
+  void typedTextThatWasNeverLeftCountsAtStart() {
+    Venster v;
+    v.Kies(5);
+    v.f->KopVornEdit->setText(QStringLiteral("0,9"));
+    v.f->KopVornEdit->setModified(true);
+    v.f->StartButtonClick();
+    QCOMPARE(v.s.KopVornWaarde, 0.9);
+    QCOMPARE(v.f->LeesInstellingen().KopVornTekst, Sep(QStringLiteral("0,9000")));
+  }
+
   void tooLargeLottoNumberIsReplacedWithAWarning() {
     Venster v;
     v.Kies(7);
