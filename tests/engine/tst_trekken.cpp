@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Cellen.h"
+#include "Kaal.h"
 #include "Opstelling.h"
 #include "Trekken.h"
 
@@ -23,6 +24,7 @@ class TestTrekken : public QObject {
   void portrettenSchudden();
   void portrettenBanden_data();
   void portrettenBanden();
+  void portrettenAllesGoed();
   void lottoPrijzen_data();
   void lottoPrijzen();
   void lottoTabelVol();
@@ -38,6 +40,17 @@ QList<std::uint32_t> Cellen(const Toestand& s, int van, int tot) {
   QList<std::uint32_t> cellen;
   for (int i = van; i <= tot; ++i) cellen << s.WerkRij[std::size_t(i)];
   return cellen;
+}
+
+// Pixels of colour `kleur` in a rectangle of a bitmap.
+int Telling(const Bitmap& b, QRect vak, TColor kleur) {
+  const QRgb gezocht = NaarQColor(kleur).rgb();
+  int n = 0;
+  vak &= QRect(0, 0, b.Width(), b.Height());
+  for (int y = vak.top(); y <= vak.bottom(); ++y)
+    for (int x = vak.left(); x <= vak.right(); ++x)
+      if (b.Beeld().pixel(x, y) == gezocht) ++n;
+  return n;
 }
 
 bool AllesVerschillend(const QList<std::uint32_t>& cellen) {
@@ -212,21 +225,52 @@ void TestTrekken::portrettenBanden() {
   }
 }
 
+// A run that gives every teacher his own photo counts category n; the slow form writes
+// "goed" between each teacher and his photo, the quick form writes none.
+void TestTrekken::portrettenAllesGoed() {
+  const int n = 3;
+  std::uint32_t zaad = 1;
+  for (;; ++zaad) {
+    Toestand proef;
+    proef.SimulatieNr = 6;
+    proef.Generator.Seed = zaad;
+    Instellingen inst;
+    inst.SteenWaarde = n;
+    if (KaleRun(proef, inst).Categorie == n) break;
+  }
+  for (bool snel : {false, true}) {
+    Opstelling o(6, 1.6, zaad);
+    o.inst.SteenWaarde = n;
+    o.Start();
+    Toestand& s = *o.s;
+    snel ? o.TikSnel() : void(o.VolgRun(s.TekstBitmap, s.TekenVak));
+    QCOMPARE(s.Diagram1.Waarde(n), 1.0);
+    const int M = s.Marge, R = s.RegelHoogte, pw = (s.PlaatjeBitmap.Width() - 6 * M) / 5;
+    for (int k = 1; k <= n; ++k) {
+      const QRect rij(M + (k - 1) * (pw + M), 2 * R + pw, pw, R);
+      QCOMPARE(Telling(s.PlaatjeBitmap, rij, clBlue) > 0, !snel);
+    }
+  }
+}
+
 void TestTrekken::lottoPrijzen_data() {
   QTest::addColumn<int>("k");
   QTest::addColumn<QList<int>>("gekozen");  // indexes into the draw: 1..k main balls, k + 1 the extra
   QTest::addColumn<int>("categorie");
+  QTest::addColumn<uint>("scoreKleur");  // "1e pr" red, "2e pr" blue, a plain score black
   QTest::addColumn<bool>("snel");
+  const uint rood = clRed, blauw = clBlue, zwart = clBlack;
   for (bool snel : {false, true}) {
     const QByteArray vorm = snel ? ", quick" : ", slow";
-    QTest::newRow("4 of 4 chosen: first prize, category 4" + vorm) << 4 << QList<int>{1, 2, 3, 4} << 4 << snel;
+    QTest::newRow("4 of 4 chosen: first prize, category 4" + vorm) << 4 << QList<int>{1, 2, 3, 4} << 4 << rood << snel;
     QTest::newRow("3 chosen and the extra ball: second prize, category 5" + vorm)
-        << 4 << QList<int>{1, 3, 4, 5} << 5 << snel;
-    QTest::newRow("3 chosen, not the extra ball: 3" + vorm) << 4 << QList<int>{2, 3, 4} << 3 << snel;
-    QTest::newRow("the extra ball alone: 0" + vorm) << 4 << QList<int>{5} << 0 << snel;
-    QTest::newRow("2 chosen and the extra ball: 2" + vorm) << 4 << QList<int>{1, 2, 5} << 2 << snel;
-    QTest::newRow("6 of 6: category 6" + vorm) << 6 << QList<int>{1, 2, 3, 4, 5, 6} << 6 << snel;
-    QTest::newRow("5 of 6 and the extra ball: category 7" + vorm) << 6 << QList<int>{2, 3, 4, 5, 6, 7} << 7 << snel;
+        << 4 << QList<int>{1, 3, 4, 5} << 5 << blauw << snel;
+    QTest::newRow("3 chosen, not the extra ball: 3" + vorm) << 4 << QList<int>{2, 3, 4} << 3 << zwart << snel;
+    QTest::newRow("the extra ball alone: 0" + vorm) << 4 << QList<int>{5} << 0 << zwart << snel;
+    QTest::newRow("2 chosen and the extra ball: 2" + vorm) << 4 << QList<int>{1, 2, 5} << 2 << zwart << snel;
+    QTest::newRow("6 of 6: category 6" + vorm) << 6 << QList<int>{1, 2, 3, 4, 5, 6} << 6 << rood << snel;
+    QTest::newRow("5 of 6 and the extra ball: category 7" + vorm)
+        << 6 << QList<int>{2, 3, 4, 5, 6, 7} << 7 << blauw << snel;
   }
 }
 
@@ -234,6 +278,7 @@ void TestTrekken::lottoPrijzen() {
   QFETCH(int, k);
   QFETCH(QList<int>, gekozen);
   QFETCH(int, categorie);
+  QFETCH(uint, scoreKleur);
   QFETCH(bool, snel);
   Opstelling o(7, 1.6, 8080);
   o.s->KopVornWaarde = k;
@@ -251,6 +296,10 @@ void TestTrekken::lottoPrijzen() {
   QCOMPARE(s.Uitkomst, categorie);
   QCOMPARE(s.Diagram1.Waarde(categorie), 1.0);
   QCOMPARE(s.AantalGedaan, 1);
+  // The score column of the run's line, row 3, in the colour of the prize.
+  const Bitmap& b = s.PlaatjeBitmap;
+  const QRect score(Rond(b.Width() * 0.9), 3 * s.RegelHoogte, b.Width() / 10 - 2, s.RegelHoogte);
+  for (TColor kleur : {clRed, clBlue, clBlack}) QCOMPARE(Telling(b, score, kleur) > 0, kleur == scoreKleur);
 }
 
 // Twenty lines fill the table; the 21st run empties it and writes its line at row 3.
