@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Venster.h"
 
+#include "Getallen.h"
 #include "Hints.h"
 #include "Onderdelen.h"
 
@@ -129,10 +130,10 @@ class TestVornForm : public QObject {
     QCOMPARE(v.Zichtbaar(f.KopVornSpinButton), !kopLabel.isEmpty());
     if (!kopLabel.isEmpty()) {
       QCOMPARE(f.KopVornLabel->text(), kopLabel);
-      QCOMPARE(f.KopVornEdit->text(), kopTekst);
+      QCOMPARE(f.KopVornEdit->text(), kopTekst.replace(u',', DecimaalTeken()));
     }
     QCOMPARE(v.Zichtbaar(f.PakAantalLabel), !pakLabel.isEmpty());
-    if (!pakLabel.isEmpty()) QCOMPARE(f.PakAantalLabel->text(), pakLabel);
+    if (!pakLabel.isEmpty()) QCOMPARE(f.PakAantalLabel->text(), pakLabel.replace(u',', DecimaalTeken()));
     QCOMPARE(v.Zichtbaar(f.PakAantal), pak);
     if (pak) QCOMPARE(f.PakAantal->value(), 5);
     QCOMPARE(v.Zichtbaar(f.AantalEdit), !simulaties.isEmpty());
