@@ -132,7 +132,9 @@ void VornForm::KlokTimer() {
     StapLangzaam(s_, inst, Klokstand);
   else
     StapSnel(s_, inst, Klokstand);
-  if (Klokstand.Interval != Klok->interval()) Klok->setInterval(Klokstand.Interval);
+  // While a change of speed or the finish waits for the run's end, the rest of the run plays at
+  // 100 ms; the slow step's own speed-up must not slow it down again.
+  if (!s_.SnelheidWissel && !s_.Afmaken && Klokstand.Interval != Klok->interval()) Klok->setInterval(Klokstand.Interval);
   FormPaint();
   if (s_.AantalGedaan >= s_.AantalGevraagd) {
     Klok->stop();

@@ -102,6 +102,10 @@ class TestVornFormRun : public QObject {
     QCOMPARE(f.Klok->interval(), 100);
     QCOMPARE(f.StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
     QVERIFY(f.SlowRadio->isChecked());
+    // Even far into the series, where the slow step sets its own interval after every tick.
+    v.s.AantalGedaan = 300;
+    f.KlokTimer();
+    QCOMPARE(f.Klok->interval(), 100);
     TotEindeRun(f);
     QVERIFY(f.SlowRadio->isChecked());
     const int gedaan = v.s.AantalGedaan;
