@@ -162,6 +162,9 @@ void VornForm::SlowButtonClick() {
     ZetSnelheid(0);
   } else if (s_.SnelModus) {
     s_.SnelheidWissel = -1;
+  } else if (s_.SnelheidWissel) {
+    // Back to the speed it has: the change still waiting is called off.
+    ZetSnelheid(0);
   } else {
     SlowButton->setChecked(true);
   }
@@ -174,6 +177,8 @@ void VornForm::QuickButtonClick() {
     s_.SnelheidWissel = -1;
     Klok->setInterval(SnelMs);
     StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
+  } else if (s_.SnelheidWissel) {
+    ZetSnelheid(-1);
   } else {
     QuickButton->setChecked(true);
   }

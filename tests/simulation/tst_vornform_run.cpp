@@ -135,6 +135,21 @@ class TestVornFormRun : public QObject {
     QCOMPARE(f.Klok->interval(), 1500);
   }
 
+  void changingYourMindCallsTheSwitchOff() {
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.StartButtonClick();
+    f.QuickButtonClick();
+    f.SlowButtonClick();
+    QCOMPARE(v.s.SnelheidWissel, 0);
+    QVERIFY(f.SlowButton->isChecked());
+    QCOMPARE(f.Klok->interval(), 1500);
+    TotEindeRun(f);
+    f.KlokTimer();
+    QVERIFY(f.SlowRadio->isChecked());
+  }
+
   void sameSpeedButtonChangesNothing_data() {
     QTest::addColumn<bool>("snel");
     QTest::newRow("slow button while slow") << false;
