@@ -75,6 +75,97 @@ class TestVornFormRun : public QObject {
     if (nr == 2) QCOMPARE(v.s.UitlegVariant, 1);
   }
 
+  void seriesStartDescribesTheChart_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("steen");
+    QTest::addColumn<int>("laag");
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<double>("stap");
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<QString>("asNaam");
+    QTest::newRow("1 two dice: 2 to 12, steps of 5 %")
+        << 1 << 2 << 2 << QStringList{"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"} << 0.05 << false << "    som";
+    QTest::newRow("2 Risk: Ad and Dik") << 2 << 0 << 0 << QStringList{"Ad", "Dik"} << 0.1 << true << "  Winnaar";
+    QTest::newRow("3 five rows: bins 1 to 6, steps of 20 %")
+        << 3 << 5 << 0 << QStringList{"1", "2", "3", "4", "5", "6"} << 0.2 << false << "bakje";
+    QTest::newRow("4 three dice: 0 to 3 ones") << 4 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << true << "    enen";
+    QTest::newRow("6 three teachers") << 6 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << false << " Goed";
+    QTest::newRow("7 six balls drawn: the two prizes after 0 to 5")
+        << 7 << 20 << 0 << QStringList{"0", "1", "2", "3", "4", "5", "1e", "2e"} << 0.1 << false << " Goed";
+    QTest::newRow("8 poker categories")
+        << 8 << 0 << 0
+        << QStringList{"Poker", "Carré", "Grote straat", "Kleine Straat", "Full House", "3 Dezelfde", "2 Paar", "1 Paar", "Rommel"}
+        << 0.1 << true << "   Resultaat";
+  }
+  void seriesStartDescribesTheChart() {
+    QFETCH(int, nr);
+    QFETCH(int, steen);
+    QFETCH(int, laag);
+    QFETCH(QStringList, namen);
+    QFETCH(double, stap);
+    QFETCH(bool, liggend);
+    QFETCH(QString, asNaam);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    if (steen) f.SteenEdit->setValue(steen);
+    if (nr == 7) {
+      f.KopVornEdit->setText(QStringLiteral("6"));
+      f.KopVornEditExit();
+    }
+    // Counts of an earlier series must not survive.
+    v.s.Diagram1.Waarden.fill(3);
+    f.QuickImageClick();
+    f.StartButtonClick();
+    const TDiagram& d = v.s.Diagram1;
+    QCOMPARE(d.Laag, laag);
+    QCOMPARE(d.Aantal(), int(namen.size()));
+    for (int i = 0; i < namen.size(); ++i) QCOMPARE(d.Naam(laag + i), namen[i]);
+    QCOMPARE(d.Stap, stap);
+    QCOMPARE(d.Liggend, liggend);
+    QCOMPARE(d.AsNaam, asNaam);
+    QCOMPARE(d.Procent, true);
+    QCOMPARE(d.Tussenruimte, Rond(2 * v.s.Schaal));
+    // Only the first run is counted.
+    double som = 0;
+    for (int i = d.Laag; i <= d.Hoog; ++i) som += d.Waarde(i);
+    QCOMPARE(som, 1.0);
+    if (nr == 3) QCOMPARE(v.s.GaltonHoogte, steen);
+  }
+
+  void applesStartWithAFreshCrate() {
+    Venster v;
+    v.Kies(9);
+    VornForm& f = *v.f;
+    f.SteenEdit->setValue(20);
+    f.KopVornEdit->setText(QStringLiteral("5"));
+    f.KopVornEditExit();
+    f.StartButtonClick();
+    int rot = 0;
+    for (int i = 1; i <= 20; ++i) rot += v.s.WerkRij[std::size_t(i)] % 2;
+    QCOMPARE(rot, 5);
+    QCOMPARE(v.s.Diagram2.Aantal(), v.s.Diagram1.Aantal());
+    QCOMPARE(v.s.Diagram2.Hoog, f.PakAantal->value());
+  }
+
+  void riskStartClearsTheCrossTable() {
+    Venster v;
+    v.Kies(2);
+    for (auto& rij : v.s.RiskTabel) rij.fill(7);
+    v.s.WerkRij.fill(7);
+    v.f->RiskBox->ZetItemIndex(2);
+    v.f->QuickImageClick();
+    v.f->StartButtonClick();
+    QCOMPARE(v.s.UitlegVariant, 3);
+    int som = 0;
+    for (int a = 1; a <= 6; ++a)
+      for (int d = 1; d <= 6; ++d) som += v.s.RiskTabel[std::size_t(a)][std::size_t(d)];
+    QCOMPARE(som, 1);
+    int totalen = 0;
+    for (int i = 1; i <= 12; ++i) totalen += int(v.s.WerkRij[std::size_t(i)]);
+    QCOMPARE(totalen, 2);
+  }
+
   void lottoSeriesChecksThePupilsNumbers() {
     Venster v;
     v.Kies(7);
