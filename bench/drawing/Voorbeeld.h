@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
+
 #include "Canvas.h"
 #include "Diagram.h"
 #include "Functies.h"
 #include "Tekenen.h"
 #include "Toestand.h"
-
-#include <cmath>
 
 namespace vorn::voorbeeld {
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bar chart is redrawn after every run, also at the quick speed: how long one chart takes,
 // by number of categories, orientation and scale; and one recoloured die of 300 pixels.
-#include "Staafdiagram.h"
-#include "Tekenen.h"
-#include "Voorbeeld.h"
+#include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <benchmark/benchmark.h>
 #include <memory>
+
+#include "Staafdiagram.h"
+#include "Tekenen.h"
+#include "Voorbeeld.h"
 
 using namespace vorn;
 

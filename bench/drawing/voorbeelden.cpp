@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a sample of every chart kind and of the Galton board into PNG files, at the scales
 // of a 1024 × 768 and a 1920 × 1080 screen, so that the drawings can be looked at.
+#include <QDir>
+#include <QGuiApplication>
+#include <cstdio>
+
 #include "Bronnen.h"
 #include "Galton.h"
 #include "Staafdiagram.h"
 #include "Voorbeeld.h"
-
-#include <QDir>
-#include <QGuiApplication>
-#include <cstdio>
 
 using namespace vorn;
 using namespace vorn::voorbeeld;
@@ -77,7 +77,8 @@ void Teken(Toestand& s, const QString& map) {
   d.AsNaam = QStringLiteral("   Resultaat");
   d.Laag = 0;
   d.Hoog = 8;
-  const char* poker[] = {"Poker", "Carré", "Grote straat", "Kleine Straat", "Full House", "3 Dezelfde", "2 Paar", "1 Paar", "Rommel"};
+  const char* poker[] = {"Poker",      "Carré",  "Grote straat", "Kleine Straat", "Full House",
+                         "3 Dezelfde", "2 Paar", "1 Paar",       "Rommel"};
   const int pokerAantal[] = {1, 19, 31, 31, 39, 154, 231, 463, 31};
   for (int i = 0; i <= 8; ++i) {
     d.Waarde(i) = pokerAantal[i];
@@ -163,7 +164,8 @@ void Teken(Toestand& s, const QString& map) {
   while (z.Maximum / z.Stap > 6) z.Stap += 0.01;
   Leeg(s, b);
   const int th = s.TekstBitmap.Height();
-  TekenDiagramMetKromme(s, b, TRect{M, M, W - M, (th - 2 * M - 5 * s.RegelHoogte) / 2 + M}, d, clBlue, 13, clYellow, -1, mu, sd);
+  TekenDiagramMetKromme(s, b, TRect{M, M, W - M, (th - 2 * M - 5 * s.RegelHoogte) / 2 + M}, d, clBlue, 13, clYellow, -1,
+                        mu, sd);
   const TRect onder{M, (th - 2 * M - 4 * s.RegelHoogte) / 2 + 2 * M + 4 * s.RegelHoogte, W - M, H - M};
   TekenDiagramMetKromme(s, b, onder, z, clBlue, 13, clYellow, -1, mu, sd);
   ArceerOnderKromme(s, b, onder, z, clRed, z.Laag - 0.7, 13.5, mu, sd);
@@ -221,7 +223,8 @@ void Teken(Toestand& s, const QString& map) {
   const int zijde = b.Width() / 4;
   const TColor kleuren[] = {clWhite, clYellow, clFuchsia, clLime, clAqua, clRed};
   for (int ogen = 1; ogen <= 6; ++ogen)
-    KleurPlaatje(s, ogen, kleuren[ogen - 1], s.Marge + (ogen - 1) % 3 * (zijde + s.Marge), s.Marge + (ogen - 1) / 3 * (zijde + s.Marge), zijde, &b);
+    KleurPlaatje(s, ogen, kleuren[ogen - 1], s.Marge + (ogen - 1) % 3 * (zijde + s.Marge),
+                 s.Marge + (ogen - 1) / 3 * (zijde + s.Marge), zijde, &b);
   Bewaar(b, map, QStringLiteral("stenen"), schaal);
 }
 

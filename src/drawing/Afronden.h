@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Functies.h"
-
 #include <cmath>
+
+#include "Functies.h"
 
 namespace vorn::teken {
 

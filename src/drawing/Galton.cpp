@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Galton.h"
 
-#include "Afronden.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "Afronden.h"
 
 namespace vorn {
 
@@ -57,7 +57,8 @@ GaltonMaat GaltonGeometrie(const Toestand& s, int n, const TRect& vak) {
   return m;
 }
 
-void TekenGaltonLijn(const Toestand& s, int i1, int j1, int i2, int j2, int n, const TRect& vak, Bitmap& doel, TColor kleur) {
+void TekenGaltonLijn(const Toestand& s, int i1, int j1, int i2, int j2, int n, const TRect& vak, Bitmap& doel,
+                     TColor kleur) {
   Canvas& c = doel.canvas();
   ZetBreedPen(c, Rond(s.Schaal * 10), kleur);
   TrekLijn(c, GaltonGeometrie(s, n, vak), i1, j1, i2, j2);

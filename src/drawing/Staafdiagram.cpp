@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Staafdiagram.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Afronden.h"
 #include "Functies.h"
 #include "Getallen.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace vorn {
 
@@ -29,12 +29,12 @@ struct Tekening {
   const TDiagram& d;
   TColor normaal, markKleur;
   int markering, modus;
-  int aantal = 0;      // categories drawn
-  int tussen = 0;      // gap between bars in pixels
-  int labelStap = 1;   // only categories that are a multiple of it get a label
-  double totaal = 0;   // what the values are shares of
+  int aantal = 0;     // categories drawn
+  int tussen = 0;     // gap between bars in pixels
+  int labelStap = 1;  // only categories that are a multiple of it get a label
+  double totaal = 0;  // what the values are shares of
   bool tellingen = true;
-  int pen = 1;         // outline width
+  int pen = 1;  // outline width
   QChar scheiding = QLatin1Char(',');
 
   bool Gemarkeerd(int i) const { return modus == 0 ? i == markering : modus < 0 ? i <= markering : i >= markering; }
@@ -207,8 +207,7 @@ struct KrommeMaat {
   int L = 0, w0 = 0, th = 0, P = 0, y0 = 0, as = 0, laag = 0;
   double maximum = 1;
 
-  KrommeMaat(const Canvas& c, const TRect& vak, const TDiagram& d)
-      : L(vak.Left), laag(d.Laag), maximum(d.Maximum) {
+  KrommeMaat(const Canvas& c, const TRect& vak, const TDiagram& d) : L(vak.Left), laag(d.Laag), maximum(d.Maximum) {
     th = c.TextHeight(QStringLiteral("MALj"));
     w0 = c.TextWidth(QStringLiteral("0.0000 "));
     P = Trunc(double(vak.Right - vak.Left - w0 - w0 / 4) / std::max(1, AantalCategorieen(d)));

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Tekenen.h"
 
-#include "Afronden.h"
-
 #include <algorithm>
+
+#include "Afronden.h"
 
 namespace vorn {
 
-
-void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, Canvas* doel) {
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
+                  Canvas* doel) {
   if (!doel) return;
   Canvas& c = *doel;
   c.Font.Size = Rond(s.BasisTekstGrootte * grootte);
@@ -29,7 +29,8 @@ void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, dou
   s.TekstX = Rond(x + breedte);
 }
 
-void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, Bitmap* doel) {
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
+                  Bitmap* doel) {
   SchrijfTekst(s, tekst, kleur, vet, x, y, grootte, doel ? &doel->canvas() : nullptr);
 }
 
@@ -104,7 +105,8 @@ void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int gro
 
 void KleurPlaatje(const Toestand&, int, TColor, int, int, int, std::nullptr_t) {}
 
-void SchrijfOngeveer(Toestand& s, const QString& tekst, TColor kleur, Bitmap& doel, double x, double y, double grootte) {
+void SchrijfOngeveer(Toestand& s, const QString& tekst, TColor kleur, Bitmap& doel, double x, double y,
+                     double grootte) {
   Canvas& c = doel.canvas();
   const int rij = Rond(y * s.RegelHoogte);
   // The offset of the two tildes follows the font the canvas had before, as the lessons expect.

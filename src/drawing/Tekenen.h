@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
-#include "Toestand.h"
-
 #include <QChar>
 #include <QString>
 #include <cstddef>
+
+#include "Canvas.h"
+#include "Toestand.h"
 
 namespace vorn {
 
@@ -17,9 +17,12 @@ namespace vorn {
 // One line of text at x pixels (exactly −1 centres it, exactly −2 right-aligns it a margin
 // from the right edge) and y text rows, in a size that is a factor of the base text size.
 // Leaves the brush clear and TekstX just right of the text. A null target draws nothing.
-void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, Canvas* doel);
-void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, Bitmap* doel);
-void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte, std::nullptr_t);
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
+                  Canvas* doel);
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
+                  Bitmap* doel);
+void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
+                  std::nullptr_t);
 
 // A line between two points given in percent of the bitmap's width and height,
 // `breedte` design pixels wide.

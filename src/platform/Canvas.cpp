@@ -93,8 +93,9 @@ void Canvas::LineTo(int x, int y) {
     if (Pen.Width <= 1 && Pen.Style == PenStyle::Solid && Pen.Mode == PenMode::Copy && (van.x() == x || van.y() == y)) {
       // Qt rasterises thin lines pixel by pixel, slowly for the long grid lines of a chart; an
       // upright or level one is a fill of the same pixels, both ends included.
-      p.fillRect(QRect(QPoint(std::min(van.x(), x), std::min(van.y(), y)), QPoint(std::max(van.x(), x), std::max(van.y(), y))),
-                 NaarQColor(Pen.Color));
+      p.fillRect(
+          QRect(QPoint(std::min(van.x(), x), std::min(van.y(), y)), QPoint(std::max(van.x(), x), std::max(van.y(), y))),
+          NaarQColor(Pen.Color));
     } else {
       ZetPen(p);
       p.drawLine(van, QPoint(x, y));

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <memory>
+
 #include "Functies.h"
 #include "Pixels.h"
 #include "Staafdiagram.h"
 #include "Tekenen.h"
-
-#include <QList>
-#include <memory>
 
 namespace vorn::toets {
 
@@ -55,7 +55,9 @@ struct Grafiek {
 
   // Vertical charts: the category axis, the label band under it and the bars above it.
   int y0() const { return As().onder; }
-  std::vector<std::pair<int, int>> Labels() const { return StukkenX(b, y0() + 2, y0() + th() - 1, As().x + 1, vak.Right - 1); }
+  std::vector<std::pair<int, int>> Labels() const {
+    return StukkenX(b, y0() + 2, y0() + th() - 1, As().x + 1, vak.Right - 1);
+  }
   std::vector<std::pair<int, int>> Balken() const {
     std::vector<std::pair<int, int>> balken;
     for (const auto& stuk : StukkenX(b, y0() - 3, y0() - 3, As().x + 1, vak.Right - 1, 1))
@@ -76,7 +78,9 @@ struct Grafiek {
       if (stuk.second - stuk.first >= 2) balken.push_back(stuk);
     return balken;
   }
-  std::vector<std::pair<int, int>> LiggendeLabels() const { return StukkenY(b, As().x - 12, As().x - 2, As().boven, As().onder); }
+  std::vector<std::pair<int, int>> LiggendeLabels() const {
+    return StukkenY(b, As().x - 12, As().x - 2, As().boven, As().onder);
+  }
   int Lengte(int y) const {
     int x = As().x;
     while (x < vak.Right && Inkt(b, x + 1, y)) ++x;

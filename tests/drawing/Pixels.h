@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
-#include "Kleur.h"
-
 #include <QColor>
 #include <QRect>
 #include <utility>
 #include <vector>
+
+#include "Canvas.h"
+#include "Kleur.h"
 
 namespace vorn::toets {
 
@@ -17,7 +17,9 @@ inline constexpr TColor Achtergrond = clSilver;
 inline QColor Kleur(const Bitmap& b, int x, int y) { return QColor(b.Beeld().pixel(x, y)); }
 
 // Anything drawn on the background, anti-aliased text included.
-inline bool Inkt(const Bitmap& b, int x, int y) { return b.Beeld().valid(x, y) && b.canvas().Pixel(x, y) != Achtergrond; }
+inline bool Inkt(const Bitmap& b, int x, int y) {
+  return b.Beeld().valid(x, y) && b.canvas().Pixel(x, y) != Achtergrond;
+}
 
 // A pixel clearly of one colour, as anti-aliased text in it shows: red, blue, ...
 inline bool Rood(const Bitmap& b, int x, int y) {
@@ -54,7 +56,6 @@ inline QRect InktVak(const Bitmap& b, const QRect& vak) {
       if (Inkt(b, x, y)) r |= QRect(x, y, 1, 1);
   return r;
 }
-
 
 inline bool Zwart(const Bitmap& b, int x, int y) { return b.Beeld().valid(x, y) && b.canvas().Pixel(x, y) == clBlack; }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
 #include "Functies.h"
 #include "Galton.h"
 #include "Pixels.h"
 #include "Tekenen.h"
-
-#include <QtTest>
 
 using namespace vorn;
 using namespace vorn::toets;
@@ -107,7 +107,8 @@ class TestGalton : public QObject {
     const GaltonMaat m = GaltonGeometrie(s, 1, Bord);
     const Canvas& c = b.canvas();
     QCOMPARE(c.Pixel(m.xc, (m.boven + m.Knoop(0, 0).y()) / 2), clBlue);
-    for (const QPoint p : {OverMidden(m, 0, 0, 1, 0), NeerMidden(m, 0, 0, 1, 0), OverMidden(m, 0, 0, 0, 1), NeerMidden(m, 0, 0, 0, 1)})
+    for (const QPoint p :
+         {OverMidden(m, 0, 0, 1, 0), NeerMidden(m, 0, 0, 1, 0), OverMidden(m, 0, 0, 0, 1), NeerMidden(m, 0, 0, 0, 1)})
       QCOMPARE(c.Pixel(p.x(), p.y()), clBlue);
     // Nothing below the first row: the links of row 1 belong to a larger board.
     QCOMPARE(Tel(b, QRect(0, m.Knoop(1, 0).y() + 6, 400, 400), Blauw), 0);
@@ -143,7 +144,8 @@ class TestGalton : public QObject {
       QVERIFY(Rood(b, x + r - 2, bakY));
       // The bin's number is black on the disc.
       auto donker = [](const Bitmap& bm, int px, int py) { return Kleur(bm, px, py).lightness() < 60; };
-      QVERIFY2(Tel(b, QRect(x - r + 2, bakY - r + 2, 2 * r - 4, 2 * r - 4), donker) > 0, qPrintable(QString::number(k)));
+      QVERIFY2(Tel(b, QRect(x - r + 2, bakY - r + 2, 2 * r - 4, 2 * r - 4), donker) > 0,
+               qPrintable(QString::number(k)));
     }
     // The row numbers 0 to n, one above the other in a column ending at the right edge.
     Bitmap maat(1, 1);

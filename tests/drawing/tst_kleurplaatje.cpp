@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPainter>
+#include <QtTest>
+
 #include "Bronnen.h"
 #include "Functies.h"
 #include "Pixels.h"
 #include "Tekenen.h"
-
-#include <QPainter>
-#include <QtTest>
 
 using namespace vorn;
 using namespace vorn::toets;
@@ -49,7 +49,8 @@ bool EchtVel(Bitmap& vel) {
 
 // What KleurPlaatje starts from: the cell copied onto the square without any colouring.
 void Kopie(const Toestand& s, int nr, int x, int y, int grootte, Bitmap& doel) {
-  doel.canvas().CopyRect(TRect{x, y, x + grootte, y + grootte}, s.VornPlaatje.Beeld(), TRect{100 * nr - 100, 100, 100 * nr, 200});
+  doel.canvas().CopyRect(TRect{x, y, x + grootte, y + grootte}, s.VornPlaatje.Beeld(),
+                         TRect{100 * nr - 100, 100, 100 * nr, 200});
 }
 
 struct Verschil {
@@ -126,8 +127,7 @@ class TestKleurPlaatje : public QObject {
   void echteStenen_data() {
     QTest::addColumn<int>("ogen");
     QTest::addColumn<int>("grootte");
-    for (int ogen = 1; ogen <= 6; ++ogen)
-      QTest::addRow("%d eyes at 300 pixels", ogen) << ogen << 300;
+    for (int ogen = 1; ogen <= 6; ++ogen) QTest::addRow("%d eyes at 300 pixels", ogen) << ogen << 300;
     QTest::newRow("5 eyes at 37 pixels") << 5 << 37;
   }
   void echteStenen() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Grafiek.h"
-
 #include <QtTest>
+
+#include "Grafiek.h"
 
 using namespace vorn;
 using namespace vorn::toets;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
 #include "Getallen.h"
 #include "Grafiek.h"
-
-#include <QtTest>
 
 using namespace vorn;
 using namespace vorn::toets;
@@ -24,12 +24,17 @@ class TestStaafdiagram : public QObject {
     QTest::addColumn<Waarden>("waarden");
     QTest::addColumn<double>("maximum");
     QTest::addColumn<Waarden>("aandelen");
-    QTest::newRow("counts 1 to 4: tenths of the total") << false << true << 1.0 << Waarden{1, 2, 3, 4} << 0.4 << Waarden{0.1, 0.2, 0.3, 0.4};
-    QTest::newRow("percentages are shares of 100") << false << false << 1.0 << Waarden{5, 10, 20} << 0.4 << Waarden{0.05, 0.1, 0.2};
-    QTest::newRow("counts are shares of their rounded sum") << false << true << 1.0 << Waarden{1.4, 1.4, 2.2} << 1.0 << Waarden{0.35, 0.35, 0.55};
+    QTest::newRow("counts 1 to 4: tenths of the total")
+        << false << true << 1.0 << Waarden{1, 2, 3, 4} << 0.4 << Waarden{0.1, 0.2, 0.3, 0.4};
+    QTest::newRow("percentages are shares of 100")
+        << false << false << 1.0 << Waarden{5, 10, 20} << 0.4 << Waarden{0.05, 0.1, 0.2};
+    QTest::newRow("counts are shares of their rounded sum")
+        << false << true << 1.0 << Waarden{1.4, 1.4, 2.2} << 1.0 << Waarden{0.35, 0.35, 0.55};
     QTest::newRow("at scale 2") << false << true << 2.0 << Waarden{2, 6, 8, 4} << 0.5 << Waarden{0.1, 0.3, 0.4, 0.2};
-    QTest::newRow("horizontal counts") << true << true << 1.0 << Waarden{1, 2, 3, 4} << 0.4 << Waarden{0.1, 0.2, 0.3, 0.4};
-    QTest::newRow("horizontal percentages") << true << false << 1.0 << Waarden{30, 15, 45} << 0.6 << Waarden{0.3, 0.15, 0.45};
+    QTest::newRow("horizontal counts") << true << true << 1.0 << Waarden{1, 2, 3, 4} << 0.4
+                                       << Waarden{0.1, 0.2, 0.3, 0.4};
+    QTest::newRow("horizontal percentages")
+        << true << false << 1.0 << Waarden{30, 15, 45} << 0.6 << Waarden{0.3, 0.15, 0.45};
   }
   void balkLengteNaarAandeel() {
     QFETCH(bool, liggend);
@@ -84,10 +89,14 @@ class TestStaafdiagram : public QObject {
       const auto balk = g.Balken().at(1);
       QCOMPARE(g.Hoogte(Midden(balk)), g.AsLengte());
       const int top = g.y0() - g.AsLengte();
-      QCOMPARE(Tel(g.b, QRect(balk.first, top - g.s.RegelHoogte - th, balk.second - balk.first + 1, g.s.RegelHoogte + th - 1), Rood) > 0,
-               teken);
+      QCOMPARE(
+          Tel(g.b,
+              QRect(balk.first, top - g.s.RegelHoogte - th, balk.second - balk.first + 1, g.s.RegelHoogte + th - 1),
+              Rood) > 0,
+          teken);
       // Twice: two separate marks one above the other.
-      if (teken) QCOMPARE(int(StukkenY(g.b, balk.first, balk.second, top - g.s.RegelHoogte - th, top - 2, 1).size()), 2);
+      if (teken)
+        QCOMPARE(int(StukkenY(g.b, balk.first, balk.second, top - g.s.RegelHoogte - th, top - 2, 1).size()), 2);
     }
   }
 
@@ -198,7 +207,8 @@ class TestStaafdiagram : public QObject {
       for (int y = g.vak.Top; y < as.onder; ++y) n += Zwart(g.b, as.x + 5, y);
       QCOMPARE(n, lijnen);
       // The value labels stand left of the axis, under the caption at the top.
-      QCOMPARE(TelInkt(g.b, QRect(g.vak.Left, as.boven - g.th() / 2, as.x - g.vak.Left - 3, as.onder - as.boven)) > 0, lijnen > 0);
+      QCOMPARE(TelInkt(g.b, QRect(g.vak.Left, as.boven - g.th() / 2, as.x - g.vak.Left - 3, as.onder - as.boven)) > 0,
+               lijnen > 0);
     }
   }
 
@@ -213,10 +223,14 @@ class TestStaafdiagram : public QObject {
     QTest::addColumn<QStringList>("niet");
     const QChar c = DecimaalTeken();
     auto f = [c](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char(','), c); };
-    QTest::newRow("percentages") << true << false << 0.25 << 0.5 << QStringList{"25%", "50%"} << QStringList{f("0,2500")};
-    QTest::newRow("fractions") << false << false << 0.25 << 0.5 << QStringList{f("0,2500"), f("0,5000")} << QStringList{"25%"};
-    QTest::newRow("steps of 5 %") << true << false << 0.05 << 0.15 << QStringList{"5%", "10%", "15%"} << QStringList{"20%"};
-    QTest::newRow("horizontal percentages") << true << true << 0.5 << 1.0 << QStringList{"50%", "100%"} << QStringList{f("0,5000")};
+    QTest::newRow("percentages") << true << false << 0.25 << 0.5 << QStringList{"25%", "50%"}
+                                 << QStringList{f("0,2500")};
+    QTest::newRow("fractions") << false << false << 0.25 << 0.5 << QStringList{f("0,2500"), f("0,5000")}
+                               << QStringList{"25%"};
+    QTest::newRow("steps of 5 %") << true << false << 0.05 << 0.15 << QStringList{"5%", "10%", "15%"}
+                                  << QStringList{"20%"};
+    QTest::newRow("horizontal percentages")
+        << true << true << 0.5 << 1.0 << QStringList{"50%", "100%"} << QStringList{f("0,5000")};
   }
   void waardeLabels() {
     QFETCH(bool, procent);
@@ -269,11 +283,13 @@ class TestStaafdiagram : public QObject {
     const int th = g.th();
     for (int i = 2; i <= 12; ++i) {
       const auto& balk = balken[std::size_t(i - 2)];
-      const TColor kleur = liggend ? g.b.canvas().Pixel(g.As().x + 4, Midden(balk)) : g.b.canvas().Pixel(Midden(balk), g.y0() - 4);
+      const TColor kleur =
+          liggend ? g.b.canvas().Pixel(g.As().x + 4, Midden(balk)) : g.b.canvas().Pixel(Midden(balk), g.y0() - 4);
       QCOMPARE(kleur, i >= van && i <= tot ? clRed : clBlue);
       // Label and count of the bar: under it, or at the left of its row.
-      const QRect teksten = liggend ? QRect(g.vak.Left, balk.first - th, g.As().x - g.vak.Left - 1, balk.second - balk.first + 2 * th)
-                                    : QRect(balk.first - 4, g.y0() + 2, balk.second - balk.first + 9, 2 * th);
+      const QRect teksten =
+          liggend ? QRect(g.vak.Left, balk.first - th, g.As().x - g.vak.Left - 1, balk.second - balk.first + 2 * th)
+                  : QRect(balk.first - 4, g.y0() + 2, balk.second - balk.first + 9, 2 * th);
       QCOMPARE(Tel(g.b, teksten, Rood) > 0, i == markering);
     }
   }
@@ -284,10 +300,14 @@ class TestStaafdiagram : public QObject {
     QTest::addColumn<Waarden>("waarden");
     QTest::addColumn<Vlaggen>("tellingen");
     QTest::addColumn<bool>("totaal");
-    QTest::newRow("3, 5, 2: every count and the total") << false << Waarden{3, 5, 2} << Vlaggen{true, true, true} << true;
-    QTest::newRow("3, 5, 2.5: none from the fraction on, no total") << false << Waarden{3, 5, 2.5} << Vlaggen{true, true, false} << false;
-    QTest::newRow("2.5, 3, 5: a first fraction stops them all") << false << Waarden{2.5, 3, 5} << Vlaggen{false, false, false} << false;
-    QTest::newRow("no runs yet: zeros and a total of 0") << false << Waarden{0, 0, 0} << Vlaggen{true, true, true} << true;
+    QTest::newRow("3, 5, 2: every count and the total")
+        << false << Waarden{3, 5, 2} << Vlaggen{true, true, true} << true;
+    QTest::newRow("3, 5, 2.5: none from the fraction on, no total")
+        << false << Waarden{3, 5, 2.5} << Vlaggen{true, true, false} << false;
+    QTest::newRow("2.5, 3, 5: a first fraction stops them all")
+        << false << Waarden{2.5, 3, 5} << Vlaggen{false, false, false} << false;
+    QTest::newRow("no runs yet: zeros and a total of 0")
+        << false << Waarden{0, 0, 0} << Vlaggen{true, true, true} << true;
     QTest::newRow("horizontal 3, 5, 2") << true << Waarden{3, 5, 2} << Vlaggen{true, true, true} << true;
     QTest::newRow("horizontal 3, 5, 2.5") << true << Waarden{3, 5, 2.5} << Vlaggen{true, true, false} << false;
   }

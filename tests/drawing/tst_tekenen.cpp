@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
 #include "Functies.h"
 #include "Pixels.h"
 #include "Tekenen.h"
-
-#include <QtTest>
 
 using namespace vorn;
 using namespace vorn::toets;
@@ -234,9 +234,11 @@ class TestTekenen : public QObject {
     const int r = metTekst ? Rond(0.5 * std::max(w, h)) : Rond(4 * schaal);
     LetterBal(s, 60, 60, letter, b, clYellow);
     const Canvas& c = b.canvas();
-    for (const QPoint binnen : {QPoint(60 - r + 2, 60), QPoint(60 + r - 2, 60), QPoint(60, 60 - r + 2), QPoint(60, 60 + r - 2)})
+    for (const QPoint binnen :
+         {QPoint(60 - r + 2, 60), QPoint(60 + r - 2, 60), QPoint(60, 60 - r + 2), QPoint(60, 60 + r - 2)})
       QVERIFY2(c.Pixel(binnen.x(), binnen.y()) != Achtergrond, "the disc reaches its radius");
-    for (const QPoint buiten : {QPoint(60 - r - 2, 60), QPoint(60 + r + 1, 60), QPoint(60, 60 - r - 2), QPoint(60, 60 + r + 1)})
+    for (const QPoint buiten :
+         {QPoint(60 - r - 2, 60), QPoint(60 + r + 1, 60), QPoint(60, 60 - r - 2), QPoint(60, 60 + r + 1)})
       QCOMPARE(c.Pixel(buiten.x(), buiten.y()), Achtergrond);
     auto donker = [](const Bitmap& bm, int x, int y) { return Kleur(bm, x, y).lightness() < 80; };
     QCOMPARE(Tel(b, QRect(0, 0, 120, 120), donker) > 0, metTekst);
