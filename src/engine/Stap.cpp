@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stap.h"
 
+#include <algorithm>
+
 #include "Experimenten.h"
 #include "Functies.h"
 #include "Staafdiagram.h"
 #include "Tekenen.h"
 #include "Toestand.h"
-
-#include <algorithm>
 
 namespace vorn {
 
@@ -35,16 +35,35 @@ void StapLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
     }
   }
   switch (nr) {
-    case 1: SomOgenLangzaam(s, inst, klok); break;
-    case 2: RiskLangzaam(s, inst, klok); break;
-    case 3: GaltonLangzaam(s, inst, klok); break;
-    case 4: EnenLangzaam(s, inst, klok); break;
-    case 5: MuntenLangzaam(s, inst, klok); break;
-    case 6: PortrettenLangzaam(s, inst, klok); break;
-    case 7: LottoLangzaam(s, inst, klok); break;
-    case 8: PokerLangzaam(s, inst, klok); break;
-    case 9: AppelsLangzaam(s, inst, klok); break;
-    default: break;
+    case 1:
+      SomOgenLangzaam(s, inst, klok);
+      break;
+    case 2:
+      RiskLangzaam(s, inst, klok);
+      break;
+    case 3:
+      GaltonLangzaam(s, inst, klok);
+      break;
+    case 4:
+      EnenLangzaam(s, inst, klok);
+      break;
+    case 5:
+      MuntenLangzaam(s, inst, klok);
+      break;
+    case 6:
+      PortrettenLangzaam(s, inst, klok);
+      break;
+    case 7:
+      LottoLangzaam(s, inst, klok);
+      break;
+    case 8:
+      PokerLangzaam(s, inst, klok);
+      break;
+    case 9:
+      AppelsLangzaam(s, inst, klok);
+      break;
+    default:
+      break;
   }
   // The last phase of a run leaves −1, so the next tick starts the next run at 0.
   klok.Tag = std::max(0, klok.Tag + 1);
@@ -60,16 +79,35 @@ void StapSnel(Toestand& s, const Instellingen& inst, KlokStand&) {
     WisRegels(s, s.PlaatjeBitmap, 0, 5);
   }
   switch (nr) {
-    case 1: SomOgenSnel(s, inst); break;
-    case 2: RiskSnel(s, inst); break;
-    case 3: GaltonSnel(s, inst); break;
-    case 4: EnenSnel(s, inst); break;
-    case 5: MuntenSnel(s, inst); break;
-    case 6: PortrettenSnel(s, inst); break;
-    case 7: LottoSnel(s, inst); break;
-    case 8: PokerSnel(s, inst); break;
-    case 9: AppelsSnel(s, inst); break;
-    default: break;
+    case 1:
+      SomOgenSnel(s, inst);
+      break;
+    case 2:
+      RiskSnel(s, inst);
+      break;
+    case 3:
+      GaltonSnel(s, inst);
+      break;
+    case 4:
+      EnenSnel(s, inst);
+      break;
+    case 5:
+      MuntenSnel(s, inst);
+      break;
+    case 6:
+      PortrettenSnel(s, inst);
+      break;
+    case 7:
+      LottoSnel(s, inst);
+      break;
+    case 8:
+      PokerSnel(s, inst);
+      break;
+    case 9:
+      AppelsSnel(s, inst);
+      break;
+    default:
+      break;
   }
   SchaalBij(s, 50);
 }

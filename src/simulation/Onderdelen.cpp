@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Onderdelen.h"
 
-#include "Canvas.h"
-
 #include <QButtonGroup>
 #include <QPainter>
 #include <QRadioButton>
@@ -10,11 +8,11 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
+#include "Canvas.h"
+
 namespace vorn {
 
-VerfVak::VerfVak(QWidget* ouder) : QWidget(ouder) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+VerfVak::VerfVak(QWidget* ouder) : QWidget(ouder) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void VerfVak::Toon(const Bitmap& bron) {
   beeld_ = bron.Beeld();

@@ -76,8 +76,10 @@ QPixmap SlakPlaatje(int zijde) {
     const double hoek = i * 0.3;
     const double r = 2 + i * 0.38;
     const QPointF pt(58 + r * std::cos(hoek), 50 + r * std::sin(hoek) * 0.93);
-    if (i == 0) spiraal.moveTo(pt);
-    else spiraal.lineTo(pt);
+    if (i == 0)
+      spiraal.moveTo(pt);
+    else
+      spiraal.lineTo(pt);
   }
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(110, 50, 10), 3, Qt::SolidLine, Qt::RoundCap));
@@ -132,7 +134,8 @@ QPixmap FinishPlaatje(int zijde) {
   QPainterPath rand;
   rand.moveTo(links, boven);
   for (double x = links; x <= links + 4 * b; x += 2) rand.lineTo(x, boven + 5 * std::sin((x - 17) / 72 * 6.283));
-  for (double x = links + 4 * b; x >= links; x -= 2) rand.lineTo(x, boven + 3 * h + 5 * std::sin((x - 17) / 72 * 6.283));
+  for (double x = links + 4 * b; x >= links; x -= 2)
+    rand.lineTo(x, boven + 3 * h + 5 * std::sin((x - 17) / 72 * 6.283));
   rand.closeSubpath();
   p.drawPath(rand);
   return pm;

@@ -2,6 +2,20 @@
 // The simulation window's life cycle and its small handlers.
 #include "VornForm.h"
 
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
 #include "Bronnen.h"
 #include "Functies.h"
 #include "Galton.h"
@@ -11,20 +25,6 @@
 #include "Tekenen.h"
 #include "Toestand.h"
 #include "Vorm.h"
-
-#include <QCheckBox>
-#include <QKeyEvent>
-#include <QFrame>
-#include <QGroupBox>
-#include <QListWidget>
-#include <QRadioButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QTimer>
-#include <QToolButton>
 
 namespace vorn {
 
@@ -70,18 +70,21 @@ void VornForm::FormCreate() {
   KeuzePanel->resize(Plaatje->width() - 2 * panelLinks, Plaatje->height() - s_.Marge);
   Bevel1->resize(KeuzePanel->width() - 2 * Bevel1->x(), Bevel1->height());
   InstelLabel->setGeometry(Bevel1->x(), InstelLabel->y(), Bevel1->width(), InstelLabel->height());
-  TheorieButton->move((KeuzePanel->width() - TheorieButton->width()) / 2,
-                      (KeuzePanel->contentsRect().height() - Bevel1->height() - Bevel1->y() - TheorieButton->height()) / 2 +
-                          Bevel1->y() + Bevel1->height());
+  TheorieButton->move(
+      (KeuzePanel->width() - TheorieButton->width()) / 2,
+      (KeuzePanel->contentsRect().height() - Bevel1->height() - Bevel1->y() - TheorieButton->height()) / 2 +
+          Bevel1->y() + Bevel1->height());
   SpeedBox->resize((Bevel1->contentsRect().width() - 3 * s_.Marge) / 2, SpeedBox->height());
-  BeeldBox->setGeometry(SpeedBox->x() + SpeedBox->width() + s_.Marge, BeeldBox->y(), SpeedBox->width(), BeeldBox->height());
+  BeeldBox->setGeometry(SpeedBox->x() + SpeedBox->width() + s_.Marge, BeeldBox->y(), SpeedBox->width(),
+                        BeeldBox->height());
   TabelButton->move(width() - TabelButton->width() - s_.Marge, TabelButton->y());
   HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
   StatusPanel->move(width() - StatusPanel->width() - s_.Marge, StatusPanel->y());
   // On a screen wider than 4 : 3 the panel grows beyond its design; the inputs stay centred in it.
   const int schuif = std::max(0, (KeuzePanel->width() - 396 * schaalM_ / schaalD_) / 2);
-  for (QWidget* w : std::initializer_list<QWidget*>{StenenLabel, SteenEdit, KopVornLabel, KopVornEdit, KopVornSpinButton,
-                                                    PakAantalLabel, PakAantal, SimAantLabel, AantalEdit, RiskBox})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{StenenLabel, SteenEdit, KopVornLabel, KopVornEdit, KopVornSpinButton,
+                                       PakAantalLabel, PakAantal, SimAantLabel, AantalEdit, RiskBox})
     w->move(w->x() + schuif, w->y());
   VeranderButton->move((BeeldBox->width() - VeranderButton->width()) / 2, VeranderButton->y());
   LottoTabel->move((BeeldBox->width() - LottoTabel->width()) / 2, LottoTabel->y());
@@ -107,7 +110,8 @@ void VornForm::FormCreate() {
   }
   // Radio and check marks grow with the screen as the captions do.
   const int merk = std::max(13, 14 * schaalM_ / schaalD_);
-  setStyleSheet(QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }").arg(merk));
+  setStyleSheet(
+      QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }").arg(merk));
 }
 
 void VornForm::ZetPlaatjes() {
@@ -204,17 +208,28 @@ void VornForm::HelpButtonClick() {
 void VornForm::TheorieButtonClick() {
   int variant = SteenEdit->value();
   switch (s_.SimulatieNr) {
-    case 2: variant = RiskBox->ItemIndex() + 1; break;
+    case 2:
+      variant = RiskBox->ItemIndex() + 1;
+      break;
     case 3:
     case 4:
-    case 5: variant = std::min(variant, 4); break;
-    case 6: variant = variant > 4 ? 5 : variant; break;
+    case 5:
+      variant = std::min(variant, 4);
+      break;
+    case 6:
+      variant = variant > 4 ? 5 : variant;
+      break;
     case 7:
     case 9:
-    case 10: variant = 1; break;
+    case 10:
+      variant = 1;
+      break;
     case 8:
-    case 11: variant = 0; break;
-    default: break;
+    case 11:
+      variant = 0;
+      break;
+    default:
+      break;
   }
   s_.UitlegVariant = variant;
   s_.HelpModus = 0;

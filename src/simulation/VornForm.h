@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Instellingen.h"
-
 #include <QDialog>
 #include <functional>
 #include <vector>
+
+#include "Instellingen.h"
 
 class QButtonGroup;
 class QCheckBox;

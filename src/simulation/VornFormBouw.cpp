@@ -1,12 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window's components in their design places (a 632 × 453 client area).
-#include "Hints.h"
-#include "Klik.h"
-#include "Onderdelen.h"
-#include "Toestand.h"
-#include "Vorm.h"
-#include "VornForm.h"
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
@@ -21,6 +14,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include "Hints.h"
+#include "Klik.h"
+#include "Onderdelen.h"
+#include "Toestand.h"
+#include "Vorm.h"
+#include "VornForm.h"
 
 namespace vorn {
 
@@ -212,7 +212,8 @@ void VornForm::MaakKeuzePanel() {
   connect(KopVornSpinButton->Op, &QToolButton::clicked, this, &VornForm::KopVornSpinButtonUpClick);
   connect(KopVornSpinButton->Neer, &QToolButton::clicked, this, &VornForm::KopVornSpinButtonDownClick);
 
-  PakAantalLabel = MaakLabel(KeuzePanel, "PakAantalLabel", QStringLiteral("Aantal appels pakken"), QRect(25, 115, 232, 28));
+  PakAantalLabel =
+      MaakLabel(KeuzePanel, "PakAantalLabel", QStringLiteral("Aantal appels pakken"), QRect(25, 115, 232, 28));
   PakAantalLabel->setFont(ArialFont(18));
   PakAantal = MaakSpin(KeuzePanel, "PakAantal", QRect(260, 115, 91, 28), 2, 10, 1, 2);
   ZetHint(PakAantal, QStringLiteral("|Hoeveel appels pakken ?"));
@@ -223,11 +224,11 @@ void VornForm::MaakKeuzePanel() {
   AantalEdit = MaakSpin(KeuzePanel, "AantalEdit", QRect(260, 149, 91, 28), 100, 10000, 100, 500);
   ZetHint(AantalEdit, QStringLiteral("|Geef het aantal simulaties in"));
 
-  RiskBox = new KeuzeGroep(QStringLiteral(" Aantal dobbelstenen Ad en Dik"),
-                           {QStringLiteral("Ad 2 dobbelstenen, Dik 1 dobbelsteen"),
-                            QStringLiteral("Ad 3 dobbelstenen, Dik 1 dobbelsteen"),
-                            QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen")},
-                           KeuzePanel);
+  RiskBox = new KeuzeGroep(
+      QStringLiteral(" Aantal dobbelstenen Ad en Dik"),
+      {QStringLiteral("Ad 2 dobbelstenen, Dik 1 dobbelsteen"), QStringLiteral("Ad 3 dobbelstenen, Dik 1 dobbelsteen"),
+       QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen")},
+      KeuzePanel);
   RiskBox->setObjectName(QStringLiteral("RiskBox"));
   RiskBox->setGeometry(25, 45, 346, 95);
   RiskBox->setFont(ArialFont(17));

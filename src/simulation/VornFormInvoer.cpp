@@ -1,6 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings inputs: the probability or count field, the spin edits that depend on each other,
 // and the pupil's lotto numbers.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+
 #include "Berichten.h"
 #include "Functies.h"
 #include "Getallen.h"
@@ -11,15 +20,6 @@
 #include "Toestand.h"
 #include "Trekken.h"
 #include "VornForm.h"
-
-#include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QToolButton>
-#include <algorithm>
 
 namespace vorn {
 
@@ -56,9 +56,12 @@ void VornForm::ZetPechvorn() {
 void VornForm::ZetPakGrens() {
   const int n = SteenEdit->value();
   int grens = 0;
-  if (s_.SimulatieNr == 9) grens = n <= 10 ? n - 1 : 10;
-  else if (s_.SimulatieNr == 10) grens = n <= 40 ? n - 1 : 40;
-  else return;
+  if (s_.SimulatieNr == 9)
+    grens = n <= 10 ? n - 1 : 10;
+  else if (s_.SimulatieNr == 10)
+    grens = n <= 40 ? n - 1 : 40;
+  else
+    return;
   // Never more apples taken than the crate holds, and never fewer than the two the edit starts at.
   PakAantal->setMaximum(std::max(PakAantal->minimum(), std::min(grens, n)));
 }
@@ -130,8 +133,9 @@ void VornForm::SteenEditExit() {
     }
     const std::vector<int> getallen = LottoGetallen();
     if (std::any_of(getallen.begin(), getallen.end(), [n](int g) { return g > n; })) {
-      ToonBericht(QStringLiteral("Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!"),
-                  BerichtSoort::Waarschuwing);
+      ToonBericht(
+          QStringLiteral("Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!"),
+          BerichtSoort::Waarschuwing);
       TrekLottoGetallen(k, n);
       std::vector<int> nieuw;
       for (int i = 1; i <= k; ++i) nieuw.push_back(int(s_.WerkRij[std::size_t(i)]));
@@ -185,11 +189,14 @@ void VornForm::VeranderButtonClick() {
   VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
   KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
   KeuzePanel->hide();
-  const QString hint = QStringLiteral("|Kies jouw ") + KopVornEdit->text() + QStringLiteral(" Lotto-getallen en druk op \"Klaar\"");
+  const QString hint =
+      QStringLiteral("|Kies jouw ") + KopVornEdit->text() + QStringLiteral(" Lotto-getallen en druk op \"Klaar\"");
   for (int i = 1; i <= 41; ++i) ZetHint(s_.LottoNr[std::size_t(i)], hint);
   ZetHint(Plaatje, hint);
   ZetHint(KlaarButton, hint);
-  SchrijfTekst(s_, QStringLiteral("Kies jouw ") + KortsteVorm(s_.KopVornWaarde, DecimaalTeken()) + QStringLiteral(" Lotto-getallen !"),
+  SchrijfTekst(s_,
+               QStringLiteral("Kies jouw ") + KortsteVorm(s_.KopVornWaarde, DecimaalTeken()) +
+                   QStringLiteral(" Lotto-getallen !"),
                clRed, true, -1, 22, 1, &s_.PlaatjeBitmap);
   ErbijPanel->hide();
   StartButton->hide();

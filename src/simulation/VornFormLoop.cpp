@@ -1,14 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the start of a series and of an extra batch, the clock, the two speeds.
-#include "Functies.h"
-#include "Onderdelen.h"
-#include "Stap.h"
-#include "Tekenen.h"
-#include "Toestand.h"
-#include "Trekken.h"
-#include "Vergelijk.h"
-#include "VornForm.h"
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -19,6 +10,15 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include "Functies.h"
+#include "Onderdelen.h"
+#include "Stap.h"
+#include "Tekenen.h"
+#include "Toestand.h"
+#include "Trekken.h"
+#include "Vergelijk.h"
+#include "VornForm.h"
 
 namespace vorn {
 
@@ -134,7 +134,8 @@ void VornForm::KlokTimer() {
     StapSnel(s_, inst, Klokstand);
   // While a change of speed or the finish waits for the run's end, the rest of the run plays at
   // 100 ms; the slow step's own speed-up must not slow it down again.
-  if (!s_.SnelheidWissel && !s_.Afmaken && Klokstand.Interval != Klok->interval()) Klok->setInterval(Klokstand.Interval);
+  if (!s_.SnelheidWissel && !s_.Afmaken && Klokstand.Interval != Klok->interval())
+    Klok->setInterval(Klokstand.Interval);
   FormPaint();
   if (s_.AantalGedaan >= s_.AantalGevraagd) {
     Klok->stop();

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a series of experiments 1 to 9: the charts' categories and captions, the empty
 // charts, the Risk cross table, the lotto heading and the crate of apples.
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <array>
+
 #include "Functies.h"
 #include "Onderdelen.h"
 #include "Staafdiagram.h"
@@ -8,12 +14,6 @@
 #include "Toestand.h"
 #include "Trekken.h"
 #include "VornForm.h"
-
-#include <QLineEdit>
-#include <QSpinBox>
-#include <QTableWidget>
-#include <QTimer>
-#include <array>
 
 namespace vorn {
 
@@ -98,8 +98,8 @@ void VornForm::SerieVoorbereiden() {
       break;
     }
     case 8: {
-      static const std::array<const char*, 9> namen = {"Poker",      "Carré",      "Grote straat", "Kleine Straat", "Full House",
-                                                       "3 Dezelfde", "2 Paar", "1 Paar",       "Rommel"};
+      static const std::array<const char*, 9> namen = {
+          "Poker", "Carré", "Grote straat", "Kleine Straat", "Full House", "3 Dezelfde", "2 Paar", "1 Paar", "Rommel"};
       Beschrijf(s_, d1, {0, 8, true, 0.1, "   Resultaat"}, true);
       for (int i = 0; i <= 8; ++i) d1.Naam(i) = QString::fromUtf8(namen[std::size_t(i)]);
       TekenLeeg(s_, plaatje, heelPlaatje, d1, -1);
@@ -113,11 +113,13 @@ void VornForm::SerieVoorbereiden() {
       SchrijfTekst(s_, QStringLiteral("Zonder terugleggen"), clRed, false, -1, 13, 1.5, &tekst);
       const int h = (tekst.Height() - 2 * m - 4 * r) / 2;
       TekenLeeg(s_, tekst, TRect{m, r + m, tekst.Width() - m, h + r + m}, d1, d1.Laag - 1);
-      TekenLeeg(s_, tekst, TRect{m, h + 4 * r + m, tekst.Width() - m, tekst.Height() - m}, s_.Diagram2, s_.Diagram2.Laag - 1);
+      TekenLeeg(s_, tekst, TRect{m, h + 4 * r + m, tekst.Width() - m, tekst.Height() - m}, s_.Diagram2,
+                s_.Diagram2.Laag - 1);
       TekenKrat(s_, LeesInstellingen(), true);
       break;
     }
-    default: return;
+    default:
+      return;
   }
   // The first tick of the series comes at once, not one interval later.
   Klokstand.Tag = 0;
@@ -156,8 +158,9 @@ void VornForm::TekenRiskKader() {
   SchrijfTekst(s_, QStringLiteral("Hoogste"), clRed, false, m, 11, 1, &b);
   SchrijfTekst(s_, QStringLiteral("Dik bij"), clRed, false, m, 12, 1, &b);
   SchrijfTekst(s_, item == 2 ? QStringLiteral("2 stenen") : QStringLiteral("1 steen"), clRed, false, m, 13, 1, &b);
-  SchrijfTekst(s_, QStringLiteral("Hoogste Ad bij ") + (item == 0 ? QStringLiteral("2 stenen") : QStringLiteral("3 stenen")),
-               clBlue, false, 13 * m, 7.5, 1, &b);
+  SchrijfTekst(
+      s_, QStringLiteral("Hoogste Ad bij ") + (item == 0 ? QStringLiteral("2 stenen") : QStringLiteral("3 stenen")),
+      clBlue, false, 13 * m, 7.5, 1, &b);
   const double rij0 = double(y0) / r;
   SchrijfTekst(s_, QStringLiteral("som kolom"), clBlack, false, 2 * m, rij0 + 7.75, 1, &b);
   SchrijfTekst(s_, QStringLiteral("."), clBlack, false, 9 * m + 7 * k, rij0 + 7.75, 1, &b);
@@ -167,8 +170,10 @@ void VornForm::TekenRiskKader() {
 
 void VornForm::SchrijfLottoKop() {
   Bitmap* tekst = &s_.TekstBitmap;
-  SchrijfTekst(s_, QStringLiteral("Lotto ") + KopVornEdit->text() + QStringLiteral(" uit ") + QString::number(SteenEdit->value()),
-               clRed, false, -1, 0.25, 1.5, tekst);
+  SchrijfTekst(
+      s_,
+      QStringLiteral("Lotto ") + KopVornEdit->text() + QStringLiteral(" uit ") + QString::number(SteenEdit->value()),
+      clRed, false, -1, 0.25, 1.5, tekst);
   SchrijfTekst(s_, QStringLiteral("Jouw Lotto-getallen:"), clBlue, false, -1, 1.75, 1.5, tekst);
   const int k = Rond(s_.KopVornWaarde);
   QString getallen;

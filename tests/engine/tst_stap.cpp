@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QTest>
+
 #include "Opstelling.h"
 #include "Stap.h"
-
-#include <QTest>
 
 using namespace vorn;
 using namespace vorn::proef;

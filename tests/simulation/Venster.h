@@ -4,6 +4,11 @@
 // The simulation window as the main menu leaves it: fitted to a screen, the picture bundle
 // loaded, message boxes caught.
 
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
 #include "Berichten.h"
 #include "Bronnen.h"
 #include "Functies.h"
@@ -12,11 +17,6 @@
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
-
-#include <QStringList>
-#include <QTest>
-#include <QWidget>
-#include <memory>
 
 namespace vorn::proef {
 

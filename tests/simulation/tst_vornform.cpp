@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Venster.h"
-
-#include "Getallen.h"
-#include "Hints.h"
-#include "Onderdelen.h"
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "Getallen.h"
+#include "Hints.h"
+#include "Onderdelen.h"
+#include "Venster.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -71,33 +70,64 @@ class TestVornForm : public QObject {
     QTest::addColumn<QString>("simulaties");  // empty: hidden, and the speed box too
     QTest::addColumn<QString>("extra");       // the box only this experiment shows
     QTest::addColumn<QString>("uitleg");
-    QTest::newRow("1 sum of the eyes") << 1 << "Aantal dobbelstenen:" << 1 << 3 << 2 << "" << "" << "" << false
-                                       << "Aantal simulaties:" << "" << "Som van de Ogen";
-    QTest::newRow("2 Risk: no dice edit, the radio group") << 2 << "" << 0 << 0 << 0 << "" << "" << "" << false
-                                                           << "Aantal simulaties:" << "RiskBox" << "Ad en Dik spelen Risk";
-    QTest::newRow("3 Galton board, comma separator")
-        << 3 << "Aantal keer vallen:" << 2 << 8 << 5 << "Vorn op rechtsaf:" << "0,5000" << "" << false
-        << "Aantal balletjes:" << "" << "Het Galtonbord";
-    QTest::newRow("4 count the ones") << 4 << "Aantal dobbelstenen:" << 1 << 16 << 4 << "" << "" << "" << false
-                                      << "Aantal simulaties:" << "" << "Enen gooien";
-    QTest::newRow("5 coins") << 5 << "Aantal munten:" << 2 << 12 << 6 << "Vorn op kop:" << "0,5000" << "" << false
-                             << "Aantal simulaties:" << "" << "Kop of Munt";
-    QTest::newRow("6 portraits") << 6 << "Aantal leraren:" << 2 << 10 << 6 << "" << "" << "" << false
-                                 << "Aantal simulaties:" << "" << "Portretten raden";
+    QTest::newRow("1 sum of the eyes") << 1 << "Aantal dobbelstenen:" << 1 << 3 << 2 << ""
+                                       << ""
+                                       << "" << false << "Aantal simulaties:"
+                                       << ""
+                                       << "Som van de Ogen";
+    QTest::newRow("2 Risk: no dice edit, the radio group") << 2 << "" << 0 << 0 << 0 << ""
+                                                           << ""
+                                                           << "" << false << "Aantal simulaties:"
+                                                           << "RiskBox"
+                                                           << "Ad en Dik spelen Risk";
+    QTest::newRow("3 Galton board, comma separator") << 3 << "Aantal keer vallen:" << 2 << 8 << 5 << "Vorn op rechtsaf:"
+                                                     << "0,5000"
+                                                     << "" << false << "Aantal balletjes:"
+                                                     << ""
+                                                     << "Het Galtonbord";
+    QTest::newRow("4 count the ones") << 4 << "Aantal dobbelstenen:" << 1 << 16 << 4 << ""
+                                      << ""
+                                      << "" << false << "Aantal simulaties:"
+                                      << ""
+                                      << "Enen gooien";
+    QTest::newRow("5 coins") << 5 << "Aantal munten:" << 2 << 12 << 6 << "Vorn op kop:"
+                             << "0,5000"
+                             << "" << false << "Aantal simulaties:"
+                             << ""
+                             << "Kop of Munt";
+    QTest::newRow("6 portraits") << 6 << "Aantal leraren:" << 2 << 10 << 6 << ""
+                                 << ""
+                                 << "" << false << "Aantal simulaties:"
+                                 << ""
+                                 << "Portretten raden";
     QTest::newRow("7 lotto: at least five balls for four and the extra one")
-        << 7 << "Aantal lottoballen:" << 3 << 41 << 20 << "Aantal te trekken:" << "4" << "" << false
-        << "Aantal simulaties:" << "BeeldBox" << "Lotto";
-    QTest::newRow("8 poker: no dice edit") << 8 << "" << 0 << 0 << 0 << "" << "" << "" << false << "Aantal worpen:" << ""
+        << 7 << "Aantal lottoballen:" << 3 << 41 << 20 << "Aantal te trekken:"
+        << "4"
+        << "" << false << "Aantal simulaties:"
+        << "BeeldBox"
+        << "Lotto";
+    QTest::newRow("8 poker: no dice edit") << 8 << "" << 0 << 0 << 0 << ""
+                                           << ""
+                                           << "" << false << "Aantal worpen:"
+                                           << ""
                                            << "Poker met Dobbelstenen";
-    QTest::newRow("9 apples") << 9 << "Aantal appels in kist" << 4 << 100 << 14 << "Aantal rotte appels" << "6"
-                              << "Aantal appels pakken" << true << "Aantal simulaties:" << ""
+    QTest::newRow("9 apples") << 9 << "Aantal appels in kist" << 4 << 100 << 14 << "Aantal rotte appels"
+                              << "6"
+                              << "Aantal appels pakken" << true << "Aantal simulaties:"
+                              << ""
                               << "Vergelijken mét en zonder terugleggen";
     QTest::newRow("10 binomial against hypergeometric: no simulations")
-        << 10 << "Aantal appels in kist" << 2 << 10000 << 10 << "Aantal rotte appels" << "3" << "Aantal appels pakken"
-        << true << "" << "" << "Vergelijken Hypergeometrische & Binomiale Verdeling";
+        << 10 << "Aantal appels in kist" << 2 << 10000 << 10 << "Aantal rotte appels"
+        << "3"
+        << "Aantal appels pakken" << true << ""
+        << ""
+        << "Vergelijken Hypergeometrische & Binomiale Verdeling";
     QTest::newRow("11 binomial against normal: q in the label, its edit hidden")
-        << 11 << "Aantal experimenten   n = " << 4 << 1000 << 30 << "Succesvorn                 p = " << "0,4000"
-        << "Pechvorn  q = 1 - p = 0,6000" << false << "" << "" << "Vergelijken Binomiale & Normale Verdeling";
+        << 11 << "Aantal experimenten   n = " << 4 << 1000 << 30 << "Succesvorn                 p = "
+        << "0,4000"
+        << "Pechvorn  q = 1 - p = 0,6000" << false << ""
+        << ""
+        << "Vergelijken Binomiale & Normale Verdeling";
   }
   void settingsScreenOfEachExperiment() {
     QFETCH(int, nr);

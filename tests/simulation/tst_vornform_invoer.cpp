@@ -1,11 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Venster.h"
-
-#include "Getallen.h"
-#include "Hints.h"
-#include "Invoer.h"
-#include "Onderdelen.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +7,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include "Getallen.h"
+#include "Hints.h"
+#include "Invoer.h"
+#include "Onderdelen.h"
+#include "Venster.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -40,31 +39,56 @@ class TestVornFormInvoer : public QObject {
     QTest::addColumn<QString>("getypt");
     QTest::addColumn<QString>("getoond");
     QTest::addColumn<double>("waarde");
-    QTest::newRow("coins: 0,35") << 5 << "0,35" << "0,3500" << 0.35;
-    QTest::newRow("coins: 0.35, the other separator") << 5 << "0.35" << "0,3500" << 0.35;
-    QTest::newRow("coins: letters give 0,5") << 5 << "veel" << "0,5000" << 0.5;
-    QTest::newRow("coins: empty gives 0,5") << 5 << "" << "0,5000" << 0.5;
-    QTest::newRow("coins: two separators give 0,5") << 5 << "0,3.5" << "0,5000" << 0.5;
-    QTest::newRow("coins: 1,7 is held at 1") << 5 << "1,7" << "1,0000" << 1.0;
-    QTest::newRow("coins: negative is held at 0") << 5 << "-3" << "0,0000" << 0.0;
-    QTest::newRow("coins: huge is held at 1") << 5 << "123456789012345678901234567890" << "1,0000" << 1.0;
-    QTest::newRow("coins: overflowing exponent gives 0,5") << 5 << "1e999" << "0,5000" << 0.5;
-    QTest::newRow("Galton: blanks around") << 3 << "  0,25 " << "0,2500" << 0.25;
-    QTest::newRow("Galton: 0,33333 keeps five digits") << 3 << "0,33333" << "0,3333" << 0.33333;
-    QTest::newRow("normal: p = 0 is allowed") << 11 << "0" << "0,0000" << 0.0;
-    QTest::newRow("normal: p = 1 is allowed") << 11 << "1" << "1,0000" << 1.0;
-    QTest::newRow("lotto: 9 gives 6") << 7 << "9" << "6" << 6.0;
-    QTest::newRow("lotto: 1 gives 2") << 7 << "1" << "2" << 2.0;
-    QTest::newRow("lotto: letters give 4") << 7 << "vier" << "4" << 4.0;
-    QTest::newRow("lotto: 3,5 is no whole number") << 7 << "3,5" << "4" << 4.0;
-    QTest::newRow("lotto: huge gives 6") << 7 << "99999999999999999999" << "6" << 6.0;
-    QTest::newRow("lotto: huge negative gives 2") << 7 << "-99999999999999999999" << "2" << 2.0;
-    QTest::newRow("apples: 7 rotten of 14") << 9 << "7" << "7" << 7.0;
-    QTest::newRow("apples: 8 is more than half of 14") << 9 << "8" << "7" << 7.0;
-    QTest::newRow("apples: 0 gives 1") << 9 << "0" << "1" << 1.0;
-    QTest::newRow("apples: empty gives half the crate") << 9 << "" << "7" << 7.0;
-    QTest::newRow("crate of 10: 20 rotten gives 9") << 10 << "20" << "9" << 9.0;
-    QTest::newRow("crate of 10: letters give 9") << 10 << "x" << "9" << 9.0;
+    QTest::newRow("coins: 0,35") << 5 << "0,35"
+                                 << "0,3500" << 0.35;
+    QTest::newRow("coins: 0.35, the other separator") << 5 << "0.35"
+                                                      << "0,3500" << 0.35;
+    QTest::newRow("coins: letters give 0,5") << 5 << "veel"
+                                             << "0,5000" << 0.5;
+    QTest::newRow("coins: empty gives 0,5") << 5 << ""
+                                            << "0,5000" << 0.5;
+    QTest::newRow("coins: two separators give 0,5") << 5 << "0,3.5"
+                                                    << "0,5000" << 0.5;
+    QTest::newRow("coins: 1,7 is held at 1") << 5 << "1,7"
+                                             << "1,0000" << 1.0;
+    QTest::newRow("coins: negative is held at 0") << 5 << "-3"
+                                                  << "0,0000" << 0.0;
+    QTest::newRow("coins: huge is held at 1") << 5 << "123456789012345678901234567890"
+                                              << "1,0000" << 1.0;
+    QTest::newRow("coins: overflowing exponent gives 0,5") << 5 << "1e999"
+                                                           << "0,5000" << 0.5;
+    QTest::newRow("Galton: blanks around") << 3 << "  0,25 "
+                                           << "0,2500" << 0.25;
+    QTest::newRow("Galton: 0,33333 keeps five digits") << 3 << "0,33333"
+                                                       << "0,3333" << 0.33333;
+    QTest::newRow("normal: p = 0 is allowed") << 11 << "0"
+                                              << "0,0000" << 0.0;
+    QTest::newRow("normal: p = 1 is allowed") << 11 << "1"
+                                              << "1,0000" << 1.0;
+    QTest::newRow("lotto: 9 gives 6") << 7 << "9"
+                                      << "6" << 6.0;
+    QTest::newRow("lotto: 1 gives 2") << 7 << "1"
+                                      << "2" << 2.0;
+    QTest::newRow("lotto: letters give 4") << 7 << "vier"
+                                           << "4" << 4.0;
+    QTest::newRow("lotto: 3,5 is no whole number") << 7 << "3,5"
+                                                   << "4" << 4.0;
+    QTest::newRow("lotto: huge gives 6") << 7 << "99999999999999999999"
+                                         << "6" << 6.0;
+    QTest::newRow("lotto: huge negative gives 2") << 7 << "-99999999999999999999"
+                                                  << "2" << 2.0;
+    QTest::newRow("apples: 7 rotten of 14") << 9 << "7"
+                                            << "7" << 7.0;
+    QTest::newRow("apples: 8 is more than half of 14") << 9 << "8"
+                                                       << "7" << 7.0;
+    QTest::newRow("apples: 0 gives 1") << 9 << "0"
+                                       << "1" << 1.0;
+    QTest::newRow("apples: empty gives half the crate") << 9 << ""
+                                                        << "7" << 7.0;
+    QTest::newRow("crate of 10: 20 rotten gives 9") << 10 << "20"
+                                                    << "9" << 9.0;
+    QTest::newRow("crate of 10: letters give 9") << 10 << "x"
+                                                 << "9" << 9.0;
   }
   void typedValueIsClampedOrFallsBack() {
     QFETCH(int, nr);
@@ -76,7 +100,9 @@ class TestVornFormInvoer : public QObject {
     Typ(*v.f, getypt);
     QCOMPARE(v.f->KopVornEdit->text(), Sep(getoond));
     QCOMPARE(v.s.KopVornWaarde, waarde);
-    if (nr == 11) QCOMPARE(v.f->PakAantalLabel->text(), QStringLiteral("Pechvorn  q = 1 - p = ") + VasteNotatie(1 - waarde, 4, 5, DecimaalTeken()));
+    if (nr == 11)
+      QCOMPARE(v.f->PakAantalLabel->text(),
+               QStringLiteral("Pechvorn  q = 1 - p = ") + VasteNotatie(1 - waarde, 4, 5, DecimaalTeken()));
     if (nr == 7) QCOMPARE(int(v.f->LottoGetallen().size()), Rond(waarde));
   }
 
@@ -107,8 +133,7 @@ class TestVornFormInvoer : public QObject {
     Typ(*v.f, Sep(begin));
     (op ? v.f->KopVornSpinButton->Op : v.f->KopVornSpinButton->Neer)->click();
     QCOMPARE(v.f->KopVornEdit->text(), Sep(getoond));
-    if (nr == 11)
-      QCOMPARE(v.f->PakAantalLabel->text(), Sep(QStringLiteral("Pechvorn  q = 1 - p = 0,6500")));
+    if (nr == 11) QCOMPARE(v.f->PakAantalLabel->text(), Sep(QStringLiteral("Pechvorn  q = 1 - p = 0,6500")));
   }
 
   void smallerCrateLowersRottenAndTaken_data() {
@@ -200,8 +225,9 @@ class TestVornFormInvoer : public QObject {
     QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 19}));
     f.SteenEdit->setValue(18);
     emit f.SteenEdit->editingFinished();
-    QCOMPARE(v.berichten, QStringList{QStringLiteral(
-                              "Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!")});
+    QCOMPARE(v.berichten,
+             QStringList{QStringLiteral(
+                 "Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!")});
     const std::vector<int> nieuw = f.LottoGetallen();
     QCOMPARE(int(nieuw.size()), 4);
     QVERIFY(nieuw.back() <= 18);

@@ -1,8 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Venster.h"
-
-#include "Onderdelen.h"
-
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -13,6 +9,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include "Onderdelen.h"
+#include "Venster.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -67,7 +66,8 @@ class TestVornFormRun : public QObject {
     QVERIFY(v.s.Diagram1.Absoluut && v.s.Diagram2.Absoluut);
     QVERIFY(v.Zichtbaar(f.StatusPanel));
     QVERIFY(f.FinishButton->isEnabled());
-    for (QWidget* w : std::initializer_list<QWidget*>{f.KeuzePanel, f.TheorieButton, f.StartButton, f.HelpButton, f.ErbijPanel})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{f.KeuzePanel, f.TheorieButton, f.StartButton, f.HelpButton, f.ErbijPanel})
       QVERIFY2(!v.Zichtbaar(w), qPrintable(w->objectName()));
     // The first tick came at once: a quick tick is a whole run, a slow one the first phase.
     QCOMPARE(v.s.AantalGedaan, snel ? 1 : 0);
@@ -84,18 +84,20 @@ class TestVornFormRun : public QObject {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<QString>("asNaam");
     QTest::newRow("1 two dice: 2 to 12, steps of 5 %")
-        << 1 << 2 << 2 << QStringList{"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"} << 0.05 << false << "    som";
+        << 1 << 2 << 2 << QStringList{"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"} << 0.05 << false
+        << "    som";
     QTest::newRow("2 Risk: Ad and Dik") << 2 << 0 << 0 << QStringList{"Ad", "Dik"} << 0.1 << true << "  Winnaar";
     QTest::newRow("3 five rows: bins 1 to 6, steps of 20 %")
         << 3 << 5 << 0 << QStringList{"1", "2", "3", "4", "5", "6"} << 0.2 << false << "bakje";
-    QTest::newRow("4 three dice: 0 to 3 ones") << 4 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << true << "    enen";
+    QTest::newRow("4 three dice: 0 to 3 ones")
+        << 4 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << true << "    enen";
     QTest::newRow("6 three teachers") << 6 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << false << " Goed";
     QTest::newRow("7 six balls drawn: the two prizes after 0 to 5")
         << 7 << 20 << 0 << QStringList{"0", "1", "2", "3", "4", "5", "1e", "2e"} << 0.1 << false << " Goed";
-    QTest::newRow("8 poker categories")
-        << 8 << 0 << 0
-        << QStringList{"Poker", "Carré", "Grote straat", "Kleine Straat", "Full House", "3 Dezelfde", "2 Paar", "1 Paar", "Rommel"}
-        << 0.1 << true << "   Resultaat";
+    QTest::newRow("8 poker categories") << 8 << 0 << 0 << QStringList{"Poker",         "Carré",      "Grote straat",
+                                                                      "Kleine Straat", "Full House", "3 Dezelfde",
+                                                                      "2 Paar",        "1 Paar",     "Rommel"}
+                                        << 0.1 << true << "   Resultaat";
   }
   void seriesStartDescribesTheChart() {
     QFETCH(int, nr);
