@@ -412,7 +412,7 @@ class TestVornForm : public QObject {
     QCOMPARE(modus, 0);
     QVERIFY(!klok);
     QCOMPARE(titel, v.f->UitlegTitel());
-    // The settings the pupil made survive the visit.
+    // The redraw after the visit keeps what the pupil set; only a new activation resets it.
     if (nr != 2 && nr != 8) QCOMPARE(v.f->SteenEdit->value(), steen);
 
     v.f->HelpButtonClick();
