@@ -72,7 +72,8 @@ class Canvas {
 
   QPoint PenPos() const { return penPos_; }
   void MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
-  // A line from the pen position to (x, y), the end point itself not drawn, as on Windows.
+  // A line from the pen position to (x, y), both ends drawn (Windows leaves out the end pixel;
+  // nothing here depends on that one pixel).
   void LineTo(int x, int y);
   void Polyline(const std::vector<QPoint>& punten);
 
