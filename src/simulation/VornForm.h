@@ -83,7 +83,7 @@ class VornForm : public QDialog {
   void ToonErbij();
   // The distribution comparisons of experiments 10 and 11, and their table button.
   void VergelijkBinomHyper();
-  void VergelijkBinomNormaal(bool nieuw);
+  void VergelijkBinomNormaal(bool volledig);
   void TabelButtonClick();
 
   // Settings inputs
