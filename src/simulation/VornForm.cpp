@@ -153,6 +153,13 @@ void VornForm::FormActivate() {
   EindTabel->hide();
   StatusPanel->hide();
   TabelButton->hide();
+  // The window may have been closed in the middle of anything: choosing lotto numbers, a speed
+  // change or a finish that was still waiting. None of it belongs to the new visit.
+  for (QCheckBox* box : s_.LottoNr)
+    if (box) box->hide();
+  ZetHint(Plaatje, QString());
+  s_.Afmaken = 0;
+  s_.SnelheidWissel = 0;
   s_.Generator.Randomize();
   s_.SerieGestart = 0;
   ToonInstellingen(this);

@@ -321,6 +321,29 @@ class TestVornForm : public QObject {
     QCOMPARE(f.ErbijPanel->geometry().bottom(), f.KeuzePanel->geometry().bottom());
   }
 
+  // The close box can end the window in any state; the next visit starts clean.
+  void closingMidwayLeavesNothingForTheNextVisit() {
+    Venster v;
+    v.Kies(7);
+    v.f->VeranderButtonClick();
+    v.f->reject();
+    v.Kies(1);
+    QVERIFY(!v.Zichtbaar(v.s.LottoNr[1]));
+    QVERIFY(!v.Zichtbaar(v.f->KlaarButton));
+    QVERIFY(v.Zichtbaar(v.f->KeuzePanel));
+    QVERIFY(v.Zichtbaar(v.f->StartButton));
+    QVERIFY(Hint(v.f->Plaatje).isEmpty());
+
+    v.f->StartButtonClick();
+    v.f->FinishButtonClick();
+    v.f->reject();
+    QVERIFY(!v.f->Klok->isActive());
+    v.Kies(1);
+    QCOMPARE(v.s.Afmaken, 0);
+    ToonHintVan(v.f->StartButton);
+    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Druk op Start om te beginnen"));
+  }
+
   void endButtonReturnsToSettingsThenCloses() {
     Venster v;
     QWidget menu;
