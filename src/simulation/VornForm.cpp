@@ -109,7 +109,7 @@ void VornForm::FormCreate() {
     knop->setDefault(false);
   }
   // Radio and check marks grow with the screen as the captions do.
-  const int merk = std::max(13, 14 * schaalM_ / schaalD_);
+  const int merk = std::max(8, 14 * schaalM_ / schaalD_);
   setStyleSheet(
       QStringLiteral("QRadioButton::indicator, QCheckBox::indicator { width: %1px; height: %1px; }").arg(merk));
 }
