@@ -168,6 +168,33 @@ class TestVornFormRun : public QObject {
     QCOMPARE(totalen, 2);
   }
 
+  // Every experiment comes to the end of a short series, of an extra batch and of a second series
+  // in the same visit, at either speed; none of them hangs.
+  void everyExperimentRunsToItsEnd_data() { startRunsANewSeries_data(); }
+  void everyExperimentRunsToItsEnd() {
+    QFETCH(int, nr);
+    QFETCH(bool, snel);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    if (snel) f.QuickImageClick();
+    const auto loopAf = [&](int gevraagd) {
+      v.s.AantalGevraagd = gevraagd;
+      for (int i = 0; i < 2000 && f.Klok->isActive(); ++i) f.KlokTimer();
+      QVERIFY(!f.Klok->isActive());
+      QCOMPARE(v.s.AantalGedaan, gevraagd);
+      QVERIFY(f.SerieCompleet());
+    };
+    f.StartButtonClick();
+    loopAf(6);
+    f.StartButtonClick();
+    loopAf(9);
+    f.EindButtonClick();
+    f.StartButtonClick();
+    QVERIFY(v.s.AantalGedaan <= 1);
+    loopAf(3);
+  }
+
   void lottoSeriesChecksThePupilsNumbers() {
     Venster v;
     v.Kies(7);
