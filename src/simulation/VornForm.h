@@ -28,6 +28,7 @@ class VerfVak;
 class OpNeerKnop;
 class KeuzeGroep;
 struct VergelijkInvoer;
+struct SerieScherm;
 
 // The simulation window: one window for all eleven experiments, shown modally by the main menu.
 // Its parts live in several files: set-up (VornForm, VornFormBouw), the settings screen
@@ -170,6 +171,9 @@ class VornForm : public QDialog {
   void ZetPakGrens();
   VergelijkInvoer VergelijkGegevens() const;
   void TekenRiskKader();
+  // The screen the accelerated finish and the end of a series draw on.
+  SerieScherm Scherm();
+  QString RiskItemTekst() const;
 
   Toestand& s_;
   QWidget* hoofdVenster_ = nullptr;

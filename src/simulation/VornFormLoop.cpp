@@ -229,26 +229,4 @@ void VornForm::TabelButtonClick() {
   FormPaint();
 }
 
-void VornForm::VersneldAfmaken() {
-  // Until the accelerated finish is built, the rest of the series runs at the quick speed.
-  s_.Afmaken = 0;
-  ZetSnelheid(-1);
-}
-
-void VornForm::SerieKlaar() {
-  // The closing texts, the result table and the final chart of a series come here.
-  ToonErbij();
-}
-
-void VornForm::ToonErbij() {
-  s_.Afmaken = 0;
-  StatusBalk->setText(QStringLiteral("Geef aantal nieuwe simulaties in"));
-  ErbijPanel->show();
-  SimuLabel->move(SimuLabel->x(), Rond(s_.Schaal * 5));
-  ErbijLabel->show();
-  ErbijEdit->show();
-  StartButton->show();
-  ErbijEdit->setFocus();
-}
-
 }  // namespace vorn

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accelerated finish of a series and its completion: texts, result table, final charts.
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "Afmaken.h"
+#include "Functies.h"
+#include "Onderdelen.h"
+#include "Tekenen.h"
+#include "TheorieTabel.h"
+#include "Toestand.h"
+#include "VornForm.h"
+
+namespace vorn {
+
+SerieScherm VornForm::Scherm() {
+  SerieScherm scherm;
+  scherm.ToonTekst = [this] { Tekst->Toon(s_.TekstBitmap); };
+  scherm.ToonPlaatje = [this] { Plaatje->Toon(s_.PlaatjeBitmap); };
+  scherm.ZetStatus = [this](const QString& tekst) { StatusBalk->setText(tekst); };
+  scherm.VerwerkBerichten = [] { QApplication::processEvents(); };
+  return scherm;
+}
+
+QString VornForm::RiskItemTekst() const { return RiskBox->Item(std::max(0, RiskBox->ItemIndex())); }
+
+void VornForm::VersneldAfmaken() {
+  Klok->stop();
+  SlowButton->hide();
+  QuickButton->hide();
+  ZetSnelheid(-1);
+  AfmaakLus(s_, LeesInstellingen(), RiskItemTekst(), Scherm());
+  // Einde during the loop cleared Afmaken and has shown the settings already.
+  if (s_.Afmaken) SerieKlaar();
+}
+
+void VornForm::SerieKlaar() {
+  FinishButton->setEnabled(false);
+  VulBitmap(s_, s_.TekstBitmap, clBtnFace);
+  SlowButton->show();
+  QuickButton->show();
+  const Instellingen inst = LeesInstellingen();
+  TabelOmgeving omgeving;
+  omgeving.SteenWaarde = inst.SteenWaarde;
+  omgeving.RiskItem = inst.RiskItem;
+  omgeving.PakWaarde = inst.PakWaarde;
+  omgeving.Plaatje = Plaatje->geometry();
+  omgeving.VensterBreedte = width();
+  omgeving.LabelFontPixels = std::max(1, 17 * schaalM_ / schaalD_);
+  VulTheorieTabel(s_, EindTabel, s_.Diagram1, omgeving);
+  EindTabel->raise();
+  s_.Afmaken = 0;
+  SchrijfKlaarTeksten(s_, inst, RiskItemTekst());
+  TekenEindGrafieken(s_, EindTabel->height());
+  FormPaint();
+  ToonErbij();
+}
+
+void VornForm::ToonErbij() {
+  s_.Afmaken = 0;
+  StatusBalk->setText(QStringLiteral("Geef aantal nieuwe simulaties in"));
+  ErbijPanel->show();
+  SimuLabel->move(SimuLabel->x(), Rond(s_.Schaal * 5));
+  ErbijLabel->show();
+  ErbijEdit->show();
+  StartButton->show();
+  ErbijEdit->setFocus();
+}
+
+}  // namespace vorn
