@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main menu, and optionally the simulation window of one experiment, on an
 // offscreen screen of the given size:
-//   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png]
+//   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png [klaar]]
+// With "klaar" the window shows a finished series of the default settings.
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -29,7 +30,14 @@ int main(int argc, char* argv[]) {
   if (argc >= 6) {
     const int nr = std::atoi(argv[4]);
     const QString pad = QString::fromLocal8Bit(argv[5]);
+    const bool klaar = argc >= 7 && QString::fromLocal8Bit(argv[6]) == QStringLiteral("klaar");
     QTimer::singleShot(0, [&] {
+      vorn::VornForm& f = *p.SimulatieVenster;
+      if (klaar) {
+        f.StartButtonClick();
+        f.FinishButtonClick();
+        for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+      }
       QApplication::processEvents();
       p.SimulatieVenster->grab().save(pad);
       p.SimulatieVenster->reject();

@@ -188,13 +188,18 @@ void RiskTabelBij(Toestand& s) {
   c.Font.Color = a > d ? clBlue : clRed;
   const int k = c.TextWidth(QStringLiteral("AAAA"));
   const int y0 = s.PlaatjeBitmap.Height() / 3, M = s.Marge, R = s.RegelHoogte;
-  c.TextOut(8 * M + a * k, y0 + d * R, QString::number(s.RiskTabel[std::size_t(a)][std::size_t(d)]));
+  // A number may be narrower than the one it replaces (digits differ in width): clear its cell first.
+  auto schrijf = [&c, k](int x, int y, int getal) {
+    c.FillRect(TRect{x, y, x + k - 1, y + c.TextHeight(QStringLiteral("0"))});
+    c.TextOut(x, y, QString::number(getal));
+  };
+  schrijf(8 * M + a * k, y0 + d * R, s.RiskTabel[std::size_t(a)][std::size_t(d)]);
   ++s.WerkRij[std::size_t(a)];
   ++s.WerkRij[std::size_t(6 + d)];
   c.Font.Color = clMaroon;
-  c.TextOut(9 * M + 7 * k, y0 + d * R, QString::number(s.WerkRij[std::size_t(6 + d)]));
-  c.TextOut(8 * M + a * k, y0 + 8 * R, QString::number(s.WerkRij[std::size_t(a)]));
-  c.TextOut(9 * M + 7 * k, y0 + 8 * R, QString::number(s.AantalGedaan));
+  schrijf(9 * M + 7 * k, y0 + d * R, int(s.WerkRij[std::size_t(6 + d)]));
+  schrijf(8 * M + a * k, y0 + 8 * R, int(s.WerkRij[std::size_t(a)]));
+  schrijf(9 * M + 7 * k, y0 + 8 * R, s.AantalGedaan);
 }
 
 void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "Venster.h"
+
+using namespace vorn;
+using vorn::proef::Venster;
+
+namespace {
+int Opgeteld(const TDiagram& d) {
+  double som = 0;
+  for (int i = d.Laag; i <= d.Hoog; ++i) som += d.Waarde(i);
+  return int(som);
+}
+
+// Starts a slow series and asks for the finish between two runs, as the finish button does.
+void StartEnAfmaken(VornForm& f, Toestand& s, int aantal) {
+  f.AantalEdit->setValue(aantal);
+  f.StartButtonClick();
+  f.FinishButtonClick();
+  for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+  (void)s;
+}
+}  // namespace
+
+class TestVornFormAfmaken : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void finishCompletesEveryExperiment_data() {
+    QTest::addColumn<int>("nr");
+    for (int nr = 1; nr <= 9; ++nr) QTest::newRow(qPrintable(QStringLiteral("experiment %1").arg(nr))) << nr;
+  }
+  void finishCompletesEveryExperiment() {
+    QFETCH(int, nr);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    StartEnAfmaken(f, v.s, 2000);
+    QVERIFY(!f.Klok->isActive());
+    QCOMPARE(v.s.AantalGedaan, 2000);
+    QCOMPARE(Opgeteld(v.s.Diagram1), 2000);
+    if (nr == 9) QCOMPARE(Opgeteld(v.s.Diagram2), 2000);
+    QCOMPARE(v.s.Afmaken, 0);
+    QVERIFY(f.SerieCompleet());
+    QVERIFY(!f.FinishButton->isEnabled());
+    QVERIFY(v.Zichtbaar(f.SlowButton));
+    QVERIFY(v.Zichtbaar(f.EindTabel));
+    QCOMPARE(f.StatusBalk->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
+    // The final chart's top is the next tenth above the highest share.
+    if (nr != 2) {
+      QVERIFY(v.s.Diagram1.Maximum > 0.0 && v.s.Diagram1.Maximum <= 1.0);
+      QCOMPARE(v.s.Diagram1.Stap, 0.05);
+    }
+    QVERIFY(v.berichten.isEmpty());
+  }
+
+  // A run the slow step had counted but the finish would otherwise count again.
+  void finishRecountsFromTheChart() {
+    Venster v;
+    v.Kies(1);
+    VornForm& f = *v.f;
+    f.AantalEdit->setValue(100);
+    f.StartButtonClick();
+    for (int i = 0; i < 9; ++i) f.KlokTimer();
+    f.FinishButtonClick();
+    for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+    QCOMPARE(v.s.AantalGedaan, 100);
+    QCOMPARE(Opgeteld(v.s.Diagram1), 100);
+  }
+
+  void eindeDuringTheFinishReturnsToTheSettings() {
+    Venster v;
+    v.Kies(4);
+    VornForm& f = *v.f;
+    f.SteenEdit->setValue(7);
+    f.AantalEdit->setValue(10000);
+    f.StartButtonClick();
+    f.FinishButtonClick();
+    // Einde is pressed while the loop lets events through.
+    QTimer::singleShot(0, &f, [&f] { f.EindButton->click(); });
+    for (int i = 0; i < 50 && v.s.AantalGedaan < 10000 && !f.KeuzePanel->isVisibleTo(&f); ++i) f.KlokTimer();
+    QVERIFY(v.s.AantalGedaan < 10000);
+    QCOMPARE(v.s.Afmaken, 0);
+    QVERIFY(!f.Klok->isActive());
+    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(!f.SerieCompleet());
+    QCOMPARE(f.SteenEdit->value(), 7);
+    QCOMPARE(f.AantalEdit->value(), 10000);
+  }
+
+  void extraRunsAfterTheFinishKeepCounting() {
+    Venster v;
+    v.Kies(9);
+    VornForm& f = *v.f;
+    StartEnAfmaken(f, v.s, 300);
+    QCOMPARE(v.s.AantalGedaan, 300);
+    f.ErbijEdit->setValue(100);
+    f.StartButtonClick();
+    f.FinishButtonClick();
+    for (int i = 0; i < 60 && f.Klok->isActive(); ++i) f.KlokTimer();
+    QCOMPARE(v.s.AantalGedaan, 400);
+    QCOMPARE(Opgeteld(v.s.Diagram1), 400);
+    QCOMPARE(Opgeteld(v.s.Diagram2), 400);
+  }
+};
+
+QTEST_MAIN(TestVornFormAfmaken)
+#include "tst_vornform_afmaken.moc"
