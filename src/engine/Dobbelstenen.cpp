@@ -176,30 +176,72 @@ QString PokerNaam(int klasse) {
   return klasse >= 0 && klasse <= 8 ? namen[klasse] : QString();
 }
 
-void RiskTabelBij(Toestand& s) {
-  const int a = s.HoogsteAd, d = s.HoogsteDik;
-  if (a < 1 || a > 6 || d < 1 || d > 6) return;
+namespace {
+
+// The cross table's places and font on the picture side.
+struct RiskMaten {
+  int k, y0, M, R;
+};
+
+RiskMaten RiskLetter(Toestand& s) {
   SchrijfTekst(s, QString(), clBlack, false, 0, 0, 0.9, &s.PlaatjeBitmap);
   Canvas& c = s.PlaatjeBitmap.canvas();
-  ++s.RiskTabel[std::size_t(a)][std::size_t(d)];
   // Opaque, so each number covers the one it replaces.
   c.Brush.Color = clBtnFace;
   c.Brush.Style = BrushStyle::Solid;
-  c.Font.Color = a > d ? clBlue : clRed;
-  const int k = c.TextWidth(QStringLiteral("AAAA"));
-  const int y0 = s.PlaatjeBitmap.Height() / 3, M = s.Marge, R = s.RegelHoogte;
-  // A number may be narrower than the one it replaces (digits differ in width): clear its cell first.
-  auto schrijf = [&c, k](int x, int y, int getal) {
-    c.FillRect(TRect{x, y, x + k - 1, y + c.TextHeight(QStringLiteral("0"))});
-    c.TextOut(x, y, QString::number(getal));
-  };
-  schrijf(8 * M + a * k, y0 + d * R, s.RiskTabel[std::size_t(a)][std::size_t(d)]);
+  return {c.TextWidth(QStringLiteral("AAAA")), s.PlaatjeBitmap.Height() / 3, s.Marge, s.RegelHoogte};
+}
+
+// A number may be narrower than the one it replaces (digits differ in width): its cell is cleared first.
+void SchrijfRiskCel(Canvas& c, const RiskMaten& m, int x, int y, int getal, TColor kleur) {
+  c.Font.Color = kleur;
+  c.FillRect(TRect{x, y, x + m.k - 1, y + c.TextHeight(QStringLiteral("0"))});
+  c.TextOut(x, y, QString::number(getal));
+}
+
+void SchrijfRiskTotalen(Toestand& s, Canvas& c, const RiskMaten& m, int a, int d) {
+  SchrijfRiskCel(c, m, 9 * m.M + 7 * m.k, m.y0 + d * m.R, int(s.WerkRij[std::size_t(6 + d)]), clMaroon);
+  SchrijfRiskCel(c, m, 8 * m.M + a * m.k, m.y0 + 8 * m.R, int(s.WerkRij[std::size_t(a)]), clMaroon);
+  SchrijfRiskCel(c, m, 9 * m.M + 7 * m.k, m.y0 + 8 * m.R, s.AantalGedaan, clMaroon);
+}
+
+void SchrijfRiskTelling(Toestand& s, Canvas& c, const RiskMaten& m, int a, int d) {
+  SchrijfRiskCel(c, m, 8 * m.M + a * m.k, m.y0 + d * m.R, s.RiskTabel[std::size_t(a)][std::size_t(d)],
+                 a > d ? clBlue : clRed);
+}
+
+}  // namespace
+
+bool RiskTel(Toestand& s) {
+  const int a = s.HoogsteAd, d = s.HoogsteDik;
+  if (a < 1 || a > 6 || d < 1 || d > 6) return false;
+  ++s.RiskTabel[std::size_t(a)][std::size_t(d)];
   ++s.WerkRij[std::size_t(a)];
   ++s.WerkRij[std::size_t(6 + d)];
-  c.Font.Color = clMaroon;
-  schrijf(9 * M + 7 * k, y0 + d * R, int(s.WerkRij[std::size_t(6 + d)]));
-  schrijf(8 * M + a * k, y0 + 8 * R, int(s.WerkRij[std::size_t(a)]));
-  schrijf(9 * M + 7 * k, y0 + 8 * R, s.AantalGedaan);
+  return true;
+}
+
+void RiskTabelBij(Toestand& s) {
+  if (!RiskTel(s)) return;
+  const RiskMaten m = RiskLetter(s);
+  Canvas& c = s.PlaatjeBitmap.canvas();
+  SchrijfRiskTelling(s, c, m, s.HoogsteAd, s.HoogsteDik);
+  SchrijfRiskTotalen(s, c, m, s.HoogsteAd, s.HoogsteDik);
+}
+
+void TekenRiskTabel(Toestand& s) {
+  const RiskMaten m = RiskLetter(s);
+  Canvas& c = s.PlaatjeBitmap.canvas();
+  for (int a = 1; a <= 6; ++a)
+    for (int d = 1; d <= 6; ++d)
+      if (s.RiskTabel[std::size_t(a)][std::size_t(d)] > 0) SchrijfRiskTelling(s, c, m, a, d);
+  for (int i = 1; i <= 6; ++i) {
+    if (s.WerkRij[std::size_t(6 + i)] > 0)
+      SchrijfRiskCel(c, m, 9 * m.M + 7 * m.k, m.y0 + i * m.R, int(s.WerkRij[std::size_t(6 + i)]), clMaroon);
+    if (s.WerkRij[std::size_t(i)] > 0)
+      SchrijfRiskCel(c, m, 8 * m.M + i * m.k, m.y0 + 8 * m.R, int(s.WerkRij[std::size_t(i)]), clMaroon);
+  }
+  SchrijfRiskCel(c, m, 9 * m.M + 7 * m.k, m.y0 + 8 * m.R, s.AantalGedaan, clMaroon);
 }
 
 void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {

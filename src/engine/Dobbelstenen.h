@@ -20,5 +20,9 @@ QString PokerNaam(int klasse);
 // the two totals and AantalGedaan into the cross table on PlaatjeBitmap. Call it after
 // AantalGedaan has grown for the run.
 void RiskTabelBij(Toestand& s);
+// The counting half of RiskTabelBij, writing nothing; false when the run has no highest dice.
+bool RiskTel(Toestand& s);
+// Writes every counted cell and total of the cross table, as runs of RiskTabelBij would have.
+void TekenRiskTabel(Toestand& s);
 
 }  // namespace vorn

@@ -9,6 +9,7 @@
 #include "Staafdiagram.h"
 #include "Tekenen.h"
 
+#include <QElapsedTimer>
 #include <cmath>
 
 namespace vorn {
@@ -19,7 +20,12 @@ void Blauw(Toestand& s, const QString& tekst, double rij, double grootte = 1) {
   SchrijfTekst(s, tekst, clBlue, false, s.Marge, rij, grootte, &s.TekstBitmap);
 }
 
-bool Hertekenen(const Toestand& s) { return s.AantalGedaan % 10 == 0 || s.AantalGedaan >= s.AantalGevraagd; }
+bool Hertekenen(const Toestand& s, bool tekenen) {
+  return (tekenen && s.AantalGedaan % 10 == 0) || s.AantalGedaan >= s.AantalGevraagd;
+}
+
+// A screen shows a new picture at most once a frame; charts drawn more often are never seen.
+constexpr qint64 BeeldMs = 16;
 
 }  // namespace
 
@@ -48,23 +54,19 @@ void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString
   }
 }
 
-void AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm) {
+bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm, bool tekenen) {
   const KaleUitkomst uit = KaleRun(s, inst);
   if (uit.Categorie < 0) {  // not an experiment with runs: nothing can ever complete it
     s.AantalGedaan = s.AantalGevraagd;
-    return;
+    return false;
   }
   TelIn(s.Diagram1, uit.Categorie);
   if (s.SimulatieNr == 9) TelIn(s.Diagram2, uit.Categorie2);
   ++s.AantalGedaan;
-  if (s.SimulatieNr == 2) {
-    // An empty text sets the picture side's font for the Risk table.
-    SchrijfTekst(s, QString(), clBlack, false, 0, 0, 0.9, &s.PlaatjeBitmap);
-    s.PlaatjeBitmap.canvas().Brush.Color = clBtnFace;
-    s.PlaatjeBitmap.canvas().Brush.Style = BrushStyle::Solid;
-    RiskTabelBij(s);
-  }
-  if (!Hertekenen(s)) return;
+  // The Risk cross table is counted every run but written only with the chart, all at once.
+  if (s.SimulatieNr == 2) RiskTel(s);
+  if (!Hertekenen(s, tekenen)) return false;
+  if (s.SimulatieNr == 2) TekenRiskTabel(s);
   switch (s.SimulatieNr) {
     case 6:
     case 7:
@@ -81,6 +83,7 @@ void AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm)
       if (scherm.ToonPlaatje) scherm.ToonPlaatje();
       break;
   }
+  return true;
 }
 
 void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm) {
@@ -100,8 +103,11 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   SchrijfSerieInformatie(s, inst, riskItem);
   if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
+  QElapsedTimer klok;
+  klok.start();
+  qint64 getekend = -BeeldMs;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
-    AfmaakRun(s, inst, scherm);
+    if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
   }
 }

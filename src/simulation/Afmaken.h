@@ -25,9 +25,10 @@ QString RiskDik(const QString& item);
 // them for experiments 1 to 5 (the Galton board is drawn again by the finish only).
 void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem);
 
-// One run of the accelerated finish: draw, count, and every tenth run (and the last) the chart
-// again. Returns whether a chart was drawn, and so which bitmap changed through `scherm`.
-void AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm);
+// One run of the accelerated finish: draw, count, and after every tenth run (when `tekenen`
+// allows it) and after the last one the chart again, handed to the screen. Returns whether
+// the chart was drawn.
+bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm, bool tekenen = true);
 
 // Steps 2 to 6 of the accelerated finish: recount, "Even afmaken !", then runs until the series
 // is complete or Afmaken is cleared (Einde), letting the message loop run in between.

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTimer>
 #include <QToolButton>
 
 #include "Canvas.h"
@@ -14,15 +15,37 @@ namespace vorn {
 
 VerfVak::VerfVak(QWidget* ouder) : QWidget(ouder) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
+namespace {
+constexpr qint64 BeeldMs = 16;  // one frame of a 60 Hz screen
+}
+
 void VerfVak::Toon(const Bitmap& bron) {
-  beeld_ = bron.Beeld();
-  update();
+  bron_ = &bron;
+  if (gepland_) return;
+  const qint64 sinds = laatst_.isValid() ? laatst_.elapsed() : BeeldMs;
+  if (sinds >= BeeldMs) {
+    laatst_.start();
+    update();
+    return;
+  }
+  gepland_ = true;
+  QTimer::singleShot(BeeldMs - sinds, this, [this] {
+    gepland_ = false;
+    laatst_.start();
+    update();
+  });
+}
+
+const QImage& VerfVak::Beeld() const {
+  static const QImage leeg;
+  return bron_ ? bron_->Beeld() : leeg;
 }
 
 void VerfVak::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  if (beeld_.width() < width() || beeld_.height() < height()) p.fillRect(rect(), palette().window());
-  if (!beeld_.isNull()) p.drawImage(0, 0, beeld_);
+  const QImage& beeld = Beeld();
+  if (beeld.width() < width() || beeld.height() < height()) p.fillRect(rect(), palette().window());
+  if (!beeld.isNull()) p.drawImage(0, 0, beeld);
 }
 
 OpNeerKnop::OpNeerKnop(QWidget* ouder) : QWidget(ouder), Op(new QToolButton(this)), Neer(new QToolButton(this)) {

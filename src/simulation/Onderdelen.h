@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -15,19 +16,23 @@ namespace vorn {
 
 class Bitmap;
 
-// A paint box: shows the copy of a work bitmap it was last given.
+// A paint box: shows the work bitmap it was last given, at (0, 0).
 class VerfVak : public QWidget {
  public:
   explicit VerfVak(QWidget* ouder);
-  // Copies the bitmap onto the box at (0, 0).
+  // Puts the bitmap on the screen. The work bitmaps live as long as the window, so the box keeps
+  // a reference instead of a copy, and repaints at most once a frame: the accelerated finish
+  // hands over a new chart every tenth run, far more often than a screen can show.
   void Toon(const Bitmap& bron);
-  const QImage& Beeld() const { return beeld_; }
+  const QImage& Beeld() const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QImage beeld_;
+  const Bitmap* bron_ = nullptr;
+  QElapsedTimer laatst_;
+  bool gepland_ = false;
 };
 
 // A small up-down button: two arrow buttons, one above the other.
