@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
       vorn::VornForm& f = *p.SimulatieVenster;
       if (klaar) {
         f.StartButtonClick();
-        f.FinishButtonClick();
+        if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once
         for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
       }
       QApplication::processEvents();
