@@ -9,9 +9,9 @@
 namespace vorn::plaatjes {
 
 QImage TekenInfo() {
-  QImage beeld(64, 64, QImage::Format_RGB32);
-  // The button face around the disc, so the glyph sits on its button without a box.
-  beeld.fill(Zilver);
+  QImage beeld(64, 64, QImage::Format_ARGB32_Premultiplied);
+  // See-through around the disc: a button face is shaded, so no one colour would match it.
+  beeld.fill(Qt::transparent);
   QPainter p(&beeld);
   p.setRenderHint(QPainter::Antialiasing, true);
 

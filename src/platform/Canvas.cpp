@@ -230,6 +230,9 @@ void Bitmap::ZetGrootte(int breedte, int hoogte) {
   beeld_.fill(Qt::white);
 }
 
-void Bitmap::Laad(const QImage& beeld) { beeld_ = beeld.convertToFormat(QImage::Format_RGB32); }
+// A picture with see-through parts (the help glyph) keeps them, so its button face shows through.
+void Bitmap::Laad(const QImage& beeld) {
+  beeld_ = beeld.convertToFormat(beeld.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+}
 
 }  // namespace vorn

@@ -131,7 +131,7 @@ class Bitmap {
   bool Empty() const { return beeld_.isNull(); }
   // New size; the contents become white.
   void ZetGrootte(int breedte, int hoogte);
-  // Takes over a picture, converted to RGB32.
+  // Takes over a picture, converted to RGB32, or to ARGB32 when it has see-through parts.
   void Laad(const QImage& beeld);
 
   Canvas& canvas() { return canvas_; }

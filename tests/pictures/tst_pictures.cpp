@@ -245,6 +245,15 @@ class TstPictures : public QObject {
     QVERIFY(Tel(doel, vak, clPurple) > zijde * zijde / 10);  // big enough to tell the colours apart
   }
 
+  // A button face is shaded: the glyph's corners must let it show, not paint a grey box on it.
+  void hulpGlyphIsDoorzichtigRondDeSchijf() {
+    const QImage info = BronPlaatje(QStringLiteral("info"));
+    const int r = info.width() - 1, o = info.height() - 1;
+    for (const QPoint hoek : {QPoint(0, 0), QPoint(r, 0), QPoint(0, o), QPoint(r, o), QPoint(4, 4)})
+      QCOMPARE(qAlpha(info.pixel(hoek)), 0);
+    QCOMPARE(qAlpha(info.pixel(info.width() / 2, info.height() / 2)), 255);
+  }
+
   // The information screen merges the logo with the button face (AND); it must stay a picture.
   void logoOverleeftKnopKleur() {
     const QImage logo = BronPlaatje(QStringLiteral("logo")).convertToFormat(QImage::Format_RGB32);

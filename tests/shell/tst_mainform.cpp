@@ -90,6 +90,9 @@ class TestMainForm : public QObject {
     QCOMPARE(p.MainForm->ProgNaamLabel->text(), QStringLiteral("Vorn & Simulatie"));
     QVERIFY(s.ResLib);
     QVERIFY(!p.MainForm->HelpButton->icon().isNull());
+    // The glyph keeps its see-through corners on the button.
+    const QImage glyph = p.MainForm->HelpButton->icon().pixmap(p.MainForm->HelpButton->iconSize()).toImage();
+    QCOMPARE(qAlpha(glyph.pixel(0, 0)), 0);
     QCOMPARE(p.MainForm->ZalMetLogo->pixmap().size(), p.MainForm->LogoPanel->size());
   }
 
@@ -150,15 +153,36 @@ class TestMainForm : public QObject {
     QVERIFY(!p.Uitleg->EindButton->isHidden());
     QCOMPARE(s.HelpModus, 0);
 
+  }
+
+  void everyPartOfTheInformationPanelOpensTheProgramInformation_data() {
+    QTest::addColumn<QString>("naam");
+    for (const char* naam : {"ZalMetLogo", "ProgInfoPanel", "ProgNaamLabel", "Label1", "VersieLabel", "DatumLabel"})
+      QTest::newRow(naam) << QString::fromLatin1(naam);
+  }
+  void everyPartOfTheInformationPanelOpensTheProgramInformation() {
+    QFETCH(QString, naam);
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    s.HelpModus = 0;
+    QWidget* onderdeel = p.MainForm->findChild<QWidget*>(naam);
+    QVERIFY(onderdeel);
     bool paneel = false;
     QTimer::singleShot(0, [&] {
       QCOMPARE(s.SimulatieNr, -1);
+      QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
       paneel = p.Uitleg->HelpPanel->isVisible() && !p.MainForm->isVisible();
       p.Uitleg->EindButton->click();
     });
-    QTest::mouseClick(p.MainForm->ProgNaamLabel, Qt::LeftButton);
+    QTest::mouseClick(onderdeel, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY(paneel);
     QVERIFY(p.MainForm->isVisible());
+    // The information leaves the help mode and the Einde button as they were.
+    QCOMPARE(s.HelpModus, 0);
+    QVERIFY(!p.Uitleg->EindButton->isHidden());
   }
 
   void hintReachesTheStatusLine() {
@@ -166,7 +190,9 @@ class TestMainForm : public QObject {
     Toestand s;
     Programma p(s);
     p.MainForm->FormActivate();
-    ToonHintVan(p.MainForm->Button[3]);
+    // The pointer entering a button without a hint of its own shows the window's hint.
+    QEvent binnen(QEvent::Enter);
+    QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);
     QCOMPARE(p.MainForm->StatusBalk->text(), QStringLiteral("Druk op één van de knoppen !"));
   }
 
@@ -189,6 +215,24 @@ class TestMainForm : public QObject {
     Toestand s;
     Programma p(s);
     QVERIFY(!s.ResLib);
+    QCOMPARE(berichten, QStringList{QStringLiteral("ERROR bij lezen van DLL")});
+  }
+
+  // Without pictures the program says so and ends: the menu is never shown and the
+  // message loop never runs.
+  void programEndsWithoutThePictureBundle() {
+    ZetScherm(SchermMaten{640, 480, {}});
+    ZetBundelNaam(QStringLiteral("bestaat-niet.rcc"));
+    bool lusGedraaid = false;
+    QTimer wacht;
+    wacht.setSingleShot(true);
+    connect(&wacht, &QTimer::timeout, [&] {
+      lusGedraaid = true;
+      QCoreApplication::quit();
+    });
+    wacht.start(0);
+    QVERIFY(StartProgramma(*qApp) != 0);
+    QVERIFY(!lusGedraaid);
     QCOMPARE(berichten, QStringList{QStringLiteral("ERROR bij lezen van DLL")});
   }
 
