@@ -1,9 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cellen.h"
 
+#include <algorithm>
+
 #include "Staafdiagram.h"
 
 namespace vorn {
+
+double InhoudSchaal(const Toestand& s) {
+  if (s.SchermHoogte <= 0) return s.Schaal;
+  return std::min(s.Schaal, s.SchermHoogte / 480.0);
+}
 
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w) {
   doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel);

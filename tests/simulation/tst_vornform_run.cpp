@@ -195,6 +195,51 @@ class TestVornFormRun : public QObject {
     loopAf(3);
   }
 
+  void diceAreColouredOnEveryScreen_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<int>("nr");
+    for (const QSize& scherm : {QSize(1024, 768), QSize(1920, 1080), QSize(1366, 768), QSize(1280, 1024)})
+      for (int nr : {1, 2, 8})
+        QTest::newRow(qPrintable(QStringLiteral("%1 at %2 x %3").arg(nr).arg(scherm.width()).arg(scherm.height())))
+            << scherm.width() << scherm.height() << nr;
+  }
+  // On a wide screen the window is fitted by its height, so the dice are smaller than Schaal
+  // says: a fill seeded by Schaal missed them and left them white.
+  void diceAreColouredOnEveryScreen() {
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    QFETCH(int, nr);
+    Venster v(breedte, hoogte);
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    if (nr == 1) f.SteenEdit->setValue(3);
+    if (nr == 2) f.RiskBox->ZetItemIndex(2);
+    f.QuickImageClick();
+    f.StartButtonClick();
+    const Toestand& s = v.s;
+    const int W = s.TekstBitmap.Width(), H = s.TekstBitmap.Height(), M = s.Marge, R = s.RegelHoogte;
+    for (int run = 0; run < 3; ++run) {
+      if (run > 0) f.KlokTimer();
+      const int kleurRun = s.AantalGedaan - 1;
+      // A point of the white body that no pip covers, in the die of side w at (x, y).
+      auto romp = [&](int x, int y, int w) { return s.TekstBitmap.canvas().Pixel(x + w / 2, y + w * 15 / 100); };
+      if (nr == 1) {
+        const int w = (H - 5 * M - 2 * R) / 3;
+        for (int i = 0; i < 3; ++i)
+          QCOMPARE(romp(M, M + i * (w + M), w), s.Kleuren[std::size_t((kleurRun + i) % 5)]);
+      } else if (nr == 2) {
+        const int w = (W - 4 * M) / 3;
+        for (int i = 0; i < 3; ++i) QCOMPARE(romp(M + i * (w + M), Rond(1.75 * R) + M, w), clAqua);
+        for (int j = 0; j < 2; ++j) QCOMPARE(romp(M + j * (w + M), M + w + 4 * R, w), clYellow);
+      } else {
+        const int w = (H - 6 * M - 4 * R) / 5;
+        for (int i = 0; i < 5; ++i)
+          QCOMPARE(romp((W - w) / 2, M + i * (w + M), w), s.Kleuren[std::size_t((kleurRun + i) % 5)]);
+      }
+    }
+  }
+
   void lottoSeriesChecksThePupilsNumbers() {
     Venster v;
     v.Kies(7);
