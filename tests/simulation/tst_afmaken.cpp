@@ -4,6 +4,7 @@
 #include "Toestand.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -172,6 +173,43 @@ class TestAfmaken : public QObject {
     const QString item = QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen");
     QCOMPARE(RiskAd(item), QStringLiteral("Ad 3 dobbelstenen"));
     QCOMPARE(RiskDik(item), QStringLiteral("Dik 2 dobbelstenen"));
+  }
+
+  // Lotto 4 of 10 with the pupil's numbers taken from the balls a fixed seed draws: the finish
+  // counts k − 1 right plus the extra ball as the second prize, after the first prize.
+  void lottoCategoryOfARun_data() {
+    QTest::addColumn<QList<int>>("gekozenBallen");  // positions among the k + 1 drawn balls
+    QTest::addColumn<int>("categorie");
+    QTest::newRow("three of the four and the extra ball: second prize") << QList<int>{1, 2, 4, 5} << 5;
+    QTest::newRow("the extra ball and the other three of the four") << QList<int>{2, 3, 4, 5} << 5;
+    QTest::newRow("all four: first prize") << QList<int>{1, 2, 3, 4} << 4;
+    QTest::newRow("three of the four, extra ball not chosen") << QList<int>{1, 3, 4} << 3;
+    QTest::newRow("two of the four and the extra ball") << QList<int>{1, 2, 5} << 2;
+  }
+  void lottoCategoryOfARun() {
+    QFETCH(QList<int>, gekozenBallen);
+    QFETCH(int, categorie);
+    constexpr int k = 4;
+    Toestand s;
+    s.SimulatieNr = 7;
+    s.KopVornWaarde = k;
+    s.Generator.Seed = 123457u;
+    Instellingen inst;
+    inst.SteenWaarde = 10;
+    KaleRun(s, inst);
+    std::vector<std::uint32_t> ballen(s.WerkRij.begin() + 1, s.WerkRij.begin() + k + 2);
+    for (int i : gekozenBallen) inst.LottoGekozen[ballen[std::size_t(i - 1)]] = true;
+    // One ball more that was not drawn, so that the ticket has k numbers where it has fewer.
+    for (int b = 1; std::count(inst.LottoGekozen.begin(), inst.LottoGekozen.end(), true) < k; ++b)
+      if (std::find(ballen.begin(), ballen.end(), std::uint32_t(b)) == ballen.end()) inst.LottoGekozen[std::size_t(b)] = true;
+
+    s.Generator.Seed = 123457u;
+    s.Diagram1.Laag = 0;
+    s.Diagram1.Hoog = k + 1;
+    s.AantalGevraagd = 1000;
+    AfmaakRun(s, inst, SerieScherm{});
+    for (int c = 0; c <= k + 1; ++c) QCOMPARE(s.Diagram1.Waarde(c), c == categorie ? 1.0 : 0.0);
+    QCOMPARE(s.AantalGedaan, 1);
   }
 
   // 25000 compact runs from a fixed seed against the exact chances: an off-by-one in a draw

@@ -95,6 +95,24 @@ class TestVornFormAfmaken : public QObject {
     QCOMPARE(f.AantalEdit->value(), 10000);
   }
 
+  // The close box while the loop lets events through: the series still runs to its end on the
+  // hidden window and completes there, with nothing shown.
+  void closingDuringTheFinishCompletesHidden() {
+    Venster v;
+    v.f->show();
+    v.Kies(1);
+    VornForm& f = *v.f;
+    QTimer::singleShot(0, &f, [&f] { f.close(); });
+    StartEnAfmaken(f, v.s, 10000);
+    QVERIFY(!f.isVisible());
+    QCOMPARE(v.s.AantalGedaan, 10000);
+    QCOMPARE(Opgeteld(v.s.Diagram1), 10000);
+    QCOMPARE(v.s.Afmaken, 0);
+    QVERIFY(!f.Klok->isActive());
+    QVERIFY(f.SerieCompleet());
+    QVERIFY(v.berichten.isEmpty());
+  }
+
   void extraRunsAfterTheFinishKeepCounting() {
     Venster v;
     v.Kies(9);
