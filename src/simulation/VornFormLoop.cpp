@@ -120,6 +120,11 @@ void VornForm::StartButtonClick() {
 void VornForm::KlokTimer() {
   if (s_.SnelheidWissel && Klokstand.Tag <= 0) {
     ZetSnelheid(s_.SnelModus ? 0 : -1);
+    // The quick apples never redraw the crate, so it would keep the holes of the last slow run.
+    if (s_.SnelModus && s_.SimulatieNr == 9) {
+      TekenKrat(s_, LeesInstellingen(), false);
+      FormPaint();
+    }
     return;
   }
   if (s_.Afmaken && Klokstand.Tag <= 0) {

@@ -285,6 +285,34 @@ class TestVornFormRun : public QObject {
     QCOMPARE(v.s.AantalGedaan, gedaan + 1);
   }
 
+  // A slow apples run takes its sample out of the crate picture; the quick form leaves the
+  // picture alone, so the switch itself must put the apples back.
+  void applesAreBackInTheCrateAfterASwitchToQuick() {
+    Venster v;
+    v.Kies(9);
+    VornForm& f = *v.f;
+    f.StartButtonClick();
+    TotEindeRun(f);
+    const Toestand& s = v.s;
+    const int M = s.Marge, R = s.RegelHoogte, a = (s.PlaatjeBitmap.Height() - 6 * M - 6 * R) / 10;
+    // The button face is silver while the program runs.
+    const auto leeg = [&] {
+      int gaten = 0;
+      for (int r = 1; r <= f.SteenEdit->value(); ++r) {
+        const int x = ((r - 1) % 10) * a + 3 * M, y = (9 - (r - 1) / 10) * a + 3 * M + 3 * R;
+        gaten += s.PlaatjeBitmap.canvas().Pixel(x + a / 2, y + a / 2) == clSilver;
+      }
+      return gaten;
+    };
+    QVERIFY(leeg() > 0);  // the sample without replacement is out of the crate
+    f.QuickButtonClick();
+    f.KlokTimer();
+    QVERIFY(f.QuickRadio->isChecked());
+    QCOMPARE(leeg(), 0);
+    for (int i = 0; i < 3; ++i) f.KlokTimer();
+    QCOMPARE(leeg(), 0);
+  }
+
   void slowButtonDuringQuickRunsSwitchesAtTheNextTick() {
     Venster v;
     v.Kies(5);
