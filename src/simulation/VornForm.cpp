@@ -161,6 +161,9 @@ void VornForm::FormActivate() {
   s_.Afmaken = 0;
   s_.SnelheidWissel = 0;
   s_.Generator.Randomize();
+  // Shown again by the closing explanation screen: the help or theory button that opened it
+  // redraws the settings screen itself and keeps what the pupil set.
+  if (uitlegOpen_) return;
   s_.SerieGestart = 0;
   ToonInstellingen(this);
 }

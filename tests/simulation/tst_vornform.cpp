@@ -445,6 +445,51 @@ class TestVornForm : public QObject {
     QVERIFY(v.Zichtbaar(v.f->KeuzePanel));
   }
 
+  void returningFromTheExplanationScreenKeepsTheSettings_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<bool>("theorie");
+    for (int nr : {3, 7, 9}) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 help").arg(nr))) << nr << false;
+      QTest::newRow(qPrintable(QStringLiteral("%1 theory").arg(nr))) << nr << true;
+    }
+  }
+  // The explanation screen hides the window and shows it again, which activates it once more;
+  // that visit must not cost the pupil his settings. Only the main menu's activation resets them.
+  void returningFromTheExplanationScreenKeepsTheSettings() {
+    QFETCH(int, nr);
+    QFETCH(bool, theorie);
+    Venster v;
+    Uitleg uitleg(v.f.get());
+    v.f->ZetUitlegOpener([&](const QString&) {
+      QTimer::singleShot(0, &uitleg, &QDialog::accept);
+      uitleg.exec();
+    });
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    f.show();
+    f.SteenEdit->setValue(f.SteenEdit->minimum() + 2);
+    f.SteenEditExit();
+    f.KopVornSpinButtonDownClick();
+    f.PakAantal->setValue(3);
+    f.AantalEdit->setValue(1200);
+    f.QuickImageClick();
+    const int steen = f.SteenEdit->value(), pak = f.PakAantal->value();
+    const QString kopVorn = f.KopVornEdit->text();
+    const std::vector<int> lotto = f.LottoGetallen();
+    theorie ? f.TheorieButtonClick() : f.HelpButtonClick();
+    QVERIFY(f.isVisible());
+    QCOMPARE(f.SteenEdit->value(), steen);
+    QCOMPARE(f.KopVornEdit->text(), kopVorn);
+    QCOMPARE(f.PakAantal->value(), pak);
+    QCOMPARE(f.AantalEdit->value(), 1200);
+    QVERIFY(f.QuickRadio->isChecked());
+    QCOMPARE(f.LottoGetallen(), lotto);
+    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    v.Kies(nr);
+    QCOMPARE(f.AantalEdit->value(), 500);
+    QVERIFY(f.SlowRadio->isChecked());
+  }
+
   // The explanation screen hides the window behind it while it is open and shows it again when it
   // closes; the window must still be open then, back on its settings screen.
   void windowStaysOpenBehindTheExplanationScreen() {
