@@ -2,7 +2,11 @@
 // Renders the main menu, and optionally the simulation window of one experiment, on an
 // offscreen screen of the given size:
 //   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png [klaar]]
-// With "klaar" the window shows a finished series of the default settings.
+// With "klaar" the window shows a finished series of the default settings; "info" in place of
+// the experiment renders the program information of the explanation screen instead.
+// With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
+// venster.png with "%1" replaced by i (for instance frame%1.png).
+#include "HelpScherm.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -10,6 +14,8 @@
 #include "VornMainForm.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -27,12 +33,34 @@ int main(int argc, char* argv[]) {
   p.MainForm->FormActivate();
   QApplication::processEvents();
   p.MainForm->grab().save(QString::fromLocal8Bit(argv[3]));
-  if (argc >= 6) {
+  if (argc >= 6 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("info")) {
+    const QString pad = QString::fromLocal8Bit(argv[5]);
+    QTimer::singleShot(0, [&] {
+      QApplication::processEvents();
+      p.Uitleg->grab().save(pad);
+      p.Uitleg->reject();
+    });
+    QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
+    QApplication::sendEvent(p.MainForm->ProgNaamLabel, &los);
+  } else if (argc >= 6) {
     const int nr = std::atoi(argv[4]);
     const QString pad = QString::fromLocal8Bit(argv[5]);
-    const bool klaar = argc >= 7 && QString::fromLocal8Bit(argv[6]) == QStringLiteral("klaar");
+    const QString soort = argc >= 7 ? QString::fromLocal8Bit(argv[6]) : QString();
+    const bool klaar = soort == QStringLiteral("klaar");
+    const int tikken = argc >= 8 ? std::atoi(argv[7]) : 0;
     QTimer::singleShot(0, [&] {
       vorn::VornForm& f = *p.SimulatieVenster;
+      if (soort == QStringLiteral("langzaam") || soort == QStringLiteral("snel")) {
+        if (soort == QStringLiteral("snel")) f.QuickImageClick();
+        f.StartButtonClick();
+        for (int i = 0; i <= tikken; ++i) {
+          if (i > 0) f.KlokTimer();
+          QApplication::processEvents();
+          p.SimulatieVenster->grab().save(pad.arg(i, 3, 10, QLatin1Char('0')));
+        }
+        p.SimulatieVenster->reject();
+        return;
+      }
       if (klaar) {
         f.StartButtonClick();
         if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once

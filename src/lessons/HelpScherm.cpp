@@ -23,6 +23,10 @@ QPlainTextEdit* MaakMemo(QWidget* ouder, const char* naam, const QRect& vak, con
   memo->setFrameStyle(QFrame::NoFrame);
   memo->setPlainText(regels.join(u'\n'));
   memo->setBackgroundRole(QPalette::Window);
+  // Lines wrap at the memo's width, and the text scales with the window, so it always fits:
+  // scroll bars would only clutter the panel.
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return memo;
 }
 
@@ -43,7 +47,7 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
   ProgramIcon->setGeometry(12, 12, 240, 208);
   ProgramMemo = MaakMemo(HelpPanel, "ProgramMemo", QRect(264, 12, 364, 208),
                          {QStringLiteral("Vorn & Simulatie"), QString(),
-                          QStringLiteral("Kansrekening om te zien en te proberen:"),
+                          QStringLiteral("Kansen om te zien en te proberen:"),
                           QStringLiteral("simulaties en uitleg."), QString(), QString()});
   Memo1 = MaakMemo(HelpPanel, "Memo1", QRect(12, 232, 616, 200),
                    {QStringLiteral("Kies in het hoofdmenu een van de elf vornen."),
@@ -86,6 +90,7 @@ void HelpScherm::FormCreate() {
   PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
   HelpPanel->setGeometry(0, 0, width(), StatusBalk->y() - 1);
+  Memo1->resize(Memo1->width(), HelpPanel->height() - 1 - Memo1->y());
   QStringList regels = ProgramMemo->toPlainText().split(u'\n');
   while (regels.size() < 6) regels << QString();
   regels[4] = QStringLiteral("Versie V2.0");

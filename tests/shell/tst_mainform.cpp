@@ -12,6 +12,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -183,6 +184,25 @@ class TestMainForm : public QObject {
     // The information leaves the help mode and the Einde button as they were.
     QCOMPARE(s.HelpModus, 0);
     QVERIFY(!p.Uitleg->EindButton->isHidden());
+  }
+
+  // The program information as the menu opens it: version and date on the memo's fifth and
+  // sixth lines, the second memo down to one pixel above the panel's bottom, on every screen.
+  void informationScreenFillsItsPanel_data() {
+    QTest::addColumn<QSize>("scherm");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+  }
+  void informationScreenFillsItsPanel() {
+    QFETCH(QSize, scherm);
+    ZetScherm(SchermMaten{scherm.width(), scherm.height(), {}});
+    Toestand s;
+    Programma p(s);
+    const QStringList regels = p.Uitleg->ProgramMemo->toPlainText().split(u'\n');
+    QVERIFY(regels.size() >= 6);
+    QCOMPARE(regels.mid(4, 2), (QStringList{QStringLiteral("Versie V2.0"), QStringLiteral("augustus 2003")}));
+    QCOMPARE(p.Uitleg->Memo1->geometry().bottom() + 1, p.Uitleg->HelpPanel->height() - 1);
+    QCOMPARE(p.Uitleg->HelpPanel->geometry().bottom() + 1, p.Uitleg->StatusBalk->y() - 1);
   }
 
   void hintReachesTheStatusLine() {
