@@ -103,12 +103,16 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   SchrijfSerieInformatie(s, inst, riskItem);
   if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
+  // Closing the window during the loop shows the main menu again, whose activation sets
+  // SimulatieNr to −1; the series on the hidden window is still finished as the experiment it is.
+  const int nr = s.SimulatieNr;
   QElapsedTimer klok;
   klok.start();
   qint64 getekend = -BeeldMs;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
+    s.SimulatieNr = nr;
   }
 }
 
