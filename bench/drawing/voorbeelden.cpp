@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a sample of every chart kind and of the Galton board into PNG files, at the scales
-// of a 1024 × 768 and a 1920 × 1080 screen, so that the drawings can be looked at.
+// of a 1024 × 768 and a 1920 × 1080 screen, so that the drawings can be looked at; with the
+// formulas of the lessons, and the coloured dice when vorn.rcc is in the working directory.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
 #include "Bronnen.h"
 #include "Galton.h"
+#include "Notatie.h"
 #include "Staafdiagram.h"
 #include "Voorbeeld.h"
 
@@ -211,6 +213,37 @@ void Teken(Toestand& s, const QString& map) {
     x += 3 * s.RegelHoogte;
   }
   Bewaar(t, map, QStringLiteral("tekst"), schaal);
+
+  // The five formulas of the lessons, each on its own row, continued by a text as a lesson does.
+  Leeg(s, t);
+  Canvas& c = t.canvas();
+  c.Font.Size = s.BasisTekstGrootte;
+  c.Font.Bold = false;
+  c.Brush.Style = BrushStyle::Clear;
+  const int r = s.RegelHoogte;
+  const auto verder = [&](int vx, int rij, const QString& tekst) {
+    c.Font.Color = clBlack;
+    c.TextOut(vx, rij * r, tekst);
+  };
+  verder(s.Marge, 2, QStringLiteral("P(7) ="));
+  verder(TekenBreuk(QStringLiteral("1"), QStringLiteral("36"), c, s.Marge + c.TextWidth(QStringLiteral("P(7) = ")),
+                    2 * r, clBlue),
+         2, QStringLiteral(" + ..."));
+  int fx = s.Marge;
+  TekenBreukMacht(fx, 6 * r, QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("4"), c, clBlue);
+  verder(fx, 6, QStringLiteral(" = 0,482"));
+  fx = s.Marge;
+  TekenBoven(fx, 10 * r, QStringLiteral("45"), QStringLiteral("6"), QStringLiteral("8145060"), c, clRed);
+  fx = s.Marge;
+  c.Font.Color = clBlack;
+  TekenWortel(fx, 15 * r, QStringLiteral("2,25"), clBlue, c);
+  verder(fx, 15, QStringLiteral(" = 1,5"));
+  fx = s.Marge;
+  TekenPhi(fx, 19 * r, Rond(s.Schaal), QStringLiteral("13,5 - 12"), QStringLiteral("2,68"), c, clBlue);
+  verder(fx, 19, QStringLiteral(" = 0,7123"));
+  fx = s.Marge;
+  TekenPhi(fx, 23 * r, Rond(s.Schaal), QStringLiteral("0,56"), QString(), c, clRed);
+  Bewaar(t, map, QStringLiteral("formules"), schaal);
 
   // The six dice of the sprite sheet in the run colours, when the picture bundle is at hand.
   if (!LaadBronnen() || BronPlaatje(QStringLiteral("vorn")).isNull()) return;
