@@ -55,7 +55,8 @@ double Dichtheid(double k) {
 
 QImage TekenLogo() {
   QImage beeld(238, 175, QImage::Format_RGB32);
-  beeld.fill(Wit);
+  // On the button face, not on a white card: the maker's line goes over the logo's lower edge.
+  beeld.fill(Zilver);
   QPainter p(&beeld);
   p.setRenderHint(QPainter::Antialiasing, true);
 

@@ -188,7 +188,8 @@ void VornMainForm::FormCreate() {
 
 void VornMainForm::TekenLogo() {
   const int pw = LogoPanel->width(), ph = LogoPanel->height();
-  ZalMetLogo->setGeometry(ZalMetLogo->x(), ZalMetLogo->y(), pw, ph);
+  // The picture has the panel's size; the image showing it stays inside the panel's frame.
+  ZalMetLogo->setGeometry(ZalMetLogo->x(), ZalMetLogo->y(), pw - 2 * ZalMetLogo->x(), ph - 2 * ZalMetLogo->y());
   Bitmap logo(pw, ph);
   logo.canvas().Brush.Color = clBtnFace;
   logo.canvas().FillRect(TRect{0, 0, pw, ph});

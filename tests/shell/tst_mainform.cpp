@@ -95,6 +95,8 @@ class TestMainForm : public QObject {
     const QImage glyph = p.MainForm->HelpButton->icon().pixmap(p.MainForm->HelpButton->iconSize()).toImage();
     QCOMPARE(qAlpha(glyph.pixel(0, 0)), 0);
     QCOMPARE(p.MainForm->ZalMetLogo->pixmap().size(), p.MainForm->LogoPanel->size());
+    // The logo leaves the panel's frame visible on every side.
+    QVERIFY(p.MainForm->LogoPanel->contentsRect().contains(p.MainForm->ZalMetLogo->geometry()));
   }
 
   void experimentButtonOpensSimulationWindow_data() {
