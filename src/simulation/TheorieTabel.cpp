@@ -224,6 +224,16 @@ void PasRijIn(QTableWidget* t, int rij, Canvas& c, int kolomBreedte) {
     while (c.TextWidth(CelTekst(t, k, rij)) > kolomBreedte && c.Font.Size > 1) --c.Font.Size;
 }
 
+// The apples' five rows stand in the band between the two final charts; rows in the full label
+// font would hide the upper chart's total and the lower one's caption.
+void PasTussenGrafieken(const Toestand& s, Canvas& c) {
+  const int M = s.Marge, R = s.RegelHoogte, th = s.TekstBitmap.Height();
+  if (R <= 0) return;  // no window laid out, so no charts to keep clear of
+  const int ruimte = ((th - 2 * M - 4 * R) / 2 + 2 * M + 4 * R) - ((th - 2 * M - 5 * R) / 2 + M) - M;
+  while (5 * (Rond(1.1 * c.TextHeight(QStringLiteral("AB"))) + TabelGridLijn) > ruimte && c.Font.Size > 1)
+    --c.Font.Size;
+}
+
 QFont NaarQFont(const TFont& f) {
   QFont font(f.Name);
   font.setPixelSize(std::max(1, f.PixelHoogte()));
@@ -266,6 +276,7 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   doek.Font.Color = clBlack;
   doek.Font.ZetPixelHoogte(o.LabelFontPixels);
   PasRijIn(t, 1, doek, kolomBreedte);
+  if (s.SimulatieNr == 9) PasTussenGrafieken(s, doek);
 
   if (s.SerieGestart != 0 && s.SimulatieNr != 9) {
     ZetAfmeting(t, kolommen, 3);

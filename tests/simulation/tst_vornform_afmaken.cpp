@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Onderdelen.h"
 #include "Venster.h"
 
 using namespace vorn;
@@ -74,6 +75,42 @@ class TestVornFormAfmaken : public QObject {
       QCOMPARE(v.s.Diagram1.Stap, 0.05);
     }
     QVERIFY(v.berichten.isEmpty());
+  }
+
+  // The result table stands clear of the final charts: above the one chart, or for the apples
+  // in the band between their two charts, on a small and a wide screen.
+  void resultTableLeavesTheChartsFree_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    for (const QSize scherm : {QSize(1024, 768), QSize(1920, 1080)})
+      for (int nr = 1; nr <= 9; ++nr)
+        QTest::newRow(qPrintable(QStringLiteral("experiment %1, %2 x %3").arg(nr).arg(scherm.width()).arg(scherm.height())))
+            << nr << scherm.width() << scherm.height();
+  }
+  void resultTableLeavesTheChartsFree() {
+    QFETCH(int, nr);
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    Venster v(breedte, hoogte);
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    StartEnAfmaken(f, v.s, 200);
+    QVERIFY(f.SerieCompleet());
+    // The table in the coordinates of the picture side, where the charts are drawn.
+    const QRect tabel = f.EindTabel->geometry().translated(-f.Plaatje->geometry().topLeft());
+    const int M = v.s.Marge, R = v.s.RegelHoogte, th = v.s.TekstBitmap.Height();
+    QVERIFY2(tabel.right() < f.width(), qPrintable(QString::number(tabel.right())));
+    if (nr == 2) {
+      QVERIFY(tabel.bottom() < f.Plaatje->height());
+    } else if (nr == 9) {
+      const int bovensteOnder = (th - 2 * M - 5 * R) / 2 + M, ondersteBoven = (th - 2 * M - 4 * R) / 2 + 2 * M + 4 * R;
+      QVERIFY2(tabel.top() >= bovensteOnder && tabel.bottom() < ondersteBoven,
+               qPrintable(QStringLiteral("table %1 to %2, charts end at %3 and start at %4")
+                              .arg(tabel.top()).arg(tabel.bottom()).arg(bovensteOnder).arg(ondersteBoven)));
+    } else {
+      QVERIFY2(tabel.bottom() < 2 * M + f.EindTabel->height(), qPrintable(QString::number(tabel.bottom())));
+    }
   }
 
   // A run the slow step had counted but the finish would otherwise count again.
