@@ -225,7 +225,8 @@ void VornMainForm::Indeling() {
                                       (StatusBalk->y() - ProgInfoPanel->y() - ProgInfoPanel->height() - GroupBox2->height()) / 2);
   ProgInfoPanel->move(width() - m - ProgInfoPanel->width(), ProgInfoPanel->y());
   GroupBox2->resize(width() - GroupBox2->x() - m, GroupBox2->height());
-  const int kolom = (GroupBox2->contentsRect().width() - 4 * m) / 3;
+  // A group box has no border outside its client area: its client width is its width.
+  const int kolom = (GroupBox2->width() - 4 * m) / 3;
   for (int tag = 1; tag <= 9; ++tag) Button[std::size_t(tag)]->resize(kolom, Button[std::size_t(tag)]->height());
   GroupBox1->resize(kolom, GroupBox1->height());
   for (int tag : {10, 11}) Button[std::size_t(tag)]->resize(kolom - 2 * m, Button[std::size_t(tag)]->height());

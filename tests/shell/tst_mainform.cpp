@@ -66,7 +66,7 @@ class TestMainForm : public QObject {
     QCOMPARE(f.StatusBalk->geometry().bottom(), schermHoogte - 1);
     QCOMPARE(f.HelpButton->geometry().right() + 1, breedte - marge);
     // Three columns of equal width with a margin between them.
-    const int kolom = (f.GroupBox2->contentsRect().width() - 4 * marge) / 3;
+    const int kolom = (f.GroupBox2->width() - 4 * marge) / 3;
     for (int tag = 1; tag <= 9; ++tag) QCOMPARE(f.Button[std::size_t(tag)]->width(), kolom);
     QCOMPARE(f.Button[1]->x(), marge);
     QCOMPARE(f.Button[5]->x(), marge + kolom + marge);
@@ -79,6 +79,39 @@ class TestMainForm : public QObject {
     QCOMPARE(f.GroupBox2->geometry().right() + 1, breedte - marge);
     QCOMPARE(f.ProgInfoPanel->geometry().right() + 1, breedte - marge);
     QVERIFY(berichten.isEmpty());
+  }
+
+  // Steps 18 to 20 worked out by hand from the design bounds, after scaling by the smaller
+  // ratio (positions and sizes truncated): the button box centred between the information
+  // panel and the status line, the panel a margin from the right, three columns.
+  void menuLayoutWorkedOutByHand_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<int>("boxTop");
+    QTest::addColumn<int>("paneelLinks");
+    QTest::addColumn<int>("kolom");
+    QTest::addColumn<int>("links2");
+    QTest::addColumn<int>("links3");
+    // 216 + (437 − 216 − 177) div 2; (628 − 32) div 3 = 198.
+    QTest::newRow("640x480") << 640 << 480 << 238 << 252 << 198 << 214 << 420;
+    // Scaled 738 : 480: panel 12 + 319, status line at 738 − 66, box 272 high:
+    // 331 + 69 div 2 = 365; box 1024 − 6 − 13 = 1005 wide: (1005 − 52) div 3 = 317.
+    QTest::newRow("1024x738") << 1024 << 738 << 365 << 427 << 317 << 343 << 673;
+  }
+  void menuLayoutWorkedOutByHand() {
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    ZetScherm(SchermMaten{breedte, hoogte, {}});
+    Toestand s;
+    Programma p(s);
+    VornMainForm& f = *p.MainForm;
+    QTEST(f.GroupBox2->y(), "boxTop");
+    QTEST(f.ProgInfoPanel->x(), "paneelLinks");
+    QTEST(f.Button[1]->width(), "kolom");
+    QTEST(f.GroupBox1->width(), "kolom");
+    QTEST(f.Button[5]->x(), "links2");
+    QTEST(f.Button[9]->x(), "links3");
+    QTEST(f.GroupBox1->x(), "links3");
   }
 
   void setsCaptionsAndPictures() {
