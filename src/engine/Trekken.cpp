@@ -20,13 +20,21 @@ std::uint32_t& Cel(Toestand& s, int i) { return s.WerkRij[std::size_t(i)]; }
 
 // Experiment 6: five portraits to a band, the teacher above the photo handed to him.
 struct PortretMaat {
-  int n, pw, hb;
+  int n, pw, hb, x0 = 0;
   PortretMaat(const Toestand& s, const Instellingen& inst)
       : n(Portretten(inst)),
         pw((s.PlaatjeBitmap.Width() - 6 * s.Marge) / 5),
-        hb((s.PlaatjeBitmap.Height() - 3 * s.RegelHoogte) / 2) {}
+        hb((s.PlaatjeBitmap.Height() - 3 * s.RegelHoogte) / 2) {
+    // On a picture side wider than high, portraits as wide as a fifth of it would run into the
+    // next band and the result line: they keep to the band's height, and the row is centred.
+    const int hoogstens = (hb - s.RegelHoogte - s.Marge) / 2;
+    if (pw > hoogstens) {
+      x0 = (s.PlaatjeBitmap.Width() - 6 * s.Marge - 5 * hoogstens) / 2;
+      pw = hoogstens;
+    }
+  }
   int Band(int i) const { return (i - 1) / 5; }
-  int X(const Toestand& s, int i) const { return s.Marge + ((i - 1) % 5) * (pw + s.Marge); }
+  int X(const Toestand& s, int i) const { return x0 + s.Marge + ((i - 1) % 5) * (pw + s.Marge); }
   int LeraarY(const Toestand& s, int i) const { return hb * Band(i) + 2 * s.RegelHoogte; }
   int BabyY(const Toestand& s, int i) const { return hb * Band(i) + 3 * s.RegelHoogte + pw; }
 };

@@ -240,6 +240,31 @@ class TestVornFormRun : public QObject {
     }
   }
 
+  void portraitsKeepToTheirBands_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::newRow("1024 x 768") << 1024 << 768;
+    QTest::newRow("1920 x 1080") << 1920 << 1080;
+    QTest::newRow("1366 x 768") << 1366 << 768;
+  }
+  // Ten portraits in two bands: the line between the bands and the frame at the foot stay
+  // whole, so no photo runs into the other band or off the picture.
+  void portraitsKeepToTheirBands() {
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    Venster v(breedte, hoogte);
+    v.Kies(6);
+    VornForm& f = *v.f;
+    f.SteenEdit->setValue(10);
+    f.QuickImageClick();
+    f.StartButtonClick();
+    const Bitmap& b = v.s.PlaatjeBitmap;
+    for (int x = 0; x < b.Width(); ++x) {
+      QCOMPARE(b.canvas().Pixel(x, b.Height() / 2), clBlack);
+      QCOMPARE(b.canvas().Pixel(x, b.Height() - 1), clBlack);
+    }
+  }
+
   void lottoSeriesChecksThePupilsNumbers() {
     Venster v;
     v.Kies(7);
