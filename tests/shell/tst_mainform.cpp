@@ -153,6 +153,7 @@ class TestMainForm : public QObject {
     ZetScherm(SchermMaten{1024, 768, 738});
     Toestand s;
     Programma p(s);
+    QCOMPARE(s.SimulatieNr, 0);  // until the menu is activated
     p.MainForm->show();
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
@@ -247,6 +248,24 @@ class TestMainForm : public QObject {
     p.MainForm->FormActivate();
     // The pointer entering a button without a hint of its own shows the window's hint.
     QEvent binnen(QEvent::Enter);
+    QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);
+    QCOMPARE(p.MainForm->StatusBalk->text(), QStringLiteral("Druk op één van de knoppen !"));
+
+    // While the simulation window is active its hints stay out of the menu's status line;
+    // back in the menu, the menu's handler takes over again.
+    p.MainForm->show();
+    QString menuTijdensSimulatie = QStringLiteral("niet gezien");
+    QTimer::singleShot(0, [&] {
+      p.MainForm->StatusBalk->clear();
+      QEvent daar(QEvent::Enter);
+      QCoreApplication::sendEvent(p.SimulatieVenster->EindButton, &daar);
+      menuTijdensSimulatie = p.MainForm->StatusBalk->text();
+      p.SimulatieVenster->EindButton->click();
+    });
+    p.MainForm->Button[1]->click();
+    QCOMPARE(menuTijdensSimulatie, QString());
+    p.MainForm->StatusBalk->clear();
+    p.MainForm->FormActivate();
     QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);
     QCOMPARE(p.MainForm->StatusBalk->text(), QStringLiteral("Druk op één van de knoppen !"));
   }
