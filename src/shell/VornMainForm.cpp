@@ -195,7 +195,9 @@ void VornMainForm::TekenLogo() {
   logo.canvas().FillRect(TRect{0, 0, pw, ph});
   if (!s_.HulpBitmap.Empty()) {
     const int h = int(std::nearbyint(double(s_.HulpBitmap.Height()) / s_.HulpBitmap.Width() * pw));
-    logo.canvas().StretchDraw(TRect{0, 0, pw, h}, s_.HulpBitmap.Beeld());
+    // Smoothly scaled first: a plain stretch leaves the dice's pips ragged at odd scales.
+    const QImage glad = s_.HulpBitmap.Beeld().scaled(pw, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    logo.canvas().StretchDraw(TRect{0, 0, pw, h}, glad);
   }
   // The maker's line at the largest size that fits the logo's width.
   Canvas& c = logo.canvas();
