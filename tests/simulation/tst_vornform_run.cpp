@@ -226,8 +226,7 @@ class TestVornFormRun : public QObject {
       auto romp = [&](int x, int y, int w) { return s.TekstBitmap.canvas().Pixel(x + w / 2, y + w * 15 / 100); };
       if (nr == 1) {
         const int w = (H - 5 * M - 2 * R) / 3;
-        for (int i = 0; i < 3; ++i)
-          QCOMPARE(romp(M, M + i * (w + M), w), s.Kleuren[std::size_t((kleurRun + i) % 5)]);
+        for (int i = 0; i < 3; ++i) QCOMPARE(romp(M, M + i * (w + M), w), s.Kleuren[std::size_t((kleurRun + i) % 5)]);
       } else if (nr == 2) {
         const int w = (W - 4 * M) / 3;
         for (int i = 0; i < 3; ++i) QCOMPARE(romp(M + i * (w + M), Rond(1.75 * R) + M, w), clAqua);
