@@ -4,10 +4,8 @@
 #include "Functies.h"
 #include "Getallen.h"
 #include "Kleur.h"
+#include "TabelRaster.h"
 
-#include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -21,53 +19,6 @@ namespace {
 QString F4(double v) { return VasteNotatie(v, 4, 4, DecimaalTeken()); }
 QString F6(double v) { return VasteNotatie(v, 6, 6, DecimaalTeken()); }
 QString Heel(int i) { return QString::number(i); }
-
-// Draws a cell as a string grid does: its text 2 pixels in, never elided, and the
-// fixed cells raised like buttons. Qt's own item painting pads and elides the
-// blank-framed texts that were fitted to the column width.
-class CelTekenaar : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
-    const QRect vak = optie.rect;
-    p->save();
-    p->setClipRect(vak);
-    p->fillRect(vak, index.data(Qt::BackgroundRole).value<QBrush>());
-    if (index.row() == 0 || index.column() == 0) {
-      p->setPen(Qt::white);
-      p->drawLine(vak.topLeft(), vak.topRight());
-      p->drawLine(vak.topLeft(), vak.bottomLeft());
-      p->setPen(QColor(128, 128, 128));
-      p->drawLine(vak.bottomLeft(), vak.bottomRight());
-      p->drawLine(vak.topRight(), vak.bottomRight());
-    }
-    p->setFont(optie.font);
-    p->setPen(Qt::black);
-    p->drawText(vak.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                index.data(Qt::DisplayRole).toString());
-    p->restore();
-  }
-};
-
-void RichtTabelIn(QTableWidget* t) {
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
-  // Without this Qt keeps every section at least a font height or so wide.
-  t->horizontalHeader()->setMinimumSectionSize(1);
-  t->verticalHeader()->setMinimumSectionSize(1);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setFrameShape(QFrame::NoFrame);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
-  t->setFocusPolicy(Qt::NoFocus);
-  t->setShowGrid(true);
-  t->setWordWrap(false);
-  if (!dynamic_cast<CelTekenaar*>(t->itemDelegate())) t->setItemDelegate(new CelTekenaar(t));
-}
 
 // The grid grows to the given size; every new cell is an item, fixed cells in button face.
 void ZetAfmeting(QTableWidget* t, int kolommen, int rijen) {
@@ -83,7 +34,7 @@ void ZetAfmeting(QTableWidget* t, int kolommen, int rijen) {
     }
 }
 
-void Cel(QTableWidget* t, int kolom, int rij, const QString& tekst) { t->item(rij, kolom)->setText(tekst); }
+void Cel(QTableWidget* t, int kolom, int rij, const QString& tekst) { ZetRasterCel(t, kolom, rij, tekst); }
 QString CelTekst(const QTableWidget* t, int kolom, int rij) { return t->item(rij, kolom)->text(); }
 
 // A relative frequency; with no run counted (a lesson's table before any series) it stays empty.
@@ -234,18 +185,10 @@ void PasTussenGrafieken(const Toestand& s, Canvas& c) {
     --c.Font.Size;
 }
 
-QFont NaarQFont(const TFont& f) {
-  QFont font(f.Name);
-  font.setPixelSize(std::max(1, f.PixelHoogte()));
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  return font;
-}
-
 }  // namespace
 
 void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, const TabelOmgeving& o) {
-  RichtTabelIn(t);
+  RichtRasterIn(t, true);
   t->setRowCount(0);
   t->setColumnCount(0);
   ZetAfmeting(t, 1, 2);
@@ -271,10 +214,7 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   const int kolomBreedte = (breedte - (kolommen - 1) * TabelGridLijn) / kolommen;
 
   Canvas& doek = s.TekstBitmap.canvas();
-  doek.Font = TFont{};
-  doek.Font.Name = QStringLiteral("Arial");
-  doek.Font.Color = clBlack;
-  doek.Font.ZetPixelHoogte(o.LabelFontPixels);
+  ZetLabelFont(doek, o.LabelFontPixels);
   PasRijIn(t, 1, doek, kolomBreedte);
   if (s.SimulatieNr == 9) PasTussenGrafieken(s, doek);
 
@@ -293,7 +233,7 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   }
 
   const int rijHoogte = Rond(1.1 * doek.TextHeight(QStringLiteral("AB")));
-  t->setFont(NaarQFont(doek.Font));
+  t->setFont(RasterFont(doek.Font));
   for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, kolomBreedte + TabelGridLijn);
   for (int r = 0; r < t->rowCount(); ++r) t->setRowHeight(r, rijHoogte + TabelGridLijn);
   const int hoogte = (rijHoogte + TabelGridLijn) * t->rowCount();

@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VergelijkTabel.h"
 
-#include <QHeaderView>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +9,7 @@
 #include "Functies.h"
 #include "Getallen.h"
 #include "Kleur.h"
+#include "TabelRaster.h"
 #include "TheorieTabel.h"
 #include "Toestand.h"
 #include "Vergelijk.h"
@@ -99,54 +97,7 @@ QString TabelKans4(double kans, QChar scheiding) { return VasteNotatie(std::max(
 
 namespace {
 
-// A string grid's cell: its text 2 pixels in, never elided (the columns were fitted to the
-// widest text), and the fixed row raised like a button.
-class RasterCel : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
-  void paint(QPainter* p, const QStyleOptionViewItem& optie, const QModelIndex& index) const override {
-    const QRect vak = optie.rect;
-    p->save();
-    p->setClipRect(vak);
-    const bool vast = index.row() == 0;
-    p->fillRect(vak, vast ? NaarQColor(clBtnFace) : QColor(Qt::white));
-    if (vast) {
-      p->setPen(Qt::white);
-      p->drawLine(vak.topLeft(), vak.topRight());
-      p->drawLine(vak.topLeft(), vak.bottomLeft());
-      p->setPen(QColor(128, 128, 128));
-      p->drawLine(vak.bottomLeft(), vak.bottomRight());
-      p->drawLine(vak.topRight(), vak.bottomRight());
-    }
-    p->setFont(optie.font);
-    p->setPen(Qt::black);
-    p->drawText(vak.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                index.data(Qt::DisplayRole).toString());
-    p->restore();
-  }
-};
-
-void RichtIn(QTableWidget* t) {
-  t->horizontalHeader()->hide();
-  t->verticalHeader()->hide();
-  t->horizontalHeader()->setMinimumSectionSize(1);
-  t->verticalHeader()->setMinimumSectionSize(1);
-  t->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setFrameShape(QFrame::NoFrame);
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
-  t->setFocusPolicy(Qt::NoFocus);
-  t->setShowGrid(true);
-  t->setWordWrap(false);
-  if (!dynamic_cast<RasterCel*>(t->itemDelegate())) t->setItemDelegate(new RasterCel(t));
-}
-
-// Cell (column, row), as a string grid counts, is item (row, column).
-void Cel(QTableWidget* t, int kolom, int rij, const QString& tekst) { t->item(rij, kolom)->setText(tekst); }
+void Cel(QTableWidget* t, int kolom, int rij, const QString& tekst) { ZetRasterCel(t, kolom, rij, tekst); }
 
 // 23 rows, every cell there and empty.
 void MaakLeeg(QTableWidget* t, int kolommen) {
@@ -202,20 +153,12 @@ void VulBinomNormaal(QTableWidget* t, const Binomiaal& x, QChar sep) {
   }
 }
 
-QFont NaarQFont(const TFont& f) {
-  QFont font(f.Name);
-  font.setPixelSize(std::max(1, f.PixelHoogte()));
-  font.setBold(f.Bold);
-  font.setItalic(f.Italic);
-  return font;
-}
-
 }  // namespace
 
 void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
   QTableWidget* t = w.EindTabel;
   if (!t || (s.SimulatieNr != 10 && s.SimulatieNr != 11)) return;
-  RichtIn(t);
+  RichtRasterIn(t, false);
   const int breedte = std::max(0, in.ClientBreedte), hoogte = std::max(0, in.ClientHoogte - in.StatusBalkHoogte);
   t->setGeometry(0, 0, breedte, hoogte);
 
@@ -230,10 +173,7 @@ void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets
   const int kolomBreedte = std::max(1, (breedte - (kolommen + 1) * TabelGridLijn) / deler);
 
   Canvas& doek = s.TekstBitmap.canvas();
-  doek.Font = TFont{};
-  doek.Font.Name = QStringLiteral("Arial");
-  doek.Font.Color = clBlack;
-  doek.Font.ZetPixelHoogte(in.LabelFontPixels);
+  ZetLabelFont(doek, in.LabelFontPixels);
 
   const QChar sep = DecimaalTeken();
   if (hyper)
@@ -244,7 +184,7 @@ void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets
   const QString maat = hyper ? QStringLiteral("   0,999999   ") : QStringLiteral(" P(x<=k) ");
   while (doek.TextWidth(maat) > kolomBreedte && doek.Font.Size > 1) --doek.Font.Size;
 
-  t->setFont(NaarQFont(doek.Font));
+  t->setFont(RasterFont(doek.Font));
   // A section holds its cell and the grid line after it.
   for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, kolomBreedte + TabelGridLijn);
   for (int r = 0; r < 23; ++r) t->setRowHeight(r, rijHoogte + TabelGridLijn);

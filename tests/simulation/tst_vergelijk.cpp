@@ -337,6 +337,35 @@ class TstVergelijk : public QObject {
     GeenOngeldigeTekst();
   }
 
+  // EindTabel shows the theory table of a series and the comparison tables in turn: the theory
+  // table's label column is raised like its heading row, the comparison's column 0 holds values.
+  void eenRasterVoorBeideTabellen() {
+    const QColor knopKleur = NaarQColor(clBtnFace), wit(Qt::white);
+    auto KleurIn = [this](int kolom, int rij) {
+      const QRect vak = tabel->visualRect(tabel->model()->index(rij, kolom));
+      // Right of the text and clear of the raised edge.
+      return tabel->grab().toImage().pixelColor(vak.right() - 3, vak.center().y());
+    };
+    TabelOmgeving omgeving;
+    omgeving.SteenWaarde = 2;
+    omgeving.Plaatje = QRect(368, 5, 636, 661);
+    omgeving.VensterBreedte = in.ClientBreedte;
+    s->SimulatieNr = 1;
+    VulTheorieTabel(*s, tabel, s->Diagram1, omgeving);
+    QCOMPARE(KleurIn(0, 1), knopKleur);
+    QCOMPARE(KleurIn(1, 0), knopKleur);
+    QCOMPARE(KleurIn(1, 1), wit);
+
+    Hyper(10, 3, 2);
+    ToonVerdelingTabel(*s, in, w);
+    QCOMPARE(KleurIn(1, 0), knopKleur);
+    QCOMPARE(KleurIn(0, 3), wit);
+
+    s->SimulatieNr = 1;
+    VulTheorieTabel(*s, tabel, s->Diagram1, omgeving);
+    QCOMPARE(KleurIn(0, 1), knopKleur);
+  }
+
   void tabelKnopWisselt() {
     Hyper(10, 3, 5);
     const QImage grafieken = s->PlaatjeBitmap.Beeld().copy();
