@@ -67,6 +67,9 @@ void ZetTekstKleur(QWidget* w, const QColor& kleur) {
 VornMainForm::VornMainForm(Toestand& s) : QWidget(nullptr), s_(s) {
   setObjectName(QStringLiteral("VornMainForm"));
   setWindowTitle(QStringLiteral("Vorn & Simulatie"));
+  // A fixed border with the system menu only: the window fills the screen and cannot be resized.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFont(ArialFont(17));
   ZetHint(this, QStringLiteral("|Druk op één van de knoppen !"));
   MaakComponenten();
