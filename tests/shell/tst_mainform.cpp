@@ -114,6 +114,23 @@ class TestMainForm : public QObject {
     QTEST(f.GroupBox1->x(), "links3");
   }
 
+  // Tests and tools find the components by their names.
+  void everyComponentCarriesItsName() {
+    ZetScherm(SchermMaten{640, 480, {}});
+    Toestand s;
+    Programma p(s);
+    QCOMPARE(p.MainForm->objectName(), QStringLiteral("VornMainForm"));
+    for (const char* naam : {"StatusBalk", "EindButton", "HelpButton", "LogoPanel", "ZalMetLogo", "ProgInfoPanel",
+                             "ProgNaamLabel", "Label1", "VersieLabel", "DatumLabel", "GroupBox2", "GroupBox1"})
+      QVERIFY2(p.MainForm->findChild<QWidget*>(QString::fromLatin1(naam)), naam);
+    for (int tag = 1; tag <= 11; ++tag) {
+      auto* knop = p.MainForm->findChild<QPushButton*>(QStringLiteral("Button%1").arg(tag));
+      QVERIFY(knop);
+      QCOMPARE(knop->property("Tag").toInt(), tag);
+      QCOMPARE(knop->parentWidget(), tag >= 10 ? p.MainForm->GroupBox1 : p.MainForm->GroupBox2);
+    }
+  }
+
   void setsCaptionsAndPictures() {
     ZetScherm(SchermMaten{1024, 768, {}});
     Toestand s;
