@@ -298,6 +298,18 @@ class TestMainForm : public QObject {
       QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(192, 192, 192));
     }
     QCOMPARE(KnopKleur(), voor);
+
+    // Einde closes the menu and gives the button face back while the windows still exist.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    QCOMPARE(KnopKleur(), clSilver);
+    p.MainForm->EindButton->click();
+    QVERIFY(!p.MainForm->isVisible());
+    QCOMPARE(KnopKleur(), voor);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
   }
 
   void missingPictureBundleIsReported() {
