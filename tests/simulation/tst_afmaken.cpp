@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Afmaken.h"
 #include "Kaal.h"
+#include "Kleur.h"
+#include "Tekenen.h"
 #include "Toestand.h"
 
 #include <QtTest>
@@ -139,10 +141,49 @@ bool PastBij(const std::map<int, int>& tellingen, const Verdeling& kans, int run
   return chi < grens;
 }
 
+// One text of the text side: what, in which colour, at which row and size (x is Marge).
+struct Regel {
+  QString tekst;
+  TColor kleur;
+  double rij;
+  double grootte;
+};
+using Regels = QList<Regel>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Regels)
 
 class TestAfmaken : public QObject {
   Q_OBJECT
+
+  // The text side as a 1024 × 768 screen leaves it; two rotten apples.
+  static void TekstKant(Toestand& s, int nr) {
+    s.SimulatieNr = nr;
+    s.KopVornWaarde = 1.6;
+    s.Schaal = 1.6;
+    s.Marge = 13;
+    s.TekstBitmap.ZetGrootte(366, 645);
+    s.RegelHoogte = 645 / 25;
+    s.TekstBitmap.canvas().Font.ZetPixelHoogte(27);
+    s.BasisTekstGrootte = PasTekstGrootteAan(s.TekstBitmap.canvas(), s.RegelHoogte);
+  }
+  static Instellingen TekstInstellingen() {
+    Instellingen inst;
+    inst.SteenWaarde = 3;
+    inst.PakWaarde = 2;
+    inst.KopVornTekst = QStringLiteral("0,25");
+    return inst;
+  }
+  // The texts written one by one on a clean text side.
+  static QImage Verwacht(Toestand& s, const Regels& regels) {
+    Bitmap b;
+    b.ZetGrootte(s.TekstBitmap.Width(), s.TekstBitmap.Height());
+    b.canvas().Font = s.TekstBitmap.canvas().Font;
+    VulBitmap(s, b, clBtnFace);
+    for (const Regel& r : regels) SchrijfTekst(s, r.tekst, r.kleur, false, s.Marge, r.rij, r.grootte, &b);
+    return b.Beeld().copy();
+  }
 
  private slots:
   void finalChartTopIsTheNextTenth_data() {
@@ -167,6 +208,74 @@ class TestAfmaken : public QObject {
     for (int rest = runs - grootste; rest > 0; rest -= grootste) s.Diagram1.Waarde(++s.Diagram1.Hoog) = std::min(rest, grootste);
     s.AantalGedaan = runs;
     QVERIFY(std::abs(EindTop(s, s.Diagram1) - top) < 1e-9);
+  }
+
+  // The closing texts of every experiment, compared pixel for pixel with the texts written one
+  // by one where they belong.
+  void closingTextsOfASeries_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<Regels>("regels");
+    const TColor rood = clRed, blauw = clBlue;
+    const Regel klaar7{"Klaar !", rood, 7, 1.5}, geef7{"Geef het aantal nieuwe", blauw, 9, 1},
+        simulaties7{"simulaties in.", blauw, 10, 1};
+    QTest::newRow("1 dice") << 1 << Regels{{"Aantal dobbelstenen: 3", blauw, 5, 1}, klaar7, geef7, simulaties7};
+    QTest::newRow("2 Risk") << 2
+                            << Regels{{"Ad 3 dobbelstenen", blauw, 5, 1}, {"Dik 2 dobbelstenen", blauw, 6, 1},
+                                      klaar7, geef7, simulaties7};
+    QTest::newRow("3 Galton: balls") << 3
+                                     << Regels{{"3 keer vallen op Galtonbord.", blauw, 5, 1},
+                                               {"Vorn rechtsaf = 0,25", blauw, 6, 1},
+                                               klaar7,
+                                               geef7,
+                                               {"balletjes in.", blauw, 10, 1}};
+    QTest::newRow("4 ones") << 4 << Regels{{"Aantal dobbelstenen: 3", blauw, 5, 1}, klaar7, geef7, simulaties7};
+    QTest::newRow("5 coins") << 5
+                             << Regels{{"Vorn op KOP = 0,25", blauw, 5, 1}, {"Aantal munten: 3", blauw, 6, 1},
+                                       klaar7, geef7, simulaties7};
+    QTest::newRow("6 portraits: no settings") << 6 << Regels{klaar7, geef7, simulaties7};
+    QTest::newRow("7 lotto") << 7 << Regels{{"Lotto 0,25 uit 3", blauw, 5, 1.5}, klaar7, geef7, simulaties7};
+    QTest::newRow("8 poker: no settings") << 8 << Regels{klaar7, geef7, simulaties7};
+    QTest::newRow("9 apples: higher up") << 9
+                                         << Regels{{"Aantal appels: 3", blauw, 1, 1},
+                                                   {"Aantal rot: 2", blauw, 2, 1},
+                                                   {"Aantal pakken: 2", blauw, 3, 1},
+                                                   {"Klaar !", rood, 4, 1.5},
+                                                   {"Geef het aantal nieuwe", blauw, 6, 1},
+                                                   {"simulaties in.", blauw, 7, 1}};
+  }
+  void closingTextsOfASeries() {
+    QFETCH(int, nr);
+    QFETCH(Regels, regels);
+    Toestand s;
+    TekstKant(s, nr);
+    VulBitmap(s, s.TekstBitmap, clBtnFace);
+    SchrijfKlaarTeksten(s, TekstInstellingen(), QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen"));
+    QVERIFY(s.TekstBitmap.Beeld() == Verwacht(s, regels));
+  }
+
+  // "Even afmaken !" and the settings while the finish runs; the status line says so.
+  void finishTexts_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<Regels>("regels");
+    const Regel even{"Even afmaken !", clRed, 2, 1.5};
+    QTest::newRow("1 dice") << 1 << Regels{even, {"Aantal dobbelstenen: 3", clBlue, 5, 1}};
+    QTest::newRow("2 Risk") << 2 << Regels{even, {"Ad 3 dobbelstenen", clBlue, 5, 1}, {"Dik 2 dobbelstenen", clBlue, 6, 1}};
+    QTest::newRow("5 coins") << 5 << Regels{even, {"Vorn op KOP = 0,25", clBlue, 5, 1}, {"Aantal munten: 3", clBlue, 6, 1}};
+    QTest::newRow("8 poker") << 8 << Regels{even};
+  }
+  void finishTexts() {
+    QFETCH(int, nr);
+    QFETCH(Regels, regels);
+    Toestand s;
+    TekstKant(s, nr);
+    QString status;
+    SerieScherm scherm;
+    scherm.ZetStatus = [&status](const QString& tekst) { status = tekst; };
+    // Nothing left to run: only the texts.
+    AfmaakLus(s, TekstInstellingen(), QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen"), scherm);
+    QCOMPARE(status, QStringLiteral("Simulatie versneld afmaken"));
+    QCOMPARE(s.Afmaken, -1);
+    QVERIFY(s.TekstBitmap.Beeld() == Verwacht(s, regels));
   }
 
   void riskItemSplitsIntoItsPlayers() {
