@@ -278,6 +278,35 @@ class TestAfmaken : public QObject {
     QVERIFY(s.TekstBitmap.Beeld() == Verwacht(s, regels));
   }
 
+  // 10000 sums of two dice: the chart is shown at most every tenth run, and once more after the
+  // last; the messages are handled after every run.
+  void finishRedrawsSeldomAndAfterTheLastRun() {
+    Toestand s;
+    TekstKant(s, 1);
+    s.PlaatjeBitmap.ZetGrootte(400, 400);
+    s.TekenVak = TRect{10, 10, 390, 390};
+    s.Diagram1.Laag = 2;
+    s.Diagram1.Hoog = 12;
+    s.AantalGevraagd = 10000;
+    Instellingen inst = TekstInstellingen();
+    inst.SteenWaarde = 2;
+    int getoond = 0, berichten = 0, laatsteGetoond = -1;
+    SerieScherm scherm;
+    scherm.ToonPlaatje = [&] {
+      ++getoond;
+      laatsteGetoond = s.AantalGedaan;
+    };
+    scherm.VerwerkBerichten = [&] { ++berichten; };
+    AfmaakLus(s, inst, QString(), scherm);
+    QCOMPARE(s.AantalGedaan, 10000);
+    QVERIFY2(getoond >= 1 && getoond <= 1000, qPrintable(QString::number(getoond)));
+    QCOMPARE(laatsteGetoond, 10000);
+    QCOMPARE(berichten, 10000);
+    double som = 0;
+    for (int i = 2; i <= 12; ++i) som += s.Diagram1.Waarde(i);
+    QCOMPARE(som, 10000.0);
+  }
+
   void riskItemSplitsIntoItsPlayers() {
     const QString item = QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen");
     QCOMPARE(RiskAd(item), QStringLiteral("Ad 3 dobbelstenen"));

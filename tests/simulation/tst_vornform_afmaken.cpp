@@ -7,6 +7,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Onderdelen.h"
 #include "Venster.h"
 
@@ -69,10 +72,17 @@ class TestVornFormAfmaken : public QObject {
     QVERIFY(v.Zichtbaar(f.SlowButton));
     QVERIFY(v.Zichtbaar(f.EindTabel));
     QCOMPARE(f.StatusBalk->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
-    // The final chart's top is the next tenth above the highest share.
+    // The final chart's top is the next tenth above the highest share (of both charts for the
+    // apples), at most 1; the Risk chart keeps its own scale.
     if (nr != 2) {
-      QVERIFY(v.s.Diagram1.Maximum > 0.0 && v.s.Diagram1.Maximum <= 1.0);
+      double hoogste = 0;
+      for (const TDiagram* d : {&v.s.Diagram1, &v.s.Diagram2})
+        if (d == &v.s.Diagram1 || nr == 9)
+          for (int i = d->Laag; i <= d->Hoog; ++i) hoogste = std::max(hoogste, d->Waarde(i));
+      const double top = std::min(10.0, std::floor(10 * hoogste / 2000) + 1) / 10;
+      QVERIFY2(std::abs(v.s.Diagram1.Maximum - top) < 1e-9, qPrintable(QString::number(v.s.Diagram1.Maximum)));
       QCOMPARE(v.s.Diagram1.Stap, 0.05);
+      if (nr == 9) QCOMPARE(v.s.Diagram2.Maximum, v.s.Diagram1.Maximum);
     }
     QVERIFY(v.berichten.isEmpty());
   }
