@@ -105,6 +105,7 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   s.Afmaken = -1;
   // Closing the window during the loop shows the main menu again, whose activation sets
   // SimulatieNr to −1; the series on the hidden window is still finished as the experiment it is.
+  // After Einde the loop ends and the number is left to whoever set it.
   const int nr = s.SimulatieNr;
   QElapsedTimer klok;
   klok.start();
@@ -112,7 +113,7 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
-    s.SimulatieNr = nr;
+    if (s.Afmaken) s.SimulatieNr = nr;
   }
 }
 
