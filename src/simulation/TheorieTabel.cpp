@@ -216,7 +216,7 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   Canvas& doek = s.TekstBitmap.canvas();
   ZetLabelFont(doek, o.LabelFontPixels);
   PasRijIn(t, 1, doek, kolomBreedte);
-  if (s.SimulatieNr == 9) PasTussenGrafieken(s, doek);
+  if (s.SimulatieNr == 9 && o.EindGrafieken) PasTussenGrafieken(s, doek);
 
   if (s.SerieGestart != 0 && s.SimulatieNr != 9) {
     ZetAfmeting(t, kolommen, 3);

@@ -18,6 +18,7 @@ struct TabelOmgeving {
   QRect Plaatje;            // the picture side's paint box, in window coordinates
   int VensterBreedte = 0;   // width of the simulation window
   int LabelFontPixels = 17; // the main menu's label font height, as scaled to the screen
+  bool EindGrafieken = false; // the end of a series: the apples' final charts stand above and below
 };
 
 // The line Qt draws at the right and bottom edge of every cell. A Qt section holds

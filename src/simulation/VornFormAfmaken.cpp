@@ -53,6 +53,7 @@ void VornForm::SerieKlaar() {
   omgeving.Plaatje = Plaatje->geometry();
   omgeving.VensterBreedte = width();
   omgeving.LabelFontPixels = std::max(1, 17 * schaalM_ / schaalD_);
+  omgeving.EindGrafieken = true;
   VulTheorieTabel(s_, EindTabel, s_.Diagram1, omgeving);
   EindTabel->raise();
   s_.Afmaken = 0;
