@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TabelRaster.h"
 
-#include "Kleur.h"
-
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+
+#include "Kleur.h"
 
 namespace vorn {
 

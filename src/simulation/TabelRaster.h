@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
-
 #include <QFont>
 #include <QString>
+
+#include "Canvas.h"
 
 class QTableWidget;
 

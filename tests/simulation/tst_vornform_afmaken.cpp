@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-
 #include <algorithm>
 #include <cmath>
 
@@ -95,7 +94,8 @@ class TestVornFormAfmaken : public QObject {
     QTest::addColumn<int>("hoogte");
     for (const QSize scherm : {QSize(1024, 768), QSize(1920, 1080)})
       for (int nr = 1; nr <= 9; ++nr)
-        QTest::newRow(qPrintable(QStringLiteral("experiment %1, %2 x %3").arg(nr).arg(scherm.width()).arg(scherm.height())))
+        QTest::newRow(
+            qPrintable(QStringLiteral("experiment %1, %2 x %3").arg(nr).arg(scherm.width()).arg(scherm.height())))
             << nr << scherm.width() << scherm.height();
   }
   void resultTableLeavesTheChartsFree() {
@@ -117,7 +117,10 @@ class TestVornFormAfmaken : public QObject {
       const int bovensteOnder = (th - 2 * M - 5 * R) / 2 + M, ondersteBoven = (th - 2 * M - 4 * R) / 2 + 2 * M + 4 * R;
       QVERIFY2(tabel.top() >= bovensteOnder && tabel.bottom() < ondersteBoven,
                qPrintable(QStringLiteral("table %1 to %2, charts end at %3 and start at %4")
-                              .arg(tabel.top()).arg(tabel.bottom()).arg(bovensteOnder).arg(ondersteBoven)));
+                              .arg(tabel.top())
+                              .arg(tabel.bottom())
+                              .arg(bovensteOnder)
+                              .arg(ondersteBoven)));
     } else {
       QVERIFY2(tabel.bottom() < 2 * M + f.EindTabel->height(), qPrintable(QString::number(tabel.bottom())));
     }
