@@ -245,7 +245,9 @@ void TekenDiagram(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiag
     t.totaal = 0;
     for (int i = d.Laag; i < d.Laag + t.aantal; ++i) t.totaal += Rond(t.Waarde(i));
   }
-  c.Font.Size = Rond(s.Schaal * 7);
+  // The chart's text follows the window's contents: on a wide screen Schaal alone would make
+  // it too large for the bars and labels beside it.
+  c.Font.Size = Rond(s.InhoudSchaal() * 7);
   t.tussen = Rond(s.Schaal * d.Tussenruimte);
   t.pen = std::max(1, Rond(s.Schaal * 1));
   t.scheiding = DecimaalTeken();

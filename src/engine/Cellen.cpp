@@ -7,10 +7,7 @@
 
 namespace vorn {
 
-double InhoudSchaal(const Toestand& s) {
-  if (s.SchermHoogte <= 0) return s.Schaal;
-  return std::min(s.Schaal, s.SchermHoogte / 480.0);
-}
+double InhoudSchaal(const Toestand& s) { return s.InhoudSchaal(); }
 
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w) {
   doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel);

@@ -7,6 +7,7 @@
 #include "Toeval.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -70,6 +71,11 @@ struct Toestand {
   int GaltonHoogte = 0;
   std::array<std::array<std::uint8_t, 16>, 16> GaltonRooster{};
   int TekstX = 0;
+
+  // The scale the windows' contents were fitted with: the smaller of the width and height
+  // ratios. Schaal is the width ratio alone, so on a wide screen it overstates every size
+  // taken from the paint boxes. Without a known screen it is Schaal.
+  double InhoudSchaal() const { return SchermHoogte <= 0 ? Schaal : std::min(Schaal, SchermHoogte / 480.0); }
 
   Toeval Generator;
   int Random(int m) { return Generator.Random(m); }
