@@ -100,7 +100,7 @@ class TestVornForm : public QObject {
                                  << "" << false << "Aantal simulaties:"
                                  << ""
                                  << "Portretten raden";
-    QTest::newRow("7 lotto: at least five balls for four and the extra one")
+    QTest::newRow("7 lotto: at least three balls")
         << 7 << "Aantal lottoballen:" << 3 << 41 << 20 << "Aantal te trekken:"
         << "4"
         << "" << false << "Aantal simulaties:"
