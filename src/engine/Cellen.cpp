@@ -7,8 +7,6 @@
 
 namespace vorn {
 
-double InhoudSchaal(const Toestand& s) { return s.InhoudSchaal(); }
-
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w) {
   doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel);
 }

@@ -15,11 +15,6 @@ inline constexpr TRect BabyCel{265, 15, 330, 80};
 inline constexpr TRect GoedeAppelCel{345, 15, 372, 42};
 inline constexpr TRect RotteAppelCel{345, 55, 372, 82};
 
-// The scale the window's contents were fitted with: the smaller of the width and height
-// ratios. Schaal is the width ratio alone, so on a wide screen it overstates every size
-// taken from the paint boxes. Without a known screen it is Schaal.
-double InhoudSchaal(const Toestand& s);
-
 // A sprite cell stretched onto the square of side w at (x, y).
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w);
 

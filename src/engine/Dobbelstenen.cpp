@@ -19,8 +19,8 @@ int Worp(Toestand& s) { return s.Random(6) + 1; }
 // The seed most dice are recoloured from, relative to the die's top left. The dice are
 // sized from the paint boxes, so the seed scales as they do and stays on the same spot of
 // the die on any screen; with Schaal it would leave a die of a wide screen.
-int ZaadX(const Toestand& s) { return Rond(45 * InhoudSchaal(s)); }
-int ZaadY(const Toestand& s) { return Rond(25 * InhoudSchaal(s)); }
+int ZaadX(const Toestand& s) { return Rond(45 * s.InhoudSchaal()); }
+int ZaadY(const Toestand& s) { return Rond(25 * s.InhoudSchaal()); }
 
 void TekenSteen(Toestand& s, int ogen, int x, int y, int w, TColor kleur, int sx, int sy) {
   KleurCel(s, s.TekstBitmap, SteenCel(ogen), x, y, w, kleur, sx, sy);
@@ -74,7 +74,7 @@ void RiskWorpAd(Toestand& s, const RiskMaat& m, int i) {
   s.HoogsteAd = std::max(s.HoogsteAd, v);
   // Ad's seed is given as a point of the bitmap, not of the die.
   const int x = m.X(s, i), y = Rond(1.75 * s.RegelHoogte) + s.Marge;
-  const double f = InhoudSchaal(s);
+  const double f = s.InhoudSchaal();
   const int zx = x + Rond(40 * f), zy = s.Marge + s.RegelHoogte + Rond(35 * f);
   TekenSteen(s, v, x, y, m.w, clAqua, zx - x, zy - y);
 }

@@ -8,6 +8,7 @@
 
 using namespace vorn;
 using proef::Opstelling;
+using proef::Telling;
 
 class TestDobbelstenen : public QObject {
   Q_OBJECT
@@ -33,17 +34,6 @@ namespace {
 void ZetWorp(Toestand& s, std::array<int, 5> ogen) {
   std::fill(s.WerkRij.begin() + 1, s.WerkRij.begin() + 7, 0u);
   for (int v : ogen) ++s.WerkRij[std::size_t(v)];
-}
-
-// Pixels of colour `kleur` in a rectangle of a bitmap.
-int Telling(const Bitmap& b, QRect vak, TColor kleur) {
-  const QRgb gezocht = NaarQColor(kleur).rgb();
-  int n = 0;
-  vak &= QRect(0, 0, b.Width(), b.Height());
-  for (int y = vak.top(); y <= vak.bottom(); ++y)
-    for (int x = vak.left(); x <= vak.right(); ++x)
-      if (b.Beeld().pixel(x, y) == gezocht) ++n;
-  return n;
 }
 
 }  // namespace

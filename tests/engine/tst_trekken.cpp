@@ -11,6 +11,7 @@
 
 using namespace vorn;
 using proef::Opstelling;
+using proef::Telling;
 
 class TestTrekken : public QObject {
   Q_OBJECT
@@ -40,17 +41,6 @@ QList<std::uint32_t> Cellen(const Toestand& s, int van, int tot) {
   QList<std::uint32_t> cellen;
   for (int i = van; i <= tot; ++i) cellen << s.WerkRij[std::size_t(i)];
   return cellen;
-}
-
-// Pixels of colour `kleur` in a rectangle of a bitmap.
-int Telling(const Bitmap& b, QRect vak, TColor kleur) {
-  const QRgb gezocht = NaarQColor(kleur).rgb();
-  int n = 0;
-  vak &= QRect(0, 0, b.Width(), b.Height());
-  for (int y = vak.top(); y <= vak.bottom(); ++y)
-    for (int x = vak.left(); x <= vak.right(); ++x)
-      if (b.Beeld().pixel(x, y) == gezocht) ++n;
-  return n;
 }
 
 bool AllesVerschillend(const QList<std::uint32_t>& cellen) {
