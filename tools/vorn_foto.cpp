@@ -6,19 +6,19 @@
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
-#include "HelpScherm.h"
-#include "Programma.h"
-#include "Scherm.h"
-#include "Toestand.h"
-#include "VornForm.h"
-#include "VornMainForm.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+
+#include "HelpScherm.h"
+#include "Programma.h"
+#include "Scherm.h"
+#include "Toestand.h"
+#include "VornForm.h"
+#include "VornMainForm.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

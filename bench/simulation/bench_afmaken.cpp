@@ -2,19 +2,20 @@
 // The accelerated finish of a series of 25000 runs in the real simulation window on a
 // 1920 × 1080 offscreen screen, against the bare loop of the same compact draws.
 // Counters: runs per second, and the longest gap between two handled event batches.
-#include "Cellen.h"
-#include "Kaal.h"
-#include "Programma.h"
-#include "Scherm.h"
-#include "Toestand.h"
-#include "VornForm.h"
+#include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
-#include <benchmark/benchmark.h>
+
+#include "Cellen.h"
+#include "Kaal.h"
+#include "Programma.h"
+#include "Scherm.h"
+#include "Toestand.h"
+#include "VornForm.h"
 
 using namespace vorn;
 
@@ -63,7 +64,8 @@ void VersneldAfmaken(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["langste_gat_ms"] = langsteGat;
-  state.counters["runs_per_s"] = benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["runs_per_s"] =
+      benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void KaleTrekking(benchmark::State& state) {
@@ -82,7 +84,8 @@ void KaleTrekking(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(s.Diagram1.Waarden.data());
   }
-  state.counters["runs_per_s"] = benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["runs_per_s"] =
+      benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpScherm.h"
 
-#include "Hints.h"
-#include "Toestand.h"
-#include "Vorm.h"
-
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include "Hints.h"
+#include "Toestand.h"
+#include "Vorm.h"
 
 namespace vorn {
 
@@ -45,10 +45,10 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
   ProgramIcon = new QLabel(HelpPanel);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(12, 12, 240, 208);
-  ProgramMemo = MaakMemo(HelpPanel, "ProgramMemo", QRect(264, 12, 364, 208),
-                         {QStringLiteral("Vorn & Simulatie"), QString(),
-                          QStringLiteral("Kansen om te zien en te proberen:"),
-                          QStringLiteral("simulaties en uitleg."), QString(), QString()});
+  ProgramMemo =
+      MaakMemo(HelpPanel, "ProgramMemo", QRect(264, 12, 364, 208),
+               {QStringLiteral("Vorn & Simulatie"), QString(), QStringLiteral("Kansen om te zien en te proberen:"),
+                QStringLiteral("simulaties en uitleg."), QString(), QString()});
   Memo1 = MaakMemo(HelpPanel, "Memo1", QRect(12, 232, 616, 200),
                    {QStringLiteral("Kies in het hoofdmenu een van de elf vornen."),
                     QStringLiteral("Bij elke simulatie legt de knop met de i uit wat er op het scherm gebeurt;"),

@@ -11,10 +11,14 @@ BerichtOnderschepper onderschepper;
 
 QMessageBox::Icon Icoon(BerichtSoort soort) {
   switch (soort) {
-    case BerichtSoort::Informatie: return QMessageBox::Information;
-    case BerichtSoort::Waarschuwing: return QMessageBox::Warning;
-    case BerichtSoort::Fout: return QMessageBox::Critical;
-    case BerichtSoort::Gewoon: break;
+    case BerichtSoort::Informatie:
+      return QMessageBox::Information;
+    case BerichtSoort::Waarschuwing:
+      return QMessageBox::Warning;
+    case BerichtSoort::Fout:
+      return QMessageBox::Critical;
+    case BerichtSoort::Gewoon:
+      break;
   }
   return QMessageBox::NoIcon;
 }

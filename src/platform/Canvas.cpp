@@ -25,15 +25,21 @@ QFont NaarQFont(const TFont& f) {
 
 QPainter::CompositionMode NaarMode(PenMode mode) {
   switch (mode) {
-    case PenMode::Xor: return QPainter::RasterOp_SourceXorDestination;
-    case PenMode::NotXor: return QPainter::RasterOp_NotSourceXorDestination;
-    case PenMode::Not: return QPainter::RasterOp_NotDestination;
-    case PenMode::Copy: break;
+    case PenMode::Xor:
+      return QPainter::RasterOp_SourceXorDestination;
+    case PenMode::NotXor:
+      return QPainter::RasterOp_NotSourceXorDestination;
+    case PenMode::Not:
+      return QPainter::RasterOp_NotDestination;
+    case PenMode::Copy:
+      break;
   }
   return QPainter::CompositionMode_SourceOver;
 }
 
-QRect Vak(int l, int t, int r, int b) { return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1)); }
+QRect Vak(int l, int t, int r, int b) {
+  return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
+}
 
 // Parametric angle, in sixteenths of a degree, of the point where the ray from the
 // centre of the box through (x, y) meets the ellipse.

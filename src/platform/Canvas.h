@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Kleur.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -11,6 +9,8 @@
 #include <QString>
 #include <optional>
 #include <vector>
+
+#include "Kleur.h"
 
 class QPainter;
 

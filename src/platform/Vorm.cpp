@@ -18,8 +18,10 @@ void SchaalWidget(QWidget* w, int m, int d) {
 void SchaalFont(QWidget* w, int m, int d) {
   if (!w->testAttribute(Qt::WA_SetFont)) return;
   QFont f = w->font();
-  if (f.pixelSize() > 0) f.setPixelSize(std::max(1, MulDiv(f.pixelSize(), m, d)));
-  else f.setPointSizeF(f.pointSizeF() * m / d);
+  if (f.pixelSize() > 0)
+    f.setPixelSize(std::max(1, MulDiv(f.pixelSize(), m, d)));
+  else
+    f.setPointSizeF(f.pointSizeF() * m / d);
   w->setFont(f);
 }
 

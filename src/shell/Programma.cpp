@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programma.h"
 
+#include <QApplication>
+#include <QLabel>
+
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
-
-#include <QApplication>
-#include <QLabel>
 
 namespace vorn {
 

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "VornMainForm.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+
 #include "Berichten.h"
 #include "Bronnen.h"
 #include "HelpScherm.h"
@@ -10,14 +18,6 @@
 #include "Toestand.h"
 #include "Vorm.h"
 #include "VornForm.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <cmath>
 
 namespace vorn {
 
@@ -44,7 +44,8 @@ constexpr KnopInfo knoppen[12] = {
     {"Binomiaal / &Normaal", 5, 66},
 };
 
-QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst, QRect vak, const QFont& font, const QColor& kleur) {
+QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst, QRect vak, const QFont& font,
+                  const QColor& kleur) {
   auto* l = new QLabel(tekst, ouder);
   l->setObjectName(QString::fromLatin1(naam));
   l->setGeometry(vak);
@@ -122,9 +123,9 @@ void VornMainForm::MaakComponenten() {
   ProgNaamLabel->setWordWrap(true);
   VersieLabel = MaakLabel(ProgInfoPanel, "VersieLabel", QString(), QRect(285, 57, 47, 19), ArialFont(17), Qt::red);
   DatumLabel = MaakLabel(ProgInfoPanel, "DatumLabel", QString(), QRect(260, 181, 79, 17), ArialFont(15), Qt::black);
-  for (QWidget* w : {static_cast<QWidget*>(ZalMetLogo), static_cast<QWidget*>(ProgInfoPanel),
-                     static_cast<QWidget*>(ProgNaamLabel), static_cast<QWidget*>(Label1),
-                     static_cast<QWidget*>(VersieLabel), static_cast<QWidget*>(DatumLabel)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(ZalMetLogo), static_cast<QWidget*>(ProgInfoPanel), static_cast<QWidget*>(ProgNaamLabel),
+        static_cast<QWidget*>(Label1), static_cast<QWidget*>(VersieLabel), static_cast<QWidget*>(DatumLabel)})
     BijKlik(w, [this] { ProgInfoPanelClick(); });
 
   GroupBox2 = new QGroupBox(QStringLiteral(" Vornen:  Simulaties  &&  Uitleg "), this);
@@ -220,14 +221,16 @@ void VornMainForm::ZetHulpGlyph() {
   if (s_.HulpBitmap.Empty()) return;
   const int w = int(std::nearbyint(HelpButton->width() * 0.8));
   const int h = int(std::nearbyint(double(w) * s_.HulpBitmap.Height() / s_.HulpBitmap.Width()));
-  HelpButton->setIcon(QIcon(QPixmap::fromImage(s_.HulpBitmap.Beeld().scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+  HelpButton->setIcon(
+      QIcon(QPixmap::fromImage(s_.HulpBitmap.Beeld().scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
   HelpButton->setIconSize(QSize(w, std::min(h, HelpButton->height() - 4)));
 }
 
 void VornMainForm::Indeling() {
   const int m = s_.Marge;
-  GroupBox2->move(GroupBox2->x(), ProgInfoPanel->y() + ProgInfoPanel->height() +
-                                      (StatusBalk->y() - ProgInfoPanel->y() - ProgInfoPanel->height() - GroupBox2->height()) / 2);
+  GroupBox2->move(GroupBox2->x(),
+                  ProgInfoPanel->y() + ProgInfoPanel->height() +
+                      (StatusBalk->y() - ProgInfoPanel->y() - ProgInfoPanel->height() - GroupBox2->height()) / 2);
   ProgInfoPanel->move(width() - m - ProgInfoPanel->width(), ProgInfoPanel->y());
   GroupBox2->resize(width() - GroupBox2->x() - m, GroupBox2->height());
   // A group box has no border outside its client area: its client width is its width.
@@ -254,7 +257,9 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
   const QString caption = sender->text();
   const qsizetype p = caption.indexOf(u'&');
   QString titel = p < 0 ? caption.left(50) : caption.left(p) + caption.mid(p + 1, 50);
-  titel = (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) + titel;
+  titel =
+      (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) +
+      titel;
   s_.SimulatieTitel = titel;
   if (vornForm_) vornForm_->exec();
 }

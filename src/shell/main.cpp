@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Programma.h"
-
 #include <QApplication>
+
+#include "Programma.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Afmaken.h"
 
+#include <QElapsedTimer>
+#include <cmath>
+
 #include "Cellen.h"
 #include "Dobbelstenen.h"
 #include "Functies.h"
@@ -8,9 +11,6 @@
 #include "Kaal.h"
 #include "Staafdiagram.h"
 #include "Tekenen.h"
-
-#include <QElapsedTimer>
-#include <cmath>
 
 namespace vorn {
 
@@ -37,7 +37,9 @@ void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString
   const QString n = QString::number(inst.SteenWaarde);
   switch (s.SimulatieNr) {
     case 1:
-    case 4: Blauw(s, QStringLiteral("Aantal dobbelstenen: ") + n, 5); break;
+    case 4:
+      Blauw(s, QStringLiteral("Aantal dobbelstenen: ") + n, 5);
+      break;
     case 2:
       Blauw(s, RiskAd(riskItem), 5);
       Blauw(s, RiskDik(riskItem), 6);
@@ -50,7 +52,8 @@ void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString
       Blauw(s, QStringLiteral("Vorn op KOP = ") + inst.KopVornTekst, 5);
       Blauw(s, QStringLiteral("Aantal munten: ") + n, 6);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -127,8 +130,8 @@ void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& r
   SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, &s.TekstBitmap);
   SchrijfSerieInformatie(s, inst, riskItem);
   if (s.SimulatieNr == 7)
-    Blauw(s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde), 5,
-          1.5);
+    Blauw(s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde),
+          5, 1.5);
   if (s.SimulatieNr == 9) {
     Blauw(s, QStringLiteral("Aantal appels: ") + QString::number(inst.SteenWaarde), 1);
     Blauw(s, QStringLiteral("Aantal rot: ") + QString::number(Rond(s.KopVornWaarde)), 2);

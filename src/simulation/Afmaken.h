@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Instellingen.h"
-#include "Toestand.h"
-
 #include <QString>
 #include <functional>
+
+#include "Instellingen.h"
+#include "Toestand.h"
 
 namespace vorn {
 
 // What the accelerated finish and the end of a series do to the simulation window's screen.
 struct SerieScherm {
-  std::function<void()> ToonTekst;                 // TekstBitmap onto the paint box Tekst
-  std::function<void()> ToonPlaatje;               // PlaatjeBitmap onto the paint box Plaatje
-  std::function<void(const QString&)> ZetStatus;   // the status line
-  std::function<void()> VerwerkBerichten;          // let the message loop handle what is pending
+  std::function<void()> ToonTekst;                // TekstBitmap onto the paint box Tekst
+  std::function<void()> ToonPlaatje;              // PlaatjeBitmap onto the paint box Plaatje
+  std::function<void(const QString&)> ZetStatus;  // the status line
+  std::function<void()> VerwerkBerichten;         // let the message loop handle what is pending
 };
 
 // The chosen Risk item split in its two players, "Ad 2 dobbelstenen" and "Dik 1 dobbelsteen".

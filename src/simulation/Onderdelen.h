@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QGroupBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TheorieTabel.h"
 
-#include "Functies.h"
-#include "Getallen.h"
-#include "Kleur.h"
-#include "TabelRaster.h"
-
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
+
+#include "Functies.h"
+#include "Getallen.h"
+#include "Kleur.h"
+#include "TabelRaster.h"
 
 namespace vorn {
 
@@ -137,7 +137,7 @@ void VulLotto(QTableWidget* t, int N, int k) {
 }
 
 void VulPoker(QTableWidget* t) {
-  static const char* const namen[9] = {"Poker", "Carré", "Gr.Str", "Kl.Str", "FullH",
+  static const char* const namen[9] = {"Poker", "Carré",  "Gr.Str", "Kl.Str", "FullH",
                                        "3-tal", "2 paar", "1 paar", "Rommel"};
   static const char* const kansen[9] = {" 0,0008", " 0,0193", " 0,0154", " 0,0154", " 0,0386",
                                         " 0,1543", " 0,2315", " 0,4630", " 0,0617"};
@@ -151,8 +151,7 @@ void VulPoker(QTableWidget* t) {
 
 // m apples taken from a crate of N with R rotten, with replacement (binomial, Diagram1)
 // and without (hypergeometric, Diagram2), each above its simulated row.
-void VulAppels(QTableWidget* t, int N, double R, int m, const TDiagram& met, const TDiagram& zonder,
-               int aantalGedaan) {
+void VulAppels(QTableWidget* t, int N, double R, int m, const TDiagram& met, const TDiagram& zonder, int aantalGedaan) {
   ZetAfmeting(t, std::max(0, m) + 2, 5);
   Cel(t, 0, 0, QStringLiteral("Rot"));
   const int rot = Rond(R);
@@ -196,16 +195,35 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
 
   const int n = o.SteenWaarde;
   switch (s.SimulatieNr) {
-    case 1: VulSom(t, n); break;
-    case 2: VulRisk(t, o.RiskItem); break;
-    case 3: VulZekerOfBinomiaal(t, QStringLiteral(" Bakje "), n, s.KopVornWaarde, 1); break;
-    case 4: VulEnen(t, n); break;
-    case 5: VulZekerOfBinomiaal(t, QStringLiteral(" Kop "), n, s.KopVornWaarde, 0); break;
-    case 6: VulPortretten(t, n); break;
-    case 7: VulLotto(t, n, Rond(s.KopVornWaarde)); break;
-    case 8: VulPoker(t); break;
-    case 9: VulAppels(t, n, s.KopVornWaarde, o.PakWaarde, diagram, s.Diagram2, s.AantalGedaan); break;
-    default: break;  // the two comparisons have tables of their own
+    case 1:
+      VulSom(t, n);
+      break;
+    case 2:
+      VulRisk(t, o.RiskItem);
+      break;
+    case 3:
+      VulZekerOfBinomiaal(t, QStringLiteral(" Bakje "), n, s.KopVornWaarde, 1);
+      break;
+    case 4:
+      VulEnen(t, n);
+      break;
+    case 5:
+      VulZekerOfBinomiaal(t, QStringLiteral(" Kop "), n, s.KopVornWaarde, 0);
+      break;
+    case 6:
+      VulPortretten(t, n);
+      break;
+    case 7:
+      VulLotto(t, n, Rond(s.KopVornWaarde));
+      break;
+    case 8:
+      VulPoker(t);
+      break;
+    case 9:
+      VulAppels(t, n, s.KopVornWaarde, o.PakWaarde, diagram, s.Diagram2, s.AantalGedaan);
+      break;
+    default:
+      break;  // the two comparisons have tables of their own
   }
 
   const int kolommen = t->columnCount();
@@ -224,12 +242,12 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
     Cel(t, 0, 2, QStringLiteral("Simul."));
     for (int c = 1; c < kolommen; ++c) Cel(t, c, 2, Frequentie(diagram, c - 1, s.AantalGedaan));
     PasRijIn(t, 2, doek, kolomBreedte);
-    if (doek.TextWidth(QStringLiteral("Simulatie")) <= kolomBreedte)
-      Cel(t, 0, 2, QStringLiteral("Simulatie"));
+    if (doek.TextWidth(QStringLiteral("Simulatie")) <= kolomBreedte) Cel(t, 0, 2, QStringLiteral("Simulatie"));
     // The prizes are rare: six decimals, as in the theory row.
     const int k = Rond(s.KopVornWaarde);
     if (s.SimulatieNr == 7 && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
-      for (int c : {k + 1, k + 2}) Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
+      for (int c : {k + 1, k + 2})
+        Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
   }
 
   const int rijHoogte = Rond(1.1 * doek.TextHeight(QStringLiteral("AB")));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
+
 #include "Diagram.h"
 #include "Toestand.h"
-
-#include <QRect>
 
 class QTableWidget;
 
@@ -12,13 +12,13 @@ namespace vorn {
 
 // What the table needs of the simulation window besides the shared state.
 struct TabelOmgeving {
-  int SteenWaarde = 0;      // SteenEdit: dice, pin rows, coins, portraits, lotto numbers, apples
-  int RiskItem = 0;         // item index of RiskBox
-  int PakWaarde = 0;        // PakAantal: apples taken
-  QRect Plaatje;            // the picture side's paint box, in window coordinates
-  int VensterBreedte = 0;   // width of the simulation window
-  int LabelFontPixels = 17; // the main menu's label font height, as scaled to the screen
-  bool EindGrafieken = false; // the end of a series: the apples' final charts stand above and below
+  int SteenWaarde = 0;         // SteenEdit: dice, pin rows, coins, portraits, lotto numbers, apples
+  int RiskItem = 0;            // item index of RiskBox
+  int PakWaarde = 0;           // PakAantal: apples taken
+  QRect Plaatje;               // the picture side's paint box, in window coordinates
+  int VensterBreedte = 0;      // width of the simulation window
+  int LabelFontPixels = 17;    // the main menu's label font height, as scaled to the screen
+  bool EindGrafieken = false;  // the end of a series: the apples' final charts stand above and below
 };
 
 // The line Qt draws at the right and bottom edge of every cell. A Qt section holds

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Canvas.h"
-#include "Diagram.h"
-#include "Kleur.h"
-#include "Toeval.h"
-
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "Canvas.h"
+#include "Diagram.h"
+#include "Kleur.h"
+#include "Toeval.h"
 
 class QCheckBox;
 
@@ -67,7 +67,7 @@ struct Toestand {
   std::array<std::uint32_t, 101> WerkRij{};  // indexed 1 to 100
   // Risk runs per pair of highest dice: RiskTabel[Ad][Dik], both 1 to 6.
   std::array<std::array<int, 7>, 7> RiskTabel{};
-  std::array<QCheckBox*, 42> LottoNr{};      // indexed 1 to 41
+  std::array<QCheckBox*, 42> LottoNr{};  // indexed 1 to 41
   int GaltonHoogte = 0;
   std::array<std::array<std::uint8_t, 16>, 16> GaltonRooster{};
   int TekstX = 0;

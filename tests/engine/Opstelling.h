@@ -49,8 +49,9 @@ inline void ZetDiagram(Toestand& s, TDiagram& d, int laag, int hoog, bool liggen
   for (int i = laag; i <= hoog; ++i) d.Naam(i) = QString::number(i);
 }
 
-inline // Pixels of colour `kleur` in a rectangle of a bitmap.
-int Telling(const Bitmap& b, QRect vak, TColor kleur) {
+inline  // Pixels of colour `kleur` in a rectangle of a bitmap.
+    int
+    Telling(const Bitmap& b, QRect vak, TColor kleur) {
   const QRgb gezocht = NaarQColor(kleur).rgb();
   int n = 0;
   vak &= QRect(0, 0, b.Width(), b.Height());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QtTest>
+
 #include "Canvas.h"
 #include "Kleur.h"
-
-#include <QtTest>
 
 using namespace vorn;
 
@@ -45,11 +45,11 @@ class TestCanvas : public QObject {
     c.Pen.Color = clBlack;
     c.Brush.Color = clRed;
     c.Rectangle(2, 3, 12, 9);
-    QCOMPARE(c.Pixel(2, 3), clBlack);    // outline at left, top
-    QCOMPARE(c.Pixel(11, 8), clBlack);   // and at right − 1, bottom − 1
-    QCOMPARE(c.Pixel(12, 8), clWhite);   // right itself is outside
+    QCOMPARE(c.Pixel(2, 3), clBlack);   // outline at left, top
+    QCOMPARE(c.Pixel(11, 8), clBlack);  // and at right − 1, bottom − 1
+    QCOMPARE(c.Pixel(12, 8), clWhite);  // right itself is outside
     QCOMPARE(c.Pixel(11, 9), clWhite);
-    QCOMPARE(c.Pixel(6, 6), clRed);      // filled inside
+    QCOMPARE(c.Pixel(6, 6), clRed);  // filled inside
     QCOMPARE(Tel(b, clRed, QRect(3, 4, 8, 4)), 8 * 4);
   }
 
@@ -83,10 +83,14 @@ class TestCanvas : public QObject {
     QTest::addColumn<QPoint>("getekend");
     QTest::addColumn<QPoint>("leeg");
     // Box (0, 0, 101, 101), centre (50, 50), radius 50.
-    QTest::newRow("right to top: upper right quarter") << QPoint(100, 50) << QPoint(50, 0) << QPoint(85, 15) << QPoint(15, 85);
-    QTest::newRow("top to right: three quarters") << QPoint(50, 0) << QPoint(100, 50) << QPoint(15, 85) << QPoint(85, 15);
-    QTest::newRow("far points on the rays count") << QPoint(500, 50) << QPoint(50, -300) << QPoint(85, 15) << QPoint(85, 85);
-    QTest::newRow("left bracket: top to bottom over the left") << QPoint(50, 0) << QPoint(50, 100) << QPoint(15, 15) << QPoint(85, 50);
+    QTest::newRow("right to top: upper right quarter")
+        << QPoint(100, 50) << QPoint(50, 0) << QPoint(85, 15) << QPoint(15, 85);
+    QTest::newRow("top to right: three quarters")
+        << QPoint(50, 0) << QPoint(100, 50) << QPoint(15, 85) << QPoint(85, 15);
+    QTest::newRow("far points on the rays count")
+        << QPoint(500, 50) << QPoint(50, -300) << QPoint(85, 15) << QPoint(85, 85);
+    QTest::newRow("left bracket: top to bottom over the left")
+        << QPoint(50, 0) << QPoint(50, 100) << QPoint(15, 15) << QPoint(85, 50);
   }
   void arcRunsCounterClockwise() {
     QFETCH(QPoint, begin);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Hints.h"
-#include "Vorm.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include "Hints.h"
+#include "Vorm.h"
 
 using namespace vorn;
 
@@ -46,9 +46,12 @@ class TestVorm : public QObject {
   void ampersandsAreAccelerators_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("marked key") << "Het &Galtonbord" << "Het Galtonbord";
-    QTest::newRow("doubled") << "Vorn && Simulatie" << "Vorn & Simulatie";
-    QTest::newRow("none") << "Einde" << "Einde";
+    QTest::newRow("marked key") << "Het &Galtonbord"
+                                << "Het Galtonbord";
+    QTest::newRow("doubled") << "Vorn && Simulatie"
+                             << "Vorn & Simulatie";
+    QTest::newRow("none") << "Einde"
+                          << "Einde";
   }
   void ampersandsAreAccelerators() {
     QFETCH(QString, caption);

@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Berichten.h"
-#include "Bronnen.h"
-#include "Hints.h"
-#include "HelpScherm.h"
-#include "Kleur.h"
-#include "Programma.h"
-#include "Scherm.h"
-#include "Toestand.h"
-#include "VornForm.h"
-#include "VornMainForm.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include "Berichten.h"
+#include "Bronnen.h"
+#include "HelpScherm.h"
+#include "Hints.h"
+#include "Kleur.h"
+#include "Programma.h"
+#include "Scherm.h"
+#include "Toestand.h"
+#include "VornForm.h"
+#include "VornMainForm.h"
 
 using namespace vorn;
 
@@ -206,7 +206,6 @@ class TestMainForm : public QObject {
     QVERIFY(eindVerborgen);
     QVERIFY(!p.Uitleg->EindButton->isHidden());
     QCOMPARE(s.HelpModus, 0);
-
   }
 
   void everyPartOfTheInformationPanelOpensTheProgramInformation_data() {

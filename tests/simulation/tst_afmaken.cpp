@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Afmaken.h"
-#include "Kaal.h"
-#include "Kleur.h"
-#include "Tekenen.h"
-#include "Toestand.h"
-
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
 #include <vector>
+
+#include "Afmaken.h"
+#include "Kaal.h"
+#include "Kleur.h"
+#include "Tekenen.h"
+#include "Toestand.h"
 
 using namespace vorn;
 
@@ -87,15 +87,24 @@ Verdeling Poker() {
       if (tel[std::size_t(o)] > 0) g.push_back(tel[std::size_t(o)]);
     std::sort(g.rbegin(), g.rend());
     int c;
-    if (g[0] == 5) c = 0;
-    else if (g[0] == 4) c = 1;
-    else if (g.size() == 5 && tel[1] == 0) c = 2;
-    else if (g.size() == 5 && tel[6] == 0) c = 3;
-    else if (g[0] == 3 && g[1] == 2) c = 4;
-    else if (g[0] == 3) c = 5;
-    else if (g[0] == 2 && g[1] == 2) c = 6;
-    else if (g[0] == 2) c = 7;
-    else c = 8;
+    if (g[0] == 5)
+      c = 0;
+    else if (g[0] == 4)
+      c = 1;
+    else if (g.size() == 5 && tel[1] == 0)
+      c = 2;
+    else if (g.size() == 5 && tel[6] == 0)
+      c = 3;
+    else if (g[0] == 3 && g[1] == 2)
+      c = 4;
+    else if (g[0] == 3)
+      c = 5;
+    else if (g[0] == 2 && g[1] == 2)
+      c = 6;
+    else if (g[0] == 2)
+      c = 7;
+    else
+      c = 8;
     v[std::size_t(c)] += 1.0 / 7776;
   }
   return v;
@@ -205,7 +214,8 @@ class TestAfmaken : public QObject {
     s.Diagram1.Laag = 0;
     s.Diagram1.Hoog = 0;
     s.Diagram1.Waarde(0) = grootste;
-    for (int rest = runs - grootste; rest > 0; rest -= grootste) s.Diagram1.Waarde(++s.Diagram1.Hoog) = std::min(rest, grootste);
+    for (int rest = runs - grootste; rest > 0; rest -= grootste)
+      s.Diagram1.Waarde(++s.Diagram1.Hoog) = std::min(rest, grootste);
     s.AantalGedaan = runs;
     QVERIFY(std::abs(EindTop(s, s.Diagram1) - top) < 1e-9);
   }
@@ -219,9 +229,9 @@ class TestAfmaken : public QObject {
     const Regel klaar7{"Klaar !", rood, 7, 1.5}, geef7{"Geef het aantal nieuwe", blauw, 9, 1},
         simulaties7{"simulaties in.", blauw, 10, 1};
     QTest::newRow("1 dice") << 1 << Regels{{"Aantal dobbelstenen: 3", blauw, 5, 1}, klaar7, geef7, simulaties7};
-    QTest::newRow("2 Risk") << 2
-                            << Regels{{"Ad 3 dobbelstenen", blauw, 5, 1}, {"Dik 2 dobbelstenen", blauw, 6, 1},
-                                      klaar7, geef7, simulaties7};
+    QTest::newRow("2 Risk")
+        << 2
+        << Regels{{"Ad 3 dobbelstenen", blauw, 5, 1}, {"Dik 2 dobbelstenen", blauw, 6, 1}, klaar7, geef7, simulaties7};
     QTest::newRow("3 Galton: balls") << 3
                                      << Regels{{"3 keer vallen op Galtonbord.", blauw, 5, 1},
                                                {"Vorn rechtsaf = 0,25", blauw, 6, 1},
@@ -229,19 +239,18 @@ class TestAfmaken : public QObject {
                                                geef7,
                                                {"balletjes in.", blauw, 10, 1}};
     QTest::newRow("4 ones") << 4 << Regels{{"Aantal dobbelstenen: 3", blauw, 5, 1}, klaar7, geef7, simulaties7};
-    QTest::newRow("5 coins") << 5
-                             << Regels{{"Vorn op KOP = 0,25", blauw, 5, 1}, {"Aantal munten: 3", blauw, 6, 1},
-                                       klaar7, geef7, simulaties7};
+    QTest::newRow("5 coins")
+        << 5
+        << Regels{{"Vorn op KOP = 0,25", blauw, 5, 1}, {"Aantal munten: 3", blauw, 6, 1}, klaar7, geef7, simulaties7};
     QTest::newRow("6 portraits: no settings") << 6 << Regels{klaar7, geef7, simulaties7};
     QTest::newRow("7 lotto") << 7 << Regels{{"Lotto 0,25 uit 3", blauw, 5, 1.5}, klaar7, geef7, simulaties7};
     QTest::newRow("8 poker: no settings") << 8 << Regels{klaar7, geef7, simulaties7};
-    QTest::newRow("9 apples: higher up") << 9
-                                         << Regels{{"Aantal appels: 3", blauw, 1, 1},
-                                                   {"Aantal rot: 2", blauw, 2, 1},
-                                                   {"Aantal pakken: 2", blauw, 3, 1},
-                                                   {"Klaar !", rood, 4, 1.5},
-                                                   {"Geef het aantal nieuwe", blauw, 6, 1},
-                                                   {"simulaties in.", blauw, 7, 1}};
+    QTest::newRow("9 apples: higher up") << 9 << Regels{{"Aantal appels: 3", blauw, 1, 1},
+                                                        {"Aantal rot: 2", blauw, 2, 1},
+                                                        {"Aantal pakken: 2", blauw, 3, 1},
+                                                        {"Klaar !", rood, 4, 1.5},
+                                                        {"Geef het aantal nieuwe", blauw, 6, 1},
+                                                        {"simulaties in.", blauw, 7, 1}};
   }
   void closingTextsOfASeries() {
     QFETCH(int, nr);
@@ -259,8 +268,10 @@ class TestAfmaken : public QObject {
     QTest::addColumn<Regels>("regels");
     const Regel even{"Even afmaken !", clRed, 2, 1.5};
     QTest::newRow("1 dice") << 1 << Regels{even, {"Aantal dobbelstenen: 3", clBlue, 5, 1}};
-    QTest::newRow("2 Risk") << 2 << Regels{even, {"Ad 3 dobbelstenen", clBlue, 5, 1}, {"Dik 2 dobbelstenen", clBlue, 6, 1}};
-    QTest::newRow("5 coins") << 5 << Regels{even, {"Vorn op KOP = 0,25", clBlue, 5, 1}, {"Aantal munten: 3", clBlue, 6, 1}};
+    QTest::newRow("2 Risk") << 2
+                            << Regels{even, {"Ad 3 dobbelstenen", clBlue, 5, 1}, {"Dik 2 dobbelstenen", clBlue, 6, 1}};
+    QTest::newRow("5 coins") << 5
+                             << Regels{even, {"Vorn op KOP = 0,25", clBlue, 5, 1}, {"Aantal munten: 3", clBlue, 6, 1}};
     QTest::newRow("8 poker") << 8 << Regels{even};
   }
   void finishTexts() {
@@ -339,7 +350,8 @@ class TestAfmaken : public QObject {
     for (int i : gekozenBallen) inst.LottoGekozen[ballen[std::size_t(i - 1)]] = true;
     // One ball more that was not drawn, so that the ticket has k numbers where it has fewer.
     for (int b = 1; std::count(inst.LottoGekozen.begin(), inst.LottoGekozen.end(), true) < k; ++b)
-      if (std::find(ballen.begin(), ballen.end(), std::uint32_t(b)) == ballen.end()) inst.LottoGekozen[std::size_t(b)] = true;
+      if (std::find(ballen.begin(), ballen.end(), std::uint32_t(b)) == ballen.end())
+        inst.LottoGekozen[std::size_t(b)] = true;
 
     s.Generator.Seed = 123457u;
     s.Diagram1.Laag = 0;
@@ -397,14 +409,28 @@ class TestAfmaken : public QObject {
 
     Verdeling kans, kans2;
     switch (nr) {
-      case 1: kans = SomOgen(n); break;
-      case 2: kans = Risk(extra == 0 ? 2 : 3, extra == 2 ? 2 : 1); break;
+      case 1:
+        kans = SomOgen(n);
+        break;
+      case 2:
+        kans = Risk(extra == 0 ? 2 : 3, extra == 2 ? 2 : 1);
+        break;
       case 3:
-      case 5: kans = Binomiaal(n, kopVorn); break;
-      case 4: kans = Binomiaal(n, 1.0 / 6); break;
-      case 6: kans = Portretten(n); break;
-      case 7: kans = Lotto(int(kopVorn), n); break;
-      case 8: kans = Poker(); break;
+      case 5:
+        kans = Binomiaal(n, kopVorn);
+        break;
+      case 4:
+        kans = Binomiaal(n, 1.0 / 6);
+        break;
+      case 6:
+        kans = Portretten(n);
+        break;
+      case 7:
+        kans = Lotto(int(kopVorn), n);
+        break;
+      case 8:
+        kans = Poker();
+        break;
       case 9:
         kans = Binomiaal(extra, kopVorn / n);
         kans2 = Hypergeometrisch(n, int(kopVorn), extra);

@@ -1,10 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "TheorieTabel.h"
-
-#include "Berichten.h"
-#include "Getallen.h"
-#include "Kleur.h"
-
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QSet>
@@ -17,8 +11,12 @@
 #include <numeric>
 #include <vector>
 
-using namespace vorn;
+#include "Berichten.h"
+#include "Getallen.h"
+#include "Kleur.h"
+#include "TheorieTabel.h"
 
+using namespace vorn;
 
 namespace {
 
@@ -143,9 +141,12 @@ class TstTheorieTabel : public QObject {
     QTest::addColumn<int>("dikStenen");
     QTest::addColumn<QString>("ad");
     QTest::addColumn<QString>("dik");
-    QTest::newRow("2 tegen 1") << 0 << 2 << 1 << " Ad (2 stenen)" << " Dik (1 steen)";
-    QTest::newRow("3 tegen 1") << 1 << 3 << 1 << " Ad (3 stenen)" << " Dik (1 steen)";
-    QTest::newRow("3 tegen 2") << 2 << 3 << 2 << " Ad (3 stenen)" << " Dik (2 stenen)";
+    QTest::newRow("2 tegen 1") << 0 << 2 << 1 << " Ad (2 stenen)"
+                               << " Dik (1 steen)";
+    QTest::newRow("3 tegen 1") << 1 << 3 << 1 << " Ad (3 stenen)"
+                               << " Dik (1 steen)";
+    QTest::newRow("3 tegen 2") << 2 << 3 << 2 << " Ad (3 stenen)"
+                               << " Dik (2 stenen)";
   }
   void risk() {
     QFETCH(int, item);
@@ -178,7 +179,8 @@ class TstTheorieTabel : public QObject {
     Vul(8, 0);
     QCOMPARE(tabel->columnCount(), 10);
     QCOMPARE(Cel(0, 0), QStringLiteral("Resultaat"));
-    QCOMPARE(Rij(0), (QStringList{"Poker", "Carré", "Gr.Str", "Kl.Str", "FullH", "3-tal", "2 paar", "1 paar", "Rommel"}));
+    QCOMPARE(Rij(0),
+             (QStringList{"Poker", "Carré", "Gr.Str", "Kl.Str", "FullH", "3-tal", "2 paar", "1 paar", "Rommel"}));
     for (int c = 1; c <= 9; ++c) QCOMPARE(Cel(c, 1), " " + MetKomma(keer[std::size_t(c)] / 7776.0));
   }
 
@@ -200,8 +202,8 @@ class TstTheorieTabel : public QObject {
         << QStringList{" 1 ", " 0 ", " 0 ", " 0 "};
     QTest::newRow("munten p 0,3") << 5 << 2 << 0.3 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "}
                                   << Scheiding({" 0,4900", " 0,4200", " 0,0900"});
-    QTest::newRow("munten p 1: altijd kop") << 5 << 2 << 1.0 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "}
-                                            << QStringList{" 0 ", " 0 ", " 1 "};
+    QTest::newRow("munten p 1: altijd kop")
+        << 5 << 2 << 1.0 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "} << QStringList{" 0 ", " 0 ", " 1 "};
     QTest::newRow("enen bij 2 stenen") << 4 << 2 << 0.0 << " Enen " << QStringList{" 0 ", " 1 ", " 2 "}
                                        << Scheiding({" 0,6944", " 0,2778", " 0,0278"});
   }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Toeval.h"
-
 #include <QtTest>
+
+#include "Toeval.h"
 
 using namespace vorn;
 
