@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Galton.h"
 #include "Hints.h"
@@ -188,7 +189,7 @@ void VornForm::EindButtonClick() {
   TabelButton->hide();
   TabelButton->setText(QStringLiteral("&Tabel"));
   ZetHint(Plaatje, QString());
-  for (int n = 1; n <= 41; ++n)
+  for (int n = 1; n <= LottoBallenMax; ++n)
     if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
   if (s_.SerieGestart) {
     ToonInstellingen(EindButton);
@@ -217,30 +218,7 @@ void VornForm::HelpButtonClick() {
 
 void VornForm::TheorieButtonClick() {
   int variant = SteenEdit->value();
-  switch (s_.SimulatieNr) {
-    case 2:
-      variant = RiskBox->ItemIndex() + 1;
-      break;
-    case 3:
-    case 4:
-    case 5:
-      variant = std::min(variant, 4);
-      break;
-    case 6:
-      variant = variant > 4 ? 5 : variant;
-      break;
-    case 7:
-    case 9:
-    case 10:
-      variant = 1;
-      break;
-    case 8:
-    case 11:
-      variant = 0;
-      break;
-    default:
-      break;
-  }
+  if (const ExperimentBeschrijving* e = HuidigExperiment(s_)) variant = e->TheorieSectie(variant, RiskBox->ItemIndex());
   s_.UitlegVariant = variant;
   s_.HelpModus = 0;
   Klok->stop();
