@@ -19,12 +19,10 @@
 #include "Getallen.h"
 #include "Hints.h"
 #include "LesBestand.h"
-#include "Onderdelen.h"
 #include "Tekenen.h"
 #include "TheorieTabel.h"
 #include "Toestand.h"
 #include "Vorm.h"
-#include "VornForm.h"
 
 namespace vorn {
 
@@ -151,7 +149,7 @@ void HelpScherm::MaakVraagPanelen() {
   InfoLabel->setPalette(p);
 }
 
-void HelpScherm::ZetVensters(QWidget* hoofdVenster, VornForm* vornForm) {
+void HelpScherm::ZetVensters(QWidget* hoofdVenster, QWidget* vornForm) {
   hoofdVenster_ = hoofdVenster;
   vornForm_ = vornForm;
 }
@@ -186,7 +184,7 @@ void HelpScherm::FormCreate() {
 QWidget* HelpScherm::Opener() const { return s_.SimulatieNr <= 0 ? hoofdVenster_ : static_cast<QWidget*>(vornForm_); }
 
 QPoint HelpScherm::PlaatjePlek() const {
-  const int x = vornForm_ && vornForm_->Plaatje ? vornForm_->Plaatje->x() : Rond(230 * s_.InhoudSchaal());
+  const int x = gegevens_ ? gegevens_().Plaatje.x() : Rond(230 * s_.InhoudSchaal());
   return QPoint(x, Rond(2 * s_.Schaal));
 }
 
@@ -216,9 +214,9 @@ void HelpScherm::FormActivate() {
   HelpPanel->setVisible(s_.SimulatieNr < 0);
   update();
   if (s_.SimulatieNr < 0) return;
-  if (vornForm_) {
-    const Instellingen inst = vornForm_->LeesInstellingen();
-    les_.ZetInstellingen({inst.KopVornTekst, QString::number(inst.SteenWaarde)});
+  if (gegevens_) {
+    const SimulatieGegevens g = gegevens_();
+    les_.ZetInstellingen({g.KopVornTekst, QString::number(g.SteenWaarde)});
   }
   if (!LeesFile(LesBestandNaam(s_.SimulatieNr))) return;
   if (!s_.HelpModus && s_.UitlegVariant == 0 && (s_.SimulatieNr == 8 || s_.SimulatieNr == 11)) {
@@ -284,12 +282,12 @@ void HelpScherm::VoerStapEindeUit(const Stap& stap) {
 
 void HelpScherm::ToonTabel() {
   TabelOmgeving o;
-  if (vornForm_) {
-    const Instellingen inst = vornForm_->LeesInstellingen();
-    o.SteenWaarde = inst.SteenWaarde;
-    o.RiskItem = inst.RiskItem;
-    o.PakWaarde = inst.PakWaarde;
-    o.Plaatje = vornForm_->Plaatje->geometry();
+  if (gegevens_) {
+    const SimulatieGegevens g = gegevens_();
+    o.SteenWaarde = g.SteenWaarde;
+    o.RiskItem = g.RiskItem;
+    o.PakWaarde = g.PakWaarde;
+    o.Plaatje = g.Plaatje;
   }
   o.VensterBreedte = width();
   o.LabelFontPixels = std::max(1, Rond(17 * s_.InhoudSchaal()));

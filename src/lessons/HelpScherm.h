@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "LesUitvoerder.h"
@@ -18,7 +20,16 @@ class QTimer;
 namespace vorn {
 
 struct Toestand;
-class VornForm;
+
+// What the screen needs of the simulation window: the settings "[tabel]" writes and shows the
+// chances of, and the place of its picture side, where PlaatjeBitmap stands.
+struct SimulatieGegevens {
+  int SteenWaarde = 1;   // SteenEdit
+  int RiskItem = 0;      // RiskBox's item index
+  int PakWaarde = 2;     // PakAantal
+  QString KopVornTekst;  // KopVornEdit as it stands
+  QRect Plaatje;         // the paint box Plaatje, in window coordinates
+};
 
 // A theory demonstration that takes the place of the script: the poker chooser of experiment 8
 // and the normal approximation of experiment 11. The screen owns it and calls it at these points.
@@ -40,9 +51,10 @@ class HelpScherm : public QDialog {
   explicit HelpScherm(Toestand& s);
   ~HelpScherm() override;
 
-  // The window that opened the screen is hidden while it is shown; the simulation window also
-  // gives the place of the picture side and the settings "[tabel]" writes.
-  void ZetVensters(QWidget* hoofdVenster, VornForm* vornForm);
+  // The window that opened the screen is hidden while it is shown.
+  void ZetVensters(QWidget* hoofdVenster, QWidget* vornForm);
+  // Where the simulation window's settings and picture side are read, each time they are needed.
+  void ZetSimulatieGegevens(std::function<SimulatieGegevens()> gegevens) { gegevens_ = std::move(gegevens); }
   // The logo of the information panel, the main menu's picture.
   void ZetLogo(const QPixmap& logo);
   // The demonstration that experiment nr (8 or 11) shows in theory mode instead of a script.
@@ -108,7 +120,8 @@ class HelpScherm : public QDialog {
   Toestand& s_;
   LesUitvoerder les_;
   QWidget* hoofdVenster_ = nullptr;
-  VornForm* vornForm_ = nullptr;
+  QWidget* vornForm_ = nullptr;
+  std::function<SimulatieGegevens()> gegevens_;
   std::array<std::unique_ptr<Demonstratie>, 12> demonstraties_{};
   bool vraagOpen_ = false;
   // True while FormActivate runs inside show(), when the screen cannot close yet.
