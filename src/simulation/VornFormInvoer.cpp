@@ -253,6 +253,7 @@ void VornForm::KlaarButtonClick() {
 void VornForm::BewaakInvoer() {
   // A series starts only from settings the experiment can finish, however the controls were left.
   // Text typed but never left counts as if it had been left.
+  for (QSpinBox* e : {SteenEdit, PakAantal, AantalEdit}) e->interpretText();
   if (!KopVornEdit->isHidden() && KopVornEdit->isModified()) KopVornEditExit();
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
