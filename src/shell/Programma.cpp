@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "BerichtVenster.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Toestand.h"
@@ -36,6 +37,7 @@ Programma::~Programma() {
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
   app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
+  ZetBerichtWeergave(ToonBerichtVenster);
   Toestand s;
   Programma programma(s);
   if (!s.ResLib) return 1;

@@ -11,6 +11,7 @@
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Kleur.h"
+#include "Modaal.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -174,15 +175,16 @@ class TestMainForm : public QObject {
     p.MainForm->show();
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
-    bool gezien = false;
-    QTimer::singleShot(0, [&] {
-      gezien = p.SimulatieVenster->isVisible() && !p.MainForm->isVisible();
-      QCOMPARE(s.SimulatieNr, tag);
-      QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
-      p.SimulatieVenster->EindButton->click();
-    });
+    proef::Modaal m(
+        p.SimulatieVenster.get(),
+        [&] {
+          QVERIFY(!p.MainForm->isVisible());
+          QCOMPARE(s.SimulatieNr, tag);
+          QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
+        },
+        [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[std::size_t(tag)]->click();
-    QVERIFY(gezien);
+    QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
     QVERIFY(p.MainForm->isVisible());
     p.MainForm->FormActivate();
@@ -194,16 +196,17 @@ class TestMainForm : public QObject {
     Toestand s;
     Programma p(s);
     p.MainForm->show();
-    bool eindVerborgen = false;
-    QTimer::singleShot(0, [&] {
-      QCOMPARE(s.SimulatieNr, 0);
-      QCOMPARE(s.HelpModus, -1);
-      eindVerborgen = p.Uitleg->EindButton->isHidden();
-      QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
-      p.Uitleg->EindButtonClick();
-    });
+    proef::Modaal m(
+        p.Uitleg.get(),
+        [&] {
+          QCOMPARE(s.SimulatieNr, 0);
+          QCOMPARE(s.HelpModus, -1);
+          QVERIFY(p.Uitleg->EindButton->isHidden());
+          QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
+        },
+        [&] { p.Uitleg->EindButtonClick(); });
     p.MainForm->HelpButton->click();
-    QVERIFY(eindVerborgen);
+    QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.Uitleg->EindButton->isHidden());
     QCOMPARE(s.HelpModus, 0);
   }
@@ -223,15 +226,17 @@ class TestMainForm : public QObject {
     s.HelpModus = 0;
     QWidget* onderdeel = p.MainForm->findChild<QWidget*>(naam);
     QVERIFY(onderdeel);
-    bool paneel = false;
-    QTimer::singleShot(0, [&] {
-      QCOMPARE(s.SimulatieNr, -1);
-      QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
-      paneel = p.Uitleg->HelpPanel->isVisible() && !p.MainForm->isVisible();
-      p.Uitleg->EindButton->click();
-    });
+    proef::Modaal m(
+        p.Uitleg.get(),
+        [&] {
+          QCOMPARE(s.SimulatieNr, -1);
+          QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
+          QVERIFY(p.Uitleg->HelpPanel->isVisible());
+          QVERIFY(!p.MainForm->isVisible());
+        },
+        [&] { p.Uitleg->EindButton->click(); });
     QTest::mouseClick(onderdeel, Qt::LeftButton, {}, QPoint(2, 2));
-    QVERIFY(paneel);
+    QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(p.MainForm->isVisible());
     // The information leaves the help mode and the Einde button as they were.
     QCOMPARE(s.HelpModus, 0);
@@ -270,16 +275,17 @@ class TestMainForm : public QObject {
     // While the simulation window is active its hints stay out of the menu's status line;
     // back in the menu, the menu's handler takes over again.
     p.MainForm->show();
-    QString menuTijdensSimulatie = QStringLiteral("niet gezien");
-    QTimer::singleShot(0, [&] {
-      p.MainForm->StatusBalk->clear();
-      QEvent daar(QEvent::Enter);
-      QCoreApplication::sendEvent(p.SimulatieVenster->EindButton, &daar);
-      menuTijdensSimulatie = p.MainForm->StatusBalk->text();
-      p.SimulatieVenster->EindButton->click();
-    });
+    proef::Modaal m(
+        p.SimulatieVenster.get(),
+        [&] {
+          p.MainForm->StatusBalk->clear();
+          QEvent daar(QEvent::Enter);
+          QCoreApplication::sendEvent(p.SimulatieVenster->EindButton, &daar);
+          QCOMPARE(p.MainForm->StatusBalk->text(), QString());
+        },
+        [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[1]->click();
-    QCOMPARE(menuTijdensSimulatie, QString());
+    QVERIFY2(m.Gelukt(), m.Melding());
     p.MainForm->StatusBalk->clear();
     p.MainForm->FormActivate();
     QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);
