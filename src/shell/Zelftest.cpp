@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Bronnen.h"
+#include "LesBestand.h"
 #include "Programma.h"
 #include "VornMainForm.h"
 
@@ -30,8 +31,8 @@ QString ZelftestVerslag(const Programma& programma) {
     const QImage plaatje = BronPlaatje(QString::fromLatin1(naam));
     uit << "plaatje " << naam << ": " << plaatje.width() << 'x' << plaatje.height() << '\n';
   }
-  for (int nr = 0; nr <= 11; ++nr) {
-    const QString les = QStringLiteral("demo%1.txt").arg(nr);
+  for (int nr = -1; nr <= 11; ++nr) {
+    const QString les = LesBestandNaam(nr);
     const QString pad = VindDataBestand(les);
     if (!pad.isEmpty()) uit << "les " << les << ": " << pad << '\n';
   }
