@@ -7,6 +7,7 @@
 #include "BerichtVenster.h"
 #include "HelpScherm.h"
 #include "Hints.h"
+#include "Onderdelen.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -24,6 +25,11 @@ Programma::Programma(Toestand& s)
     Uitleg->exec();
   });
   Uitleg->ZetVensters(MainForm.get(), SimulatieVenster.get());
+  Uitleg->ZetSimulatieGegevens([this] {
+    const Instellingen inst = SimulatieVenster->LeesInstellingen();
+    return SimulatieGegevens{inst.SteenWaarde, inst.RiskItem, inst.PakWaarde, inst.KopVornTekst,
+                             SimulatieVenster->Plaatje->geometry()};
+  });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
 }
 
