@@ -351,6 +351,11 @@ const ExperimentBeschrijving& Beschrijving(Experiment e) { return experimenten[s
 
 const ExperimentBeschrijving* HuidigExperiment(const Toestand& s) { return ZoekExperiment(s.SimulatieNr); }
 
+int TheorieSectie(int nr, int steenWaarde, int riskItem) {
+  const ExperimentBeschrijving* e = ZoekExperiment(nr);
+  return e ? e->TheorieSectie(steenWaarde, riskItem) : steenWaarde;
+}
+
 bool IsExperiment(const Toestand& s, Experiment e) { return s.SimulatieNr == int(e); }
 
 }  // namespace vorn

@@ -94,6 +94,10 @@ const ExperimentBeschrijving& Beschrijving(Experiment e);
 
 // The experiment SimulatieNr names, or null.
 const ExperimentBeschrijving* HuidigExperiment(const Toestand& s);
+// The section of the lesson script the theory button runs for experiment nr, from the value of
+// SteenEdit and the item index of RiskBox; any other number keeps the value of SteenEdit.
+int TheorieSectie(int nr, int steenWaarde, int riskItem);
+
 // True when SimulatieNr is the given experiment.
 bool IsExperiment(const Toestand& s, Experiment e);
 

@@ -217,8 +217,7 @@ void VornForm::HelpButtonClick() {
 }
 
 void VornForm::TheorieButtonClick() {
-  int variant = SteenEdit->value();
-  if (const ExperimentBeschrijving* e = HuidigExperiment(s_)) variant = e->TheorieSectie(variant, RiskBox->ItemIndex());
+  const int variant = TheorieSectie(s_.SimulatieNr, SteenEdit->value(), RiskBox->ItemIndex());
   s_.UitlegVariant = variant;
   s_.HelpModus = 0;
   Klok->stop();

@@ -62,6 +62,7 @@ void TestExperiment::theorieSectie_data() {
   QTest::newRow("apples: one section") << 9 << 14 << 0 << 1;
   QTest::newRow("binomial against hypergeometric") << 10 << 10 << 0 << 1;
   QTest::newRow("binomial against normal: the demonstration") << 11 << 30 << 0 << 0;
+  QTest::newRow("no experiment keeps the value") << 0 << 7 << 0 << 7;
 }
 
 void TestExperiment::theorieSectie() {
@@ -69,7 +70,7 @@ void TestExperiment::theorieSectie() {
   QFETCH(int, steen);
   QFETCH(int, riskItem);
   QFETCH(int, sectie);
-  QCOMPARE(ZoekExperiment(nr)->TheorieSectie(steen, riskItem), sectie);
+  QCOMPARE(TheorieSectie(nr, steen, riskItem), sectie);
 }
 
 void TestExperiment::categorieen_data() {
