@@ -5,6 +5,8 @@
 #include <QLabel>
 
 #include "BerichtVenster.h"
+#include "Berichten.h"
+#include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Toestand.h"
@@ -17,6 +19,8 @@ Programma::Programma(Toestand& s)
     : MainForm(std::make_unique<VornMainForm>(s)),
       SimulatieVenster(std::make_unique<VornForm>(s)),
       Uitleg(std::make_unique<HelpScherm>(s)) {
+  // The maths' errors reach the pupil as an error box.
+  ZetRekenFoutMelder([](const QString& tekst) { ToonBericht(tekst, BerichtSoort::Fout); });
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
   SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
@@ -29,6 +33,7 @@ Programma::Programma(Toestand& s)
 
 Programma::~Programma() {
   ZetHintHandler({});
+  ZetRekenFoutMelder({});
   Uitleg.reset();
   SimulatieVenster.reset();
   MainForm.reset();
