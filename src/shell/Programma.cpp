@@ -9,6 +9,7 @@
 #include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
+#include "Onderdelen.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -28,6 +29,11 @@ Programma::Programma(Toestand& s)
     Uitleg->exec();
   });
   Uitleg->ZetVensters(MainForm.get(), SimulatieVenster.get());
+  Uitleg->ZetSimulatieGegevens([this] {
+    const Instellingen inst = SimulatieVenster->LeesInstellingen();
+    return SimulatieGegevens{inst.SteenWaarde, inst.RiskItem, inst.PakWaarde, inst.KopVornTekst,
+                             SimulatieVenster->Plaatje->geometry()};
+  });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
 }
 

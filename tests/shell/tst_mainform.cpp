@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -192,22 +195,42 @@ class TestMainForm : public QObject {
     QCOMPARE(s.SimulatieNr, -1);
   }
 
+  // The general help hides Einde while its lesson runs; when the lesson cannot be read the
+  // pupil still gets Einde as the way back.
+  void helpAndInformationOpenTheExplanationScreen_data() {
+    QTest::addColumn<bool>("metLes");
+    QTest::newRow("lesson runs, Einde hidden") << true;
+    QTest::newRow("no lesson, Einde shown") << false;
+  }
   void helpAndInformationOpenTheExplanationScreen() {
+    QFETCH(bool, metLes);
     ZetScherm(SchermMaten{1024, 768, {}});
     Toestand s;
     Programma p(s);
     p.MainForm->show();
+    // The lesson is looked for in the working directory first.
+    QTemporaryDir map;
+    const QString oud = QDir::currentPath();
+    QDir::setCurrent(map.path());
+    if (metLes) {
+      QFile les(map.filePath(QStringLiteral("demo0.txt")));
+      QVERIFY(les.open(QIODevice::WriteOnly));
+      les.write("1,,l,1,'Welkom',1,Black,,\r\n2,[toets]\r\n100,[end]\r\n");
+    }
     proef::Modaal m(
         p.Uitleg.get(),
         [&] {
           QCOMPARE(s.SimulatieNr, 0);
           QCOMPARE(s.HelpModus, -1);
-          QVERIFY(p.Uitleg->EindButton->isHidden());
+          QCOMPARE(p.Uitleg->EindButton->isHidden(), metLes);
+          QCOMPARE(p.Uitleg->ContinueButton->isHidden(), !metLes);
           QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
         },
         [&] { p.Uitleg->EindButtonClick(); });
     p.MainForm->HelpButton->click();
+    QDir::setCurrent(oud);
     QVERIFY2(m.Gelukt(), m.Melding());
+    QCOMPARE(berichten.size(), metLes ? 0 : 1);
     QVERIFY(!p.Uitleg->EindButton->isHidden());
     QCOMPARE(s.HelpModus, 0);
   }
