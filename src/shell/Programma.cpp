@@ -2,7 +2,11 @@
 #include "Programma.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
+#include <QTimer>
+#include <cstdio>
 
 #include "BerichtVenster.h"
 #include "Berichten.h"
@@ -13,6 +17,7 @@
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
+#include "Zelftest.h"
 
 namespace vorn {
 
@@ -45,15 +50,33 @@ Programma::~Programma() {
   MainForm.reset();
 }
 
+QIcon ProgrammaIcoon() {
+  QIcon icoon;
+  const QDir bundel(QStringLiteral(":/vorn"));
+  for (const QString& naam : bundel.entryList({QStringLiteral("icoon-*.png")})) icoon.addFile(bundel.filePath(naam));
+  return icoon;
+}
+
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
   app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
-  ZetBerichtWeergave(ToonBerichtVenster);
+  app.setApplicationVersion(QStringLiteral(VORN_VERSIE));
+  // Wayland and X11 desktops match the running window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VORN_ID));
+  const bool zelftest = ZelftestGevraagd();
+  ZetBerichtWeergave(zelftest ? BerichtOnderschepper{} : ToonBerichtVenster);
   Toestand s;
   Programma programma(s);
   if (!s.ResLib) return 1;
+  app.setWindowIcon(ProgrammaIcoon());
   programma.MainForm->show();
   programma.MainForm->FormActivate();
+  if (zelftest) {
+    QTimer::singleShot(0, &app, [&] {
+      std::fputs(qPrintable(ZelftestVerslag(programma)), stdout);
+      app.quit();
+    });
+  }
   return app.exec();
 }
 
