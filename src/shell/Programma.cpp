@@ -8,6 +8,7 @@
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Onderdelen.h"
+#include "Stijl.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -18,6 +19,8 @@ Programma::Programma(Toestand& s)
     : MainForm(std::make_unique<VornMainForm>(s)),
       SimulatieVenster(std::make_unique<VornForm>(s)),
       Uitleg(std::make_unique<HelpScherm>(s)) {
+  // The main menu has measured the screen: spin arrows and focus rings take the windows' scale.
+  QApplication::setStyle(new VornStijl(s.InhoudSchaal()));
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
   SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
