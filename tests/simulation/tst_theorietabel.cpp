@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Berichten.h"
+#include "Functies.h"
 #include "Getallen.h"
 #include "Kleur.h"
 #include "TheorieTabel.h"
@@ -95,6 +96,7 @@ class TstTheorieTabel : public QObject {
  private slots:
   void initTestCase() {
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& tekst) { berichten << tekst; });
+    ZetRekenFoutMelder([this](const QString& tekst) { berichten << tekst; });
   }
 
   void init() {
