@@ -62,7 +62,7 @@ QIcon ProgrammaIcoon() {
 
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
-  app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
+  // No display name: Qt would add it to every window title on the desktop's frames.
   app.setApplicationVersion(QStringLiteral(VORN_VERSIE));
   // Wayland and X11 desktops match the running window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(VORN_ID));
