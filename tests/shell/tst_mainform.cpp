@@ -185,14 +185,31 @@ class TestMainForm : public QObject {
           QVERIFY(!p.MainForm->isVisible());
           QCOMPARE(s.SimulatieNr, tag);
           QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
+          // The menu coming back while the simulation window is up leaves its experiment alone.
+          p.MainForm->FormActivate();
+          QCOMPARE(s.SimulatieNr, tag);
         },
         [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[std::size_t(tag)]->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
     QVERIFY(p.MainForm->isVisible());
+    QCOMPARE(s.SimulatieNr, -1);  // the activation it held back
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
+  }
+
+  // The keyboard starts at the first experiment; after a visit it is back on the button used.
+  void keyboardStartsAtTheFirstExperiment() {
+    ZetScherm(SchermMaten{1024, 768, 738});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[1]);
+    p.MainForm->Button[4]->setFocus();
+    p.MainForm->FormActivate();
+    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[4]);
   }
 
   // The general help hides Einde while its lesson runs; when the lesson cannot be read the
