@@ -18,14 +18,14 @@
 
 namespace vorn {
 
-NormaalDemo::NormaalDemo(Toestand& s, QWidget* ouder) : s_(s) {
-  NormaalKeuzePanel = MaakKeuzePaneel(ouder, "NormaalKeuzePanel", QRect(30, 5, 166, 196));
-  Label4 = MaakKeuzeLabel(NormaalKeuzePanel, "Label4",
-                          QStringLiteral("Benaderen met de normale verdeling, drie demonstraties:"), Qt::AlignTop);
-  Label3 = MaakKeuzeLabel(NormaalKeuzePanel, "Label3", QStringLiteral("Maak een keuze"), Qt::AlignBottom);
-  NormaalButton1 = MaakKeuzeKnop(NormaalKeuzePanel, "NormaalButton1", QString(), QRect(8, 70, 150, 30), 0);
-  NormaalButton2 = MaakKeuzeKnop(NormaalKeuzePanel, "NormaalButton2", QString(), QRect(8, 105, 150, 30), -1);
-  NormaalButton3 = MaakKeuzeKnop(NormaalKeuzePanel, "NormaalButton3", QString(), QRect(8, 140, 150, 30), 1);
+NormaalDemo::NormaalDemo(Toestand& s, QFrame* paneel)
+    : NormaalKeuzePanel(paneel), s_(s), paneel_(paneel, QRect(30, 5, 166, 196)) {
+  Label4 =
+      paneel_.Label("Label4", QStringLiteral("Benaderen met de normale verdeling, drie demonstraties:"), Qt::AlignTop);
+  Label3 = paneel_.Label("Label3", QStringLiteral("Maak een keuze"), Qt::AlignBottom);
+  NormaalButton1 = paneel_.Knop("NormaalButton1", QString(), QRect(8, 70, 150, 30), 0);
+  NormaalButton2 = paneel_.Knop("NormaalButton2", QString(), QRect(8, 105, 150, 30), -1);
+  NormaalButton3 = paneel_.Knop("NormaalButton3", QString(), QRect(8, 140, 150, 30), 1);
 }
 
 bool NormaalDemo::NormaalUitleg(int n, QChar scheiding) {
@@ -47,7 +47,9 @@ bool NormaalDemo::NormaalUitleg(int n, QChar scheiding) {
   NormaalButton1->setText(KnopTekst(Kansvorm::Gelijk, g_.k));
   NormaalButton2->setText(KnopTekst(Kansvorm::TotEnMet, g_.k));
   NormaalButton3->setText(KnopTekst(Kansvorm::Vanaf, g_.k));
+  paneel_.Plaats(s_.InhoudSchaal());
   NormaalKeuzePanel->show();
+  NormaalKeuzePanel->raise();
   return true;
 }
 

@@ -4,12 +4,12 @@
 #include <QChar>
 
 #include "Canvas.h"
+#include "KeuzePaneel.h"
 #include "NormaalStappen.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class QWidget;
 
 namespace vorn {
 
@@ -20,8 +20,8 @@ struct Toestand;
 // work bitmaps. The explanation screen owns it, shows its panel and passes on the presses.
 class NormaalDemo {
  public:
-  // Builds NormaalKeuzePanel, hidden, on the screen `ouder` at its design size.
-  NormaalDemo(Toestand& s, QWidget* ouder);
+  // Fills the screen's NormaalKeuzePanel with the captions and the three buttons; it stays hidden.
+  NormaalDemo(Toestand& s, QFrame* paneel);
 
   // The chooser for n trials and the success probability KopVornWaarde: the binomial chart with
   // its curve and the three captions. Without spread no demonstration is offered: the panel
@@ -51,6 +51,7 @@ class NormaalDemo {
   void TekenZoom();
 
   Toestand& s_;
+  KeuzePaneel paneel_;
   NormaalGetallen g_;
   QChar scheiding_ = QLatin1Char(',');
   double accu_ = 0;

@@ -61,14 +61,14 @@ const std::vector<PokerRegel>& PokerSlot() {
   return regels;
 }
 
-PokerKeuze::PokerKeuze(Toestand& s, QWidget* ouder) : s_(s) {
-  PokerKeuzePanel = MaakKeuzePaneel(ouder, "PokerKeuzePanel", QRect(30, 5, 166, 401));
-  Label1 = MaakKeuzeLabel(PokerKeuzePanel, "Label1",
-                          QStringLiteral("Theoretische vornen van welk resultaat? Maak een keuze ..."), Qt::AlignTop);
+PokerKeuze::PokerKeuze(Toestand& s, QFrame* paneel)
+    : PokerKeuzePanel(paneel), s_(s), paneel_(paneel, QRect(30, 5, 166, 401)) {
+  Label1 = paneel_.Label("Label1", QStringLiteral("Theoretische vornen van welk resultaat? Maak een keuze ..."),
+                         Qt::AlignTop);
   const auto& resultaten = PokerResultaten();
   for (std::size_t i = 0; i < resultaten.size(); ++i) {
     const PokerResultaat& r = resultaten[i];
-    Knoppen[i] = MaakKeuzeKnop(PokerKeuzePanel, r.naam, r.tekst, QRect(8, r.top, 150, 26), r.tag);
+    Knoppen[i] = paneel_.Knop(r.naam, r.tekst, QRect(8, r.top, 150, 26), r.tag);
   }
 }
 
@@ -78,6 +78,7 @@ void PokerKeuze::Schrijf(const PokerRegel& r) {
 }
 
 void PokerKeuze::PokerUitleg() {
+  paneel_.Plaats(s_.InhoudSchaal());
   PokerKeuzePanel->show();
   PokerKeuzePanel->raise();
   for (const PokerRegel& r : PokerInleiding()) Schrijf(r);

@@ -5,12 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "KeuzePaneel.h"
 #include "Kleur.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
-class QWidget;
 
 namespace vorn {
 
@@ -44,8 +44,8 @@ const std::vector<PokerRegel>& PokerSlot();
 // one per result. The explanation screen owns it and runs the chosen section.
 class PokerKeuze {
  public:
-  // Builds PokerKeuzePanel, hidden, on the screen `ouder` at its design size.
-  PokerKeuze(Toestand& s, QWidget* ouder);
+  // Fills the screen's PokerKeuzePanel with the caption and the nine buttons; it stays hidden.
+  PokerKeuze(Toestand& s, QFrame* paneel);
 
   // Shows the chooser and draws the introduction on the picture side.
   void PokerUitleg();
@@ -61,6 +61,7 @@ class PokerKeuze {
   void Schrijf(const PokerRegel& r);
 
   Toestand& s_;
+  KeuzePaneel paneel_;
 };
 
 }  // namespace vorn
