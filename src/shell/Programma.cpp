@@ -12,6 +12,7 @@
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Onderdelen.h"
+#include "TheorieDemonstraties.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -36,6 +37,8 @@ Programma::Programma(Toestand& s)
                              SimulatieVenster->Plaatje->geometry()};
   });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
+  Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));
+  Uitleg->ZetDemonstratie(11, std::make_unique<NormaalDemonstratie>(*Uitleg));
 }
 
 Programma::~Programma() {
