@@ -43,7 +43,8 @@ void ZetGrafiekFont(const Toestand& s, Canvas& c) { c.Font.Size = Rond(s.InhoudS
 // top of the axis down to the category axis and the curve pen's width below it.
 QRect Plotvak(const Toestand& s, const Canvas& c, const TRect& vak, bool metLabels) {
   const int th = c.TextHeight(QStringLiteral("MALj")), w0 = c.TextWidth(QStringLiteral("0.0000 "));
-  const int links = metLabels ? vak.Left : vak.Left + w0, rechts = metLabels ? vak.Right : vak.Right - w0 / 4;
+  // The chart's rectangle ends before its right edge.
+  const int links = metLabels ? vak.Left : vak.Left + w0, rechts = metLabels ? vak.Right - 1 : vak.Right - w0 / 4;
   const int basis = vak.Bottom - Rond(1.75 * th) - 2 * th;
   return QRect(QPoint(links, vak.Top + 2 * th), QPoint(rechts, basis + std::max(1, Rond(s.Schaal))));
 }
