@@ -47,6 +47,8 @@ class Demonstratie {
 // The explanation screen: the program's information panel, or a lesson run a step at a time
 // by its interpreter.
 class HelpScherm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit HelpScherm(Toestand& s);
   ~HelpScherm() override;

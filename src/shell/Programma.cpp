@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "BerichtVenster.h"
+#include "Berichten.h"
+#include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Onderdelen.h"
@@ -23,6 +25,8 @@ Programma::Programma(Toestand& s)
     : MainForm(std::make_unique<VornMainForm>(s)),
       SimulatieVenster(std::make_unique<VornForm>(s)),
       Uitleg(std::make_unique<HelpScherm>(s)) {
+  // The maths' errors reach the pupil as an error box.
+  ZetRekenFoutMelder([](const QString& tekst) { ToonBericht(tekst, BerichtSoort::Fout); });
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
   SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
@@ -40,6 +44,7 @@ Programma::Programma(Toestand& s)
 
 Programma::~Programma() {
   ZetHintHandler({});
+  ZetRekenFoutMelder({});
   Uitleg.reset();
   SimulatieVenster.reset();
   MainForm.reset();
@@ -54,7 +59,7 @@ QIcon ProgrammaIcoon() {
 
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
-  app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
+  // No display name: Qt would add it to every window title on the desktop's frames.
   app.setApplicationVersion(QStringLiteral(VORN_VERSIE));
   // Wayland and X11 desktops match the running window to its menu entry by this name.
   QGuiApplication::setDesktopFileName(QStringLiteral(VORN_ID));

@@ -11,6 +11,7 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
+#include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Kleur.h"
@@ -338,6 +339,27 @@ class TestMainForm : public QObject {
     QVERIFY(!p.MainForm->isVisible());
     QCOMPARE(KnopKleur(), voor);
     QGuiApplication::setQuitOnLastWindowClosed(true);
+  }
+
+  // The maths report their errors to the program, which shows them in an error box.
+  void mathErrorReachesAnErrorBox() {
+    ZetScherm(SchermMaten{640, 480, {}});
+    BerichtSoort soort = BerichtSoort::Gewoon;
+    ZetBerichtOnderschepper([&](BerichtSoort s, const QString& t) {
+      soort = s;
+      berichten << t;
+    });
+    {
+      Toestand s;
+      Programma p(s);
+      Macht(0, -1);
+    }
+    QCOMPARE(berichten, QStringList{QStringLiteral("Error: Macht van 0 bestaat niet!")});
+    QCOMPARE(soort, BerichtSoort::Fout);
+    // Without the program the error goes to the debug output, not to a box.
+    QTest::ignoreMessage(QtWarningMsg, "Error: Macht van 0 bestaat niet!");
+    Macht(0, -1);
+    QCOMPARE(berichten.size(), 1);
   }
 
   void missingPictureBundleIsReported() {
