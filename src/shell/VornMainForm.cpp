@@ -252,7 +252,12 @@ void VornMainForm::Indeling() {
 
 void VornMainForm::FormActivate() {
   ZetVensterOpScherm(this);
-  s_.SimulatieNr = -1;
+  // While the simulation window is up its experiment stays chosen, also when this window comes
+  // back because that one was closed during its accelerated finish.
+  if (simulatieOpen_)
+    activatieUitgesteld_ = true;
+  else
+    s_.SimulatieNr = -1;
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   // The keyboard starts at the first experiment; coming back, the focus stays where it was.
   if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
@@ -267,7 +272,14 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
       (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) +
       titel;
   s_.SimulatieTitel = titel;
-  if (vornForm_) vornForm_->exec();
+  if (!vornForm_) return;
+  simulatieOpen_ = true;
+  vornForm_->exec();
+  simulatieOpen_ = false;
+  if (activatieUitgesteld_) {
+    activatieUitgesteld_ = false;
+    s_.SimulatieNr = -1;
+  }
 }
 
 void VornMainForm::HelpButtonClick() {

@@ -185,12 +185,16 @@ class TestMainForm : public QObject {
           QVERIFY(!p.MainForm->isVisible());
           QCOMPARE(s.SimulatieNr, tag);
           QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
+          // The menu coming back while the simulation window is up leaves its experiment alone.
+          p.MainForm->FormActivate();
+          QCOMPARE(s.SimulatieNr, tag);
         },
         [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[std::size_t(tag)]->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
     QVERIFY(p.MainForm->isVisible());
+    QCOMPARE(s.SimulatieNr, -1);  // the activation it held back
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
   }
