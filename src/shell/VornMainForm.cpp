@@ -236,6 +236,13 @@ void VornMainForm::Indeling() {
                   ProgInfoPanel->y() + ProgInfoPanel->height() +
                       (StatusBalk->y() - ProgInfoPanel->y() - ProgInfoPanel->height() - GroupBox2->height()) / 2);
   ProgInfoPanel->move(width() - m - ProgInfoPanel->width(), ProgInfoPanel->y());
+  // Wider than 4 : 3, the logo and the information panel would stand at opposite edges: the row's
+  // room goes evenly to its three gaps instead.
+  const int vrij = width() - LogoPanel->width() - ProgInfoPanel->width();
+  if (ProgInfoPanel->x() - LogoPanel->x() - LogoPanel->width() > 2 * m) {
+    LogoPanel->move(vrij / 3, LogoPanel->y());
+    ProgInfoPanel->move(width() - vrij / 3 - ProgInfoPanel->width(), ProgInfoPanel->y());
+  }
   GroupBox2->resize(width() - GroupBox2->x() - m, GroupBox2->height());
   // A group box has no border outside its client area: its client width is its width.
   const int kolom = (GroupBox2->width() - 4 * m) / 3;
