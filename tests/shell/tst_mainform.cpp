@@ -86,7 +86,7 @@ class TestMainForm : public QObject {
     QVERIFY(berichten.isEmpty());
   }
 
-  // Steps 18 to 20 worked out by hand from the design bounds, after scaling by the smaller
+  // The menu's layout worked out by hand from the design bounds, after scaling by the smaller
   // ratio (positions and sizes truncated): the button box centred between the information
   // panel and the status line, the panel a margin from the right, three columns.
   void menuLayoutWorkedOutByHand_data() {
