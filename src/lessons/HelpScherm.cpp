@@ -167,7 +167,7 @@ Demonstratie* HelpScherm::DemonstratieVoor() const {
 }
 
 void HelpScherm::FormCreate() {
-  PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
   HelpPanel->setGeometry(0, 0, width(), StatusBalk->y() - 1);
   Memo1->resize(Memo1->width(), HelpPanel->height() - 1 - Memo1->y());
