@@ -198,6 +198,10 @@ void VornForm::EindButtonClick() {
   }
 }
 
+QRect VornForm::PlaatjeVak() const { return Plaatje->geometry(); }
+
+bool VornForm::KlokLoopt() const { return Klok->isActive(); }
+
 void VornForm::OpenUitleg() {
   // The explanation screen hides this window while it is open; that must not end this window's exec().
   uitlegOpen_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <functional>
 #include <vector>
 
@@ -101,7 +102,22 @@ class VornForm : public QDialog {
   // The pupil's k lotto numbers as LottoTabel shows them.
   std::vector<int> LottoGetallen() const;
 
-  // Components, named as in the window's design
+  // The picture side's paint box in window coordinates, where the lesson's tables stand.
+  QRect PlaatjeVak() const;
+  // True while the clock drives a series.
+  bool KlokLoopt() const;
+  // The clock's phase counter (Tag) and the interval the slow step asks for.
+  KlokStand Klokstand;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void done(int r) override;
+  void setVisible(bool zichtbaar) override;
+
+ private:
+  // Components, named as in the window's design; tests and tools find them by objectName.
   VerfVak* Tekst = nullptr;
   VerfVak* Plaatje = nullptr;
   QLabel* StatusBalk = nullptr;
@@ -145,17 +161,7 @@ class VornForm : public QDialog {
   QTableWidget* EindTabel = nullptr;
   QPushButton* KlaarButton = nullptr;
   QTimer* Klok = nullptr;
-  // The clock's phase counter (Tag) and the interval the slow step asks for.
-  KlokStand Klokstand;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void done(int r) override;
-  void setVisible(bool zichtbaar) override;
-
- private:
   void MaakComponenten();
   void MaakStatusBalk();
   void MaakKeuzePanel();
