@@ -10,6 +10,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QEventLoop;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -50,12 +51,14 @@ class VornForm : public QDialog {
   // The explanation screen's caption as the settings screen last set it.
   QString UitlegTitel() const { return uitlegTitel_; }
 
+  // One modal visit, ended only by done() (Einde, the close box): the explanation screen hides
+  // this window while it is open, and a hidden window is still in its visit.
+  int exec() override;
+
   // Life cycle and the settings screen
-  void FormCreate();
   void FormActivate();
   void FormPaint();
   void FormClose();
-  void FormDestroy();
   void ToonInstellingen(QObject* sender);
   void ToonHint(const QString& hint);
   void EindButtonClick();
@@ -114,9 +117,12 @@ class VornForm : public QDialog {
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void done(int r) override;
-  void setVisible(bool zichtbaar) override;
 
  private:
+  // Built once by the constructor, undone once by the destructor.
+  void FormCreate();
+  void FormDestroy();
+
   // Components, named as in the window's design; tests and tools find them by objectName.
   VerfVak* Tekst = nullptr;
   VerfVak* Plaatje = nullptr;
@@ -193,6 +199,7 @@ class VornForm : public QDialog {
   int schaalM_ = 1;
   int schaalD_ = 1;
   bool vernietigd_ = false;
+  QEventLoop* bezoek_ = nullptr;  // the loop of the modal visit that exec() runs
 };
 
 }  // namespace vorn
