@@ -24,6 +24,9 @@ inline constexpr int VelDichtheid = 4;
 QImage TekenVel();
 QImage TekenInfo();
 QImage TekenLogo();
+// The program's icon, square, on a transparent ground, at the sizes a desktop asks for.
+QImage TekenIcoon(int pixels);
+inline constexpr int IcoonMaten[] = {16, 32, 48, 64, 128, 256};
 
 // Helpers shared by the drawings.
 // Replaces the 4-connected area of the colour at `start` by `nieuw`.

@@ -168,6 +168,7 @@ class VornForm : public QDialog {
   void BewaakInvoer();
   void ZetLottoGetallen(const std::vector<int>& getallen);
   void TrekLottoGetallen(int k, int n);
+  void ZetTrekAantal(int k);
   void ZetPakGrens();
   VergelijkInvoer VergelijkGegevens() const;
   void TekenRiskKader();

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "Berichten.h"
 #include "Functies.h"
@@ -38,6 +39,10 @@ int MaxRot(int nr, int n) { return nr == 9 ? n / 2 : n - 1; }
 // The most balls a drum of n may draw: the extra ball must still be there.
 int MaxTrekken(int n) { return std::max(2, std::min(6, n - 1)); }
 
+// A step of 0.05 leaves binary noise (ten steps down from 0.5 give 6.9e-17, not 0); ten decimals
+// are far more than a pupil types, so rounding to them lands steps exactly on 0, 1 and 0.05 k.
+double ZonderRuis(double waarde) { return std::round(waarde * 1e10) / 1e10; }
+
 }  // namespace
 
 void VornForm::ToonKopVorn() {
@@ -66,15 +71,21 @@ void VornForm::ZetPakGrens() {
   PakAantal->setMaximum(std::max(PakAantal->minimum(), std::min(grens, n)));
 }
 
+// The numbers the pupil saw (or chose) are the ones played: only a new count draws new ones.
+// Leaving the edit again, as clicking START after Enter does, must not.
+void VornForm::ZetTrekAantal(int k) {
+  const bool anders = k != Rond(s_.KopVornWaarde) || int(LottoGetallen().size()) != k;
+  s_.KopVornWaarde = k;
+  ToonKopVorn();
+  if (anders) KiesLottoGetallen();
+}
+
 void VornForm::KopVornEditExit() {
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
   const QString tekst = KopVornEdit->text();
   if (nr == 7) {
-    const int k = std::clamp(LeesGeheel(tekst).value_or(4), 2, MaxTrekken(n));
-    s_.KopVornWaarde = k;
-    ToonKopVorn();
-    KiesLottoGetallen();
+    ZetTrekAantal(std::clamp(LeesGeheel(tekst).value_or(4), 2, MaxTrekken(n)));
   } else if (nr == 9 || nr == 10) {
     const int grens = std::max(1, MaxRot(nr, n));
     s_.KopVornWaarde = std::clamp(LeesGeheel(tekst).value_or(grens), 1, grens);
@@ -90,14 +101,12 @@ void VornForm::KopVornSpinButtonUpClick() {
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
   if (nr == 7) {
-    s_.KopVornWaarde = std::min(Rond(s_.KopVornWaarde) + 1, MaxTrekken(n));
-    ToonKopVorn();
-    KiesLottoGetallen();
+    ZetTrekAantal(std::min(Rond(s_.KopVornWaarde) + 1, MaxTrekken(n)));
   } else if (nr == 9 || nr == 10) {
     s_.KopVornWaarde = std::max(1.0, std::min(s_.KopVornWaarde + 1, double(MaxRot(nr, n))));
     ToonKopVorn();
   } else {
-    s_.KopVornWaarde = std::min(s_.KopVornWaarde + 0.05, 1.0);
+    s_.KopVornWaarde = ZonderRuis(std::min(s_.KopVornWaarde + 0.05, 1.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
   if (nr == 11) ZetPechvorn();
@@ -106,14 +115,12 @@ void VornForm::KopVornSpinButtonUpClick() {
 void VornForm::KopVornSpinButtonDownClick() {
   const int nr = s_.SimulatieNr;
   if (nr == 7) {
-    s_.KopVornWaarde = std::max(Rond(s_.KopVornWaarde) - 1, 2);
-    ToonKopVorn();
-    KiesLottoGetallen();
+    ZetTrekAantal(std::max(Rond(s_.KopVornWaarde) - 1, 2));
   } else if (nr == 9 || nr == 10) {
     s_.KopVornWaarde = std::max(s_.KopVornWaarde - 1, 1.0);
     ToonKopVorn();
   } else {
-    s_.KopVornWaarde = std::max(s_.KopVornWaarde - 0.05, 0.0);
+    s_.KopVornWaarde = ZonderRuis(std::max(s_.KopVornWaarde - 0.05, 0.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
   if (nr == 11) ZetPechvorn();
@@ -248,6 +255,7 @@ void VornForm::KlaarButtonClick() {
 void VornForm::BewaakInvoer() {
   // A series starts only from settings the experiment can finish, however the controls were left.
   // Text typed but never left counts as if it had been left.
+  for (QSpinBox* e : {SteenEdit, PakAantal, AantalEdit}) e->interpretText();
   if (!KopVornEdit->isHidden() && KopVornEdit->isModified()) KopVornEditExit();
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();

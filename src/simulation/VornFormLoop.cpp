@@ -47,7 +47,13 @@ bool VornForm::SerieCompleet() const {
 void VornForm::StartButtonClick() {
   const int nr = s_.SimulatieNr;
   const bool erbij = SerieCompleet();
-  if (!erbij) BewaakInvoer();
+  if (erbij) {
+    ErbijEdit->interpretText();
+    // A series never grows beyond its cap; a batch with no room left runs nothing, not one run.
+    if (std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value()) <= s_.AantalGedaan) return;
+  } else {
+    BewaakInvoer();
+  }
   s_.SnelheidWissel = 0;
   s_.SerieGestart = -1;
   SchrijfTekst(s_, QString(), clBlue, false, 0, 0, 2, &s_.TekstBitmap);

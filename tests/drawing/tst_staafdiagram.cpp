@@ -403,6 +403,147 @@ class TestStaafdiagram : public QObject {
     for (int i = 0; i < int(waarden.size()); ++i) d.Waarden[std::size_t(i)] = waarden[i];
     QCOMPARE(MaxWaarde(s, d), max);
   }
+
+  // The theoretical chance of each category is a red mark over its bar, at the height of that
+  // chance; one beyond Maximum stays inside the chart, at the axis end. Switched off, no mark.
+  void theorieMarken_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<bool>("aan");
+    QTest::addColumn<Waarden>("theorie");
+    QTest::newRow("vertical") << false << true << Waarden{0.25, 0.1, 0.45, 0.3};
+    QTest::newRow("vertical, one beyond Maximum") << false << true << Waarden{0.25, 0.1, 0.8, 0.3};
+    QTest::newRow("horizontal") << true << true << Waarden{0.25, 0.1, 0.45, 0.3};
+    QTest::newRow("horizontal, one beyond Maximum") << true << true << Waarden{0.25, 0.1, 0.8, 0.3};
+    QTest::newRow("switched off") << false << false << Waarden{0.25, 0.1, 0.45, 0.3};
+  }
+  void theorieMarken() {
+    QFETCH(bool, liggend);
+    QFETCH(bool, aan);
+    QFETCH(Waarden, theorie);
+    Grafiek g;
+    g.d.Liggend = liggend;
+    g.d.Maximum = 0.5;
+    g.d.Tussenruimte = 4;
+    g.Vul(0, Waarden{1, 2, 3, 4});
+    for (int i = 0; i < int(theorie.size()); ++i) g.d.Theorie[std::size_t(i)] = theorie[i];
+    g.d.TheorieTonen = aan;
+    g.Teken(-1000, 0, clBlue, clBlue);
+    const auto balken = liggend ? g.LiggendeBalken() : g.Balken();
+    QCOMPARE(int(balken.size()), int(theorie.size()));
+    const int as = liggend ? g.LiggendeAsLengte() : g.AsLengte();
+    for (int i = 0; i < int(theorie.size()); ++i) {
+      const int midden = Midden(balken[std::size_t(i)]);
+      // The red pixels across the bar's middle line, along the value axis.
+      std::vector<int> rood;
+      for (int t = 0; t < (liggend ? g.vak.Breedte() : g.vak.Hoogte()); ++t) {
+        const int x = liggend ? g.vak.Left + t : midden, y = liggend ? midden : g.vak.Top + t;
+        if (Rood(g.b, x, y)) rood.push_back(liggend ? x : y);
+      }
+      if (!aan) {
+        QVERIFY2(rood.empty(), qPrintable(QStringLiteral("bar %1 has a mark").arg(i)));
+        continue;
+      }
+      QVERIFY2(!rood.empty(), qPrintable(QStringLiteral("bar %1 has no mark").arg(i)));
+      const double lengte = std::min(theorie[i], 0.5) / 0.5 * as;
+      const double verwacht = liggend ? g.As().x + lengte : g.As().onder - lengte;
+      const double gevonden = (rood.front() + rood.back()) / 2.0;
+      if (theorie[i] <= 0.5)
+        QVERIFY2(std::abs(gevonden - verwacht) <= 2,
+                 qPrintable(QStringLiteral("bar %1: mark at %2, expected %3").arg(i).arg(gevonden).arg(verwacht)));
+      else {
+        // The mark lies at the axis end, the arrow beyond it, both inside the chart.
+        const int mark = liggend ? rood.front() : rood.back();
+        QVERIFY2(std::abs(mark - verwacht) <= 2 && rood.size() > 2,
+                 qPrintable(QStringLiteral("bar %1: mark at %2, axis end %3").arg(i).arg(mark).arg(verwacht)));
+        QVERIFY(liggend ? rood.back() <= g.vak.Right : rood.front() >= g.vak.Top);
+      }
+    }
+  }
+
+  // On a short chart the value labels that would touch are left out: those written stand apart,
+  // the axis end and the first grid line keep theirs, and every grid line stays.
+  void waardeLabelsRakenNiet_data() {
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("steps of 5 % up to 50 % on a short chart") << 150 << 0.5;
+    QTest::newRow("steps of 5 % up to 100 % on a short chart") << 200 << 1.0;
+    QTest::newRow("room for every label") << 400 << 0.25;
+  }
+  void waardeLabelsRakenNiet() {
+    QFETCH(int, hoogte);
+    QFETCH(double, maximum);
+    Grafiek g;
+    g.vak.Bottom = g.vak.Top + hoogte;
+    g.d.Stap = 0.05;
+    g.d.Maximum = maximum;
+    g.Vul(0, Waarden(3, 0.0));
+    g.Teken();
+    const Kader as = g.As();
+    const int lijnen = Rond(maximum / 0.05), th = g.th();
+    int n = 0;
+    for (int y = g.vak.Top; y < as.onder; ++y) n += Zwart(g.b, as.x + 5, y);
+    QCOMPARE(n, lijnen);
+    // Left of the axis, under the caption at the top: one stretch of ink for each label.
+    const auto labels = StukkenY(g.b, g.vak.Left, as.x - 3, g.vak.Top + th + 1, as.onder, 1);
+    QVERIFY(labels.size() >= 2);
+    for (const auto& l : labels)
+      QVERIFY2(l.second - l.first < th, qPrintable(QStringLiteral("rows %1 to %2").arg(l.first).arg(l.second)));
+    const double eersteLijn = as.onder - 0.05 / maximum * (as.onder - as.boven);
+    QVERIFY(std::abs(Midden(labels.back()) - eersteLijn) < th / 2.0);
+    QVERIFY(g.Bevat(QString::number(Rond(maximum * 100)) + QLatin1Char('%'), g.Vak()));
+    QCOMPARE(int(labels.size()) == lijnen, hoogte == 400);
+  }
+
+  // The grid lines of a horizontal chart stop above the labels under them, also on a wide screen,
+  // where the text follows the smaller height ratio and the lines the width ratio.
+  void liggendRasterBovenLabels() {
+    Grafiek g(3);
+    g.s.SchermHoogte = 1080;
+    g.d.Liggend = true;
+    g.d.Stap = 0.1;
+    g.d.Maximum = 1;
+    g.Vul(0, Waarden{1, 2});
+    g.Teken();
+    const Kader as = g.As();
+    int gevonden = 0;
+    for (int x = as.x + 2; x < g.vak.Right; ++x) {
+      const auto lijn = ZwarteLoopY(g.b, x, g.vak.Top, g.vak.Bottom);
+      if (lijn.second - lijn.first < (as.onder - as.boven) / 2) continue;
+      ++gevonden;
+      // The line ends before the row where the labels under it begin.
+      QVERIFY2(lijn.second < Rond(g.vak.Bottom - 1.75 * g.th()), qPrintable(QString::number(x)));
+    }
+    QVERIFY(gevonden >= 10);
+  }
+
+  // Counts too wide for their bars are written smaller, then on two rows, never on top of each
+  // other or of the caption before them.
+  void tellingenOverlappenNiet_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<Waarden>("waarden");
+    QTest::newRow("three digits each, wide enough") << 780 << Waarden{105, 128, 100, 60, 7};
+    QTest::newRow("three digits each, narrow") << 150 << Waarden{105, 128, 100, 60, 7, 1, 2, 3};
+    QTest::newRow("a four-digit first count beside the caption") << 180 << Waarden{1050, 1280, 1000, 600, 70};
+  }
+  void tellingenOverlappenNiet() {
+    QFETCH(int, breedte);
+    QFETCH(Waarden, waarden);
+    Grafiek g;
+    g.vak.Right = g.vak.Left + breedte;
+    g.d.Maximum = 0.5;
+    g.Vul(0, waarden);
+    g.Teken();
+    const Kader as = g.As();
+    const int th = g.th(), basis = Rond(g.s.InhoudSchaal() * 7);
+    const QRect band(g.vak.Left, as.onder + th / 2, breedte, 3 * th);
+    auto gevonden = [&](const QString& t) {
+      for (int grootte = basis; grootte >= Rond(0.8 * basis); --grootte)
+        if (g.Bevat(t, band, grootte)) return true;
+      return false;
+    };
+    QVERIFY(g.Bevat(QStringLiteral("abs.freq:"), band));
+    for (const double w : waarden) QVERIFY2(gevonden(QString::number(w)), qPrintable(QString::number(w)));
+  }
 };
 
 QTEST_MAIN(TestStaafdiagram)

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Dobbelstenen.h"
+#include "Kansen.h"
 #include "Opstelling.h"
 
 using namespace vorn;
@@ -162,6 +163,9 @@ void TestDobbelstenen::pokerKlasseAlleWorpen() {
   }
   const std::array<int, 9> verwacht{6, 150, 120, 120, 300, 1200, 1800, 3600, 480};
   QCOMPARE(aantal, verwacht);
+  // The theory table's chances are those of the classes the simulation counts.
+  const std::array<double, PokerKlassen> theorie = PokerKansen();
+  for (std::size_t k = 0; k < aantal.size(); ++k) QCOMPARE(theorie[k] * 7776, double(aantal[k]));
 }
 
 void TestDobbelstenen::riskTabelBij_data() {

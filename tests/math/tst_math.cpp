@@ -2,7 +2,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "Berichten.h"
 #include "Functies.h"
 
 using namespace vorn;
@@ -19,12 +18,9 @@ class TestMath : public QObject {
  private slots:
   void init() {
     berichten_.clear();
-    ZetBerichtOnderschepper([this](BerichtSoort soort, const QString& tekst) {
-      QCOMPARE(soort, BerichtSoort::Fout);
-      berichten_ << tekst;
-    });
+    ZetRekenFoutMelder([this](const QString& tekst) { berichten_ << tekst; });
   }
-  void cleanup() { ZetBerichtOnderschepper({}); }
+  void cleanup() { ZetRekenFoutMelder({}); }
 
   void rondHalvesToEven_data() {
     QTest::addColumn<double>("x");

@@ -181,6 +181,7 @@ class TstVergelijk : public QObject {
   void initTestCase() {
     ZetKnopKleur(clSilver);
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& tekst) { berichten << tekst; });
+    ZetRekenFoutMelder([this](const QString& tekst) { berichten << tekst; });
   }
 
   // The shared state as the simulation window leaves it on a 1024 × 768 screen.
