@@ -408,13 +408,14 @@ void TekenDiagramMetKromme(const Toestand& s, Bitmap& doel, const TRect& vak, co
   Canvas& c = doel.canvas();
   const KrommeMaat m(c, vak, d);
   ZetRodePen(s, c);
+  // From a category before the first to the outer edge of the last bar, in tenths; counted in
+  // whole steps, so that adding up 0.1 cannot move the end by a step.
   std::vector<QPoint> punten;
-  double x = d.Laag - 1;
-  punten.emplace_back(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
-  do {
-    x += 0.1;
+  const int tienden = 10 * (d.Hoog - d.Laag + 1) + 5;
+  for (int k = 0; k <= tienden; ++k) {
+    const double x = d.Laag - 1 + k / 10.0;
     punten.emplace_back(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
-  } while (!(x > d.Hoog + 0.4));
+  }
   c.Polyline(punten);
 }
 
@@ -423,12 +424,13 @@ void ArceerOnderKromme(const Toestand& s, Bitmap& doel, const TRect& vak, const 
   Canvas& c = doel.canvas();
   const KrommeMaat m(c, vak, d);
   ZetRodePen(s, c);
-  double x = van;
-  do {
+  // A vertical line every tenth from van up to tot, tot included when it lies on a tenth; at least one.
+  const int tienden = std::max(0, int(std::floor((tot - van) * 10 + 1e-6)));
+  for (int k = 0; k <= tienden; ++k) {
+    const double x = van + k / 10.0;
     c.MoveTo(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
     c.LineTo(m.X(x), m.y0);
-    x += 0.1;
-  } while (!(x > tot));
+  }
 }
 
 void SchrijfGrenzen(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor kleur, double van,

@@ -342,7 +342,8 @@ void HelpScherm::ContinueButtonClick() {
     InvoerVeldExit(ContinueButton);
     if (vraagOpen_) return;
   }
-  if (!s_.HelpModus && s_.UitlegVariant >= 0)
+  // The normal demonstration takes its own steps; the poker chooser's sections run as script.
+  if (s_.SimulatieNr == 11 && !s_.HelpModus && s_.UitlegVariant >= 0)
     if (Demonstratie* d = DemonstratieVoor(); d && d->Doorgaan()) return;
   Doorgaan();
 }

@@ -17,6 +17,8 @@ class HelpScherm;
 
 // The main menu: the program's information panel and the eleven experiment buttons.
 class VornMainForm : public QWidget {
+  Q_OBJECT
+
  public:
   explicit VornMainForm(Toestand& s);
   ~VornMainForm() override;

@@ -35,6 +35,8 @@ struct SerieScherm;
 // (VornFormInstellingen), run control (VornFormLoop), the start of a series (VornFormSerie)
 // and the settings inputs (VornFormInvoer).
 class VornForm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit VornForm(Toestand& s);
   ~VornForm() override;

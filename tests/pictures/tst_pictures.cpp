@@ -86,7 +86,7 @@ class TstPictures : public QObject {
  private slots:
   void initTestCase() { QVERIFY2(LaadBronnen(), "vorn.rcc not found in the working directory"); }
 
-  void bundelHoudtDePlaatjes_data() {
+  void bundleHoldsThePictures_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QSize>("maat");
     QTest::addColumn<double>("dichtheid");
@@ -94,7 +94,7 @@ class TstPictures : public QObject {
     QTest::newRow("main-menu logo") << "logo" << QSize(238, 175) << 1.0;
     QTest::newRow("help glyph") << "info" << QSize(64, 64) << 1.0;
   }
-  void bundelHoudtDePlaatjes() {
+  void bundleHoldsThePictures() {
     QFETCH(QString, naam);
     QFETCH(QSize, maat);
     QFETCH(double, dichtheid);
@@ -105,7 +105,7 @@ class TstPictures : public QObject {
 
   // Flooding from (1, 1) must turn all of the background into the button face, so no
   // stray spots of it show up in the windows.
-  void achtergrondIsEenGeheel() {
+  void backgroundIsOneWhole() {
     const TColor achtergrond = VanQColor(Vel().pixel(1, 1));
     QVERIFY(achtergrond != clWhite);
     QVERIFY(achtergrond != clSilver);
@@ -115,7 +115,7 @@ class TstPictures : public QObject {
   }
 
   // A picture that spills over its cell would be cut off when the cell is copied.
-  void buitenDeCellenIsAlleenAchtergrond() {
+  void outsideTheCellsIsOnlyBackground() {
     const QImage vel = Vel();
     const QRgb achtergrond = vel.pixel(1, 1);
     std::vector<QRect> cellen;
@@ -132,7 +132,7 @@ class TstPictures : public QObject {
     QCOMPARE(getekend, 0);
   }
 
-  void celIsGetekend_data() {
+  void everyCellIsDrawn_data() {
     QTest::addColumn<TRect>("cel");
     QTest::newRow("heads") << Kop;
     QTest::newRow("tails") << Munt;
@@ -143,7 +143,7 @@ class TstPictures : public QObject {
     QTest::newRow("rotten apple") << RotteAppel;
   }
   // The background flood must not eat into a picture: its middle half has no background.
-  void celIsGetekend() {
+  void everyCellIsDrawn() {
     QFETCH(TRect, cel);
     Bitmap vel;
     vel.Laad(Vel());
@@ -154,14 +154,14 @@ class TstPictures : public QObject {
     QCOMPARE(Tel(vel, midden, achtergrond), 0);
   }
 
-  void steenKleurtAlleenZijnLijf_data() {
+  void dieColoursOnlyItsBody_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("zijde");
     for (int nr = 1; nr <= 6; ++nr)
       for (int zijde : {37, 64, 100, 163, 300}) QTest::addRow("face %d at %d px", nr, zijde) << nr << zijde;
   }
   // KleurPlaatje floods from (50 %, 25 %); the experiments use about (45 %, 25 %).
-  void steenKleurtAlleenZijnLijf() {
+  void dieColoursOnlyItsBody() {
     QFETCH(int, nr);
     QFETCH(int, zijde);
     const int rand = 10;
@@ -188,7 +188,7 @@ class TstPictures : public QObject {
     QCOMPARE(Tel(wit, TRect{0, 0, wit.Width(), wit.Height()}, clYellow), lijf);
   }
 
-  void steenKleurtVanafDeZaadpuntenVanDeProeven_data() {
+  void dieColoursFromTheExperimentsSeedPoints_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("zijde");
     QTest::addColumn<QPoint>("zaad");
@@ -208,7 +208,7 @@ class TstPictures : public QObject {
         QTest::addRow("%s, face %d, 1024 x 768", p.proef, nr) << nr << p.zijde1024 << QPoint(p.x1024, p.y1024);
       }
   }
-  void steenKleurtVanafDeZaadpuntenVanDeProeven() {
+  void dieColoursFromTheExperimentsSeedPoints() {
     QFETCH(int, nr);
     QFETCH(int, zijde);
     QFETCH(QPoint, zaad);
@@ -217,11 +217,11 @@ class TstPictures : public QObject {
     QCOMPARE(doel.canvas().Pixel(zaad.x(), zaad.y()), clWhite);
   }
 
-  void steenHeeftZijnOgen_data() {
+  void dieHasItsPips_data() {
     QTest::addColumn<int>("nr");
     for (int nr = 1; nr <= 6; ++nr) QTest::addRow("face %d", nr) << nr;
   }
-  void steenHeeftZijnOgen() {
+  void dieHasItsPips() {
     QFETCH(int, nr);
     Bitmap cel(100, 100);
     Plak(cel, VelMetAchtergrond(clSilver), Steen(nr), 0, 0, 100);
@@ -231,7 +231,7 @@ class TstPictures : public QObject {
     QCOMPARE(EilandenZonder(cel.Beeld(), NaarQColor(clRed).rgb()), nr);
   }
 
-  void portretKleurtZijnGezicht_data() {
+  void portraitColoursItsFace_data() {
     QTest::addColumn<TRect>("cel");
     QTest::addColumn<int>("zijde");
     for (int zijde : {52, 65, 97, 130, 171}) {
@@ -241,7 +241,7 @@ class TstPictures : public QObject {
   }
   // The slow run floods from 55 % of the picture, the quick run from 50 %; both must
   // recolour the same white area, and all of it.
-  void portretKleurtZijnGezicht() {
+  void portraitColoursItsFace() {
     QFETCH(TRect, cel);
     QFETCH(int, zijde);
     Bitmap doel(zijde, zijde);
@@ -280,7 +280,7 @@ class TstPictures : public QObject {
   }
 
   // A button face is shaded: the glyph's corners must let it show, not paint a grey box on it.
-  void hulpGlyphIsDoorzichtigRondDeSchijf() {
+  void helpGlyphIsTransparentAroundTheDisc() {
     const QImage info = BronPlaatje(QStringLiteral("info"));
     const int r = info.width() - 1, o = info.height() - 1;
     for (const QPoint hoek : {QPoint(0, 0), QPoint(r, 0), QPoint(0, o), QPoint(r, o), QPoint(4, 4)})
@@ -289,7 +289,7 @@ class TstPictures : public QObject {
   }
 
   // The information screen merges the logo with the button face (AND); it must stay a picture.
-  void logoOverleeftKnopKleur() {
+  void logoSurvivesTheButtonColour() {
     const QImage logo = BronPlaatje(QStringLiteral("logo")).convertToFormat(QImage::Format_RGB32);
     const QRgb zilver = NaarQColor(clSilver).rgb();
     int getekend = 0;

@@ -35,13 +35,13 @@ class TestUitvoer : public QObject {
   void cleanup() { ZetBerichtOnderschepper({}); }
 
   // Cells become tab-separated text; numbers take the given decimal separator, words keep theirs.
-  void tabelAlsTekst_data() {
+  void tableAsText_data() {
     QTest::addColumn<QChar>("scheiding");
     QTest::addColumn<QString>("tekst");
     QTest::newRow("comma") << QChar(',') << QStringLiteral("Som\t2\t3\nTheorie\t0,0278\t0,0556\nSimul.\t1\t12,5%\n");
     QTest::newRow("point") << QChar('.') << QStringLiteral("Som\t2\t3\nTheorie\t0.0278\t0.0556\nSimul.\t1\t12.5%\n");
   }
-  void tabelAlsTekst() {
+  void tableAsText() {
     QFETCH(QChar, scheiding);
     QFETCH(QString, tekst);
     QWidget w;
@@ -54,13 +54,13 @@ class TestUitvoer : public QObject {
     QVERIFY(html.contains(QStringLiteral("<td>0") + scheiding + QStringLiteral("0278</td>")));
   }
 
-  void htmlOntsnapt() {
+  void htmlIsEscaped() {
     QWidget w;
     QTableWidget* t = Tabel(&w, {{"P(X <= k)", "a & b"}});
     QVERIFY(TabelAlsHtml(*t, ',').contains(QStringLiteral("<th>P(X &lt;= k)</th><th>a &amp; b</th>")));
   }
 
-  void bewaren() {
+  void saving() {
     QTemporaryDir map;
     QImage beeld(40, 30, QImage::Format_RGB32);
     beeld.fill(Qt::red);
@@ -74,7 +74,7 @@ class TestUitvoer : public QObject {
     QVERIFY(berichten[0].contains(QStringLiteral("niet worden bewaard")));
   }
 
-  void voorgesteldeNaam() {
+  void suggestedName() {
     QCOMPARE(VoorgesteldeNaam(QStringLiteral("Som van de Ogen"), QDate(2026, 12, 21)),
              QStringLiteral("Som van de Ogen 2026-12-21.png"));
     QCOMPARE(VoorgesteldeNaam(QStringLiteral("Binomiaal / Hypergeom."), QDate(2026, 1, 2)),

@@ -35,6 +35,8 @@ bool HeeftKleur(const Bitmap& b, const QRect& vak, TColor kleur) {
 
 // Stands in for the explanation screen: it hides the window that opened it while it is shown.
 class Uitleg : public QDialog {
+  Q_OBJECT
+
  public:
   explicit Uitleg(QWidget* opener) : opener_(opener) {}
 

@@ -24,6 +24,8 @@ int Opgeteld(const TDiagram& d) {
 
 // Stands in for the main menu, which claims SimulatieNr when it is shown again.
 class HoofdMenu : public QWidget {
+  Q_OBJECT
+
  public:
   explicit HoofdMenu(Toestand& s) : s_(s) {}
 
