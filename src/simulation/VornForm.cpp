@@ -17,13 +17,13 @@
 #include <QToolButton>
 
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Galton.h"
 #include "Hints.h"
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"
-#include "TheorieSectie.h"
 #include "Toestand.h"
 #include "Vorm.h"
 
@@ -189,7 +189,7 @@ void VornForm::EindButtonClick() {
   TabelButton->hide();
   TabelButton->setText(QStringLiteral("&Tabel"));
   ZetHint(Plaatje, QString());
-  for (int n = 1; n <= 41; ++n)
+  for (int n = 1; n <= LottoBallenMax; ++n)
     if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
   if (s_.SerieGestart) {
     ToonInstellingen(EindButton);

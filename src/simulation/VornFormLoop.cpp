@@ -22,12 +22,6 @@
 
 namespace vorn {
 
-namespace {
-constexpr int MaxSerie = 25000;
-constexpr int LangzaamMs = 1500;
-constexpr int SnelMs = 100;
-}  // namespace
-
 Instellingen VornForm::LeesInstellingen() const {
   Instellingen inst;
   inst.SteenWaarde = SteenEdit->value();
@@ -160,10 +154,10 @@ void VornForm::ZetSnelheid(int snel) {
   s_.SnelheidWissel = 0;
   StatusBalk->clear();
   if (SlowRadio->isChecked()) {
-    Klok->setInterval(LangzaamMs);
+    Klok->setInterval(KlokLangzaamMs);
     SlowButton->setChecked(true);
   } else {
-    Klok->setInterval(SnelMs);
+    Klok->setInterval(KlokSnelMs);
     QuickButton->setChecked(true);
   }
   if (SlowRadio->isChecked() && s_.AantalGedaan > 5) Klok->setInterval(std::max(100, 1000 - s_.AantalGedaan));
@@ -187,7 +181,7 @@ void VornForm::QuickButtonClick() {
     ZetSnelheid(-1);
   } else if (!s_.SnelModus) {
     s_.SnelheidWissel = -1;
-    Klok->setInterval(SnelMs);
+    Klok->setInterval(KlokSnelMs);
     StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
   } else if (s_.SnelheidWissel) {
     ZetSnelheid(-1);
@@ -209,7 +203,7 @@ void VornForm::QuickImageClick() {
 void VornForm::FinishButtonClick() {
   FinishButton->setChecked(true);
   StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
-  Klok->setInterval(SnelMs);
+  Klok->setInterval(KlokSnelMs);
   s_.Afmaken = -1;
 }
 

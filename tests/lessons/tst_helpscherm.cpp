@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "../Modaal.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "LesScherm.h"
 #include "Onderdelen.h"
-#include "TheorieSectie.h"
 #include "VornForm.h"
 
 using namespace vorn;
