@@ -14,6 +14,7 @@
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Onderdelen.h"
+#include "Stijl.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -25,6 +26,8 @@ Programma::Programma(Toestand& s)
     : MainForm(std::make_unique<VornMainForm>(s)),
       SimulatieVenster(std::make_unique<VornForm>(s)),
       Uitleg(std::make_unique<HelpScherm>(s)) {
+  // The main menu has measured the screen: spin arrows and focus rings take the windows' scale.
+  QApplication::setStyle(new VornStijl(s.InhoudSchaal()));
   // The maths' errors reach the pupil as an error box.
   ZetRekenFoutMelder([](const QString& tekst) { ToonBericht(tekst, BerichtSoort::Fout); });
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());

@@ -250,6 +250,8 @@ void VornMainForm::FormActivate() {
   move(0, 0);
   s_.SimulatieNr = -1;
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
+  // The keyboard starts at the first experiment; coming back, the focus stays where it was.
+  if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void VornMainForm::ButtonClick(QPushButton* sender) {

@@ -195,6 +195,19 @@ class TestMainForm : public QObject {
     QCOMPARE(s.SimulatieNr, -1);
   }
 
+  // The keyboard starts at the first experiment; after a visit it is back on the button used.
+  void keyboardStartsAtTheFirstExperiment() {
+    ZetScherm(SchermMaten{1024, 768, 738});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[1]);
+    p.MainForm->Button[4]->setFocus();
+    p.MainForm->FormActivate();
+    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[4]);
+  }
+
   // The general help hides Einde while its lesson runs; when the lesson cannot be read the
   // pupil still gets Einde as the way back.
   void helpAndInformationOpenTheExplanationScreen_data() {
