@@ -232,6 +232,13 @@ void VornMainForm::Indeling() {
                   ProgInfoPanel->y() + ProgInfoPanel->height() +
                       (StatusBalk->y() - ProgInfoPanel->y() - ProgInfoPanel->height() - GroupBox2->height()) / 2);
   ProgInfoPanel->move(width() - m - ProgInfoPanel->width(), ProgInfoPanel->y());
+  // Wider than 4 : 3, the logo and the information panel would stand at opposite edges: the row's
+  // room goes evenly to its three gaps instead.
+  const int vrij = width() - LogoPanel->width() - ProgInfoPanel->width();
+  if (ProgInfoPanel->x() - LogoPanel->x() - LogoPanel->width() > 2 * m) {
+    LogoPanel->move(vrij / 3, LogoPanel->y());
+    ProgInfoPanel->move(width() - vrij / 3 - ProgInfoPanel->width(), ProgInfoPanel->y());
+  }
   GroupBox2->resize(width() - GroupBox2->x() - m, GroupBox2->height());
   // A group box has no border outside its client area: its client width is its width.
   const int kolom = (GroupBox2->width() - 4 * m) / 3;
@@ -248,7 +255,12 @@ void VornMainForm::Indeling() {
 
 void VornMainForm::FormActivate() {
   move(0, 0);
-  s_.SimulatieNr = -1;
+  // While the simulation window is up its experiment stays chosen, also when this window comes
+  // back because that one was closed during its accelerated finish.
+  if (simulatieOpen_)
+    activatieUitgesteld_ = true;
+  else
+    s_.SimulatieNr = -1;
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   // The keyboard starts at the first experiment; coming back, the focus stays where it was.
   if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
@@ -263,7 +275,14 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
       (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) +
       titel;
   s_.SimulatieTitel = titel;
-  if (vornForm_) vornForm_->exec();
+  if (!vornForm_) return;
+  simulatieOpen_ = true;
+  vornForm_->exec();
+  simulatieOpen_ = false;
+  if (activatieUitgesteld_) {
+    activatieUitgesteld_ = false;
+    s_.SimulatieNr = -1;
+  }
 }
 
 void VornMainForm::HelpButtonClick() {

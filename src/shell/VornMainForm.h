@@ -61,6 +61,9 @@ class VornMainForm : public QWidget {
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
+  // True while the simulation window runs modally; an activation meanwhile is carried out when it ends.
+  bool simulatieOpen_ = false;
+  bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;
   bool vernietigd_ = false;
 };

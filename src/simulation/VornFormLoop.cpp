@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Onderdelen.h"
 #include "Stap.h"
@@ -28,7 +29,7 @@ Instellingen VornForm::LeesInstellingen() const {
   inst.RiskItem = std::max(0, RiskBox->ItemIndex());
   inst.PakWaarde = PakAantal->value();
   inst.KopVornTekst = KopVornEdit->text();
-  for (int n = 1; n <= 41; ++n)
+  for (int n = 1; n <= LottoBallenMax; ++n)
     if (const QCheckBox* box = s_.LottoNr[std::size_t(n)]) inst.LottoGekozen[std::size_t(n)] = box->isChecked();
   return inst;
 }
@@ -39,7 +40,8 @@ bool VornForm::SerieCompleet() const {
 }
 
 void VornForm::StartButtonClick() {
-  const int nr = s_.SimulatieNr;
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  const bool simulatie = e && e->IsSimulatie();
   const bool erbij = SerieCompleet();
   if (erbij) {
     ErbijEdit->interpretText();
@@ -55,7 +57,7 @@ void VornForm::StartButtonClick() {
   SlowButton->show();
   QuickButton->show();
   s_.SnelModus = QuickRadio->isChecked() ? -1 : 0;
-  if (nr >= 1 && nr <= 9) {
+  if (simulatie) {
     s_.Diagram1.Absoluut = true;
     s_.Diagram2.Absoluut = true;
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
@@ -75,15 +77,16 @@ void VornForm::StartButtonClick() {
     s_.AantalGevraagd = std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value());
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
-    if (nr == 3 || nr == 6 || nr == 9) {
+    // The board, the portraits and the apples' final charts leave the picture side full.
+    if (e && (e->Soort == Experiment::Galton || e->Soort == Experiment::Portretten || e->Soort == Experiment::Appels)) {
       VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
       KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
       s_.Diagram1.Stap = 0.1;
     }
     Klokstand.Tag = 0;
     Klok->start();
-    if (nr == 7) SchrijfLottoKop();
-    if (nr == 9) TekenKrat(s_, LeesInstellingen(), false);
+    if (IsExperiment(s_, Experiment::Lotto)) SchrijfLottoKop();
+    if (IsExperiment(s_, Experiment::Appels)) TekenKrat(s_, LeesInstellingen(), false);
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     FormPaint();
     return;
@@ -98,20 +101,20 @@ void VornForm::StartButtonClick() {
   ErbijPanel->hide();
   s_.PlaatjeBitmap.canvas().Font.Bold = false;
   s_.PlaatjeBitmap.canvas().Font.Italic = false;
-  if (nr >= 1 && nr <= 9) {
+  if (simulatie) {
     StatusPanel->show();
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     ZetSnelheid(s_.SnelModus);
-    if (nr == 2) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
-    if (nr == 7) {
-      for (int n = 1; n <= 41; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
+    if (IsExperiment(s_, Experiment::Risk)) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
+    if (IsExperiment(s_, Experiment::Lotto)) {
+      for (int n = 1; n <= LottoBallenMax; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
       for (int g : LottoGetallen())
-        if (g >= 1 && g <= 41) s_.LottoNr[std::size_t(g)]->setChecked(true);
+        if (g >= 1 && g <= LottoBallenMax) s_.LottoNr[std::size_t(g)]->setChecked(true);
     }
     SerieVoorbereiden();
-  } else if (nr == 10) {
+  } else if (IsExperiment(s_, Experiment::BinomHyper)) {
     VergelijkBinomHyper();
-  } else if (nr == 11) {
+  } else if (IsExperiment(s_, Experiment::BinomNormaal)) {
     VergelijkBinomNormaal(true);
   }
   FormPaint();
@@ -121,7 +124,7 @@ void VornForm::KlokTimer() {
   if (s_.SnelheidWissel && Klokstand.Tag <= 0) {
     ZetSnelheid(s_.SnelModus ? 0 : -1);
     // The quick apples never redraw the crate, so it would keep the holes of the last slow run.
-    if (s_.SnelModus && s_.SimulatieNr == 9) {
+    if (s_.SnelModus && IsExperiment(s_, Experiment::Appels)) {
       TekenKrat(s_, LeesInstellingen(), false);
       FormPaint();
     }

@@ -11,16 +11,14 @@ class TestExperiment : public QObject {
   Q_OBJECT
 
  private slots:
-  void gevondenOpNummer_data();
-  void gevondenOpNummer();
-  void theorieSectie_data();
-  void theorieSectie();
-  void categorieen_data();
-  void categorieen();
-  void tekenVakkenBinnenBitmap();
+  void foundByItsNumber_data();
+  void foundByItsNumber();
+  void chartCategories_data();
+  void chartCategories();
+  void drawingAreasInsideTheirBitmap();
 };
 
-void TestExperiment::gevondenOpNummer_data() {
+void TestExperiment::foundByItsNumber_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<bool>("simulatie");
   for (int nr = 1; nr <= AantalExperimenten; ++nr) QTest::addRow("experiment %d", nr) << nr << (nr <= 9);
@@ -28,7 +26,7 @@ void TestExperiment::gevondenOpNummer_data() {
 
 // Every experiment is found by its own number, with its steps when it runs as a series
 // and its defaults inside its ranges, and its introduction within the text side's 25 rows.
-void TestExperiment::gevondenOpNummer() {
+void TestExperiment::foundByItsNumber() {
   QFETCH(int, nr);
   QFETCH(bool, simulatie);
   const ExperimentBeschrijving* e = ZoekExperiment(nr);
@@ -45,35 +43,7 @@ void TestExperiment::gevondenOpNummer() {
   QVERIFY(e->TheorieSectie);
 }
 
-void TestExperiment::theorieSectie_data() {
-  QTest::addColumn<int>("nr");
-  QTest::addColumn<int>("steen");
-  QTest::addColumn<int>("riskItem");
-  QTest::addColumn<int>("sectie");
-  QTest::newRow("sum of 3 dice: its own section") << 1 << 3 << 0 << 3;
-  QTest::newRow("Risk 3 against 2: third item") << 2 << 1 << 2 << 3;
-  QTest::newRow("Galton 8 rows: the section of 4") << 3 << 8 << 0 << 4;
-  QTest::newRow("ones of 3 dice: their own section") << 4 << 3 << 0 << 3;
-  QTest::newRow("12 coins: the section of 4") << 5 << 12 << 0 << 4;
-  QTest::newRow("4 portraits: their own section") << 6 << 4 << 0 << 4;
-  QTest::newRow("5 portraits: the general section") << 6 << 5 << 0 << 5;
-  QTest::newRow("lotto: one section") << 7 << 41 << 0 << 1;
-  QTest::newRow("poker: the chooser") << 8 << 1 << 0 << 0;
-  QTest::newRow("apples: one section") << 9 << 14 << 0 << 1;
-  QTest::newRow("binomial against hypergeometric") << 10 << 10 << 0 << 1;
-  QTest::newRow("binomial against normal: the demonstration") << 11 << 30 << 0 << 0;
-  QTest::newRow("no experiment keeps the value") << 0 << 7 << 0 << 7;
-}
-
-void TestExperiment::theorieSectie() {
-  QFETCH(int, nr);
-  QFETCH(int, steen);
-  QFETCH(int, riskItem);
-  QFETCH(int, sectie);
-  QCOMPARE(TheorieSectie(nr, steen, riskItem), sectie);
-}
-
-void TestExperiment::categorieen_data() {
+void TestExperiment::chartCategories_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("steen");
   QTest::addColumn<double>("kopVorn");
@@ -93,7 +63,7 @@ void TestExperiment::categorieen_data() {
                                      << "Rommel";
 }
 
-void TestExperiment::categorieen() {
+void TestExperiment::chartCategories() {
   QFETCH(int, nr);
   QFETCH(int, steen);
   QFETCH(double, kopVorn);
@@ -116,7 +86,7 @@ void TestExperiment::categorieen() {
 }
 
 // On a 403-pixel picture side every experiment's drawing areas lie inside the bitmap they are drawn on.
-void TestExperiment::tekenVakkenBinnenBitmap() {
+void TestExperiment::drawingAreasInsideTheirBitmap() {
   for (int nr = 1; nr <= AantalExperimenten; ++nr) {
     Toestand s;
     s.PlaatjeBitmap.ZetGrootte(395, 403);

@@ -305,6 +305,7 @@ class TestHelpScherm : public QObject {
     QTest::newRow("9") << 9 << 20 << 0 << 1;
     QTest::newRow("10") << 10 << 20 << 0 << 1;
     QTest::newRow("11: the chooser") << 11 << 20 << 0 << 0;
+    QTest::newRow("no experiment: the dice") << 0 << 7 << 0 << 7;
   }
   void theorySectionFromTheSettings() {
     QFETCH(int, nr);
