@@ -6,6 +6,9 @@
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
+// With "theorie [knop N]" it renders the explanation screen of the theory button instead; for
+// experiments 8 and 11 the chooser, or after a click on the button named knop (its objectName)
+// and N presses of Doorgaan.
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -48,8 +51,23 @@ int main(int argc, char* argv[]) {
     const QString soort = argc >= 7 ? QString::fromLocal8Bit(argv[6]) : QString();
     const bool klaar = soort == QStringLiteral("klaar");
     const int tikken = argc >= 8 ? std::atoi(argv[7]) : 0;
+    const QString knop = argc >= 8 ? QString::fromLocal8Bit(argv[7]) : QString();
+    const int keer = argc >= 9 ? std::atoi(argv[8]) : 0;
     QTimer::singleShot(0, [&] {
       vorn::VornForm& f = *p.SimulatieVenster;
+      if (soort == QStringLiteral("theorie")) {
+        QTimer::singleShot(0, [&] {
+          vorn::HelpScherm& h = *p.Uitleg;
+          if (auto* b = h.findChild<QPushButton*>(knop); b && !knop.isEmpty()) b->click();
+          for (int i = 0; i < keer && h.isVisible(); ++i) h.ContinueButton->click();
+          QApplication::processEvents();
+          h.grab().save(pad);
+          h.reject();
+        });
+        f.TheorieButtonClick();
+        p.SimulatieVenster->reject();
+        return;
+      }
       if (soort == QStringLiteral("langzaam") || soort == QStringLiteral("snel")) {
         if (soort == QStringLiteral("snel")) f.QuickImageClick();
         f.StartButtonClick();
