@@ -165,10 +165,14 @@ void VornMainForm::FormCreate() {
   LaadBronnen();  // the logo is one of the bundle's pictures
   s_.HulpBitmap.Laad(BronPlaatje(QStringLiteral("logo")));
   if (scherm.TaakbalkTop) s_.SchermHoogte = *scherm.TaakbalkTop;
+  // Panels along the top or left edge take their room too.
+  s_.SchermBreedte = BruikbareMaat(scherm).width();
+  s_.SchermHoogte = BruikbareMaat(scherm).height();
 
-  PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
-  s_.Schaal = width() * 0.0015625;
+  // The window's width is that of its frame, which covers the usable screen's width.
+  s_.Schaal = s_.SchermBreedte * 0.0015625;
   s_.Marge = int(std::nearbyint(s_.Schaal * 8));
   HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
 
@@ -254,7 +258,7 @@ void VornMainForm::Indeling() {
 }
 
 void VornMainForm::FormActivate() {
-  move(0, 0);
+  ZetVensterOpScherm(this);
   // While the simulation window is up its experiment stays chosen, also when this window comes
   // back because that one was closed during its accelerated finish.
   if (simulatieOpen_)
