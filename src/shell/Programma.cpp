@@ -15,6 +15,7 @@
 #include "Hints.h"
 #include "Onderdelen.h"
 #include "Stijl.h"
+#include "TheorieDemonstraties.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -43,6 +44,8 @@ Programma::Programma(Toestand& s)
                              SimulatieVenster->Plaatje->geometry()};
   });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
+  Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));
+  Uitleg->ZetDemonstratie(11, std::make_unique<NormaalDemonstratie>(*Uitleg));
 }
 
 Programma::~Programma() {

@@ -266,7 +266,8 @@ class TestHelpScherm : public QObject {
     QFETCH(bool, metDemo);
     LesScherm t;
     int begonnen = 0, stappen = 0, gestopt = 0;
-    if (metDemo) t.h().ZetDemonstratie(nr, std::make_unique<ProefDemo>(&begonnen, &stappen, &gestopt));
+    // The program installs the real ones; the stand-in or none takes their place.
+    t.h().ZetDemonstratie(nr, metDemo ? std::make_unique<ProefDemo>(&begonnen, &stappen, &gestopt) : nullptr);
     t.Open(nr, false, 0);
     QCOMPARE(begonnen, metDemo ? 1 : 0);
     QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 0);
