@@ -88,7 +88,12 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
   FormCreate();
 }
 
-VornForm::~VornForm() { FormDestroy(); }
+VornForm::~VornForm() {
+  // Destroyed while shown, the window hides and its focused edit reports being left; that must
+  // not reach the handlers of a window that is half gone.
+  for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+  FormDestroy();
+}
 
 void VornForm::MaakComponenten() {
   resize(632, 453);
