@@ -136,9 +136,6 @@ void HelpScherm::MaakVraagPanelen() {
   infoImage->setObjectName(QStringLiteral("infoImage"));
   infoImage->setGeometry(4, 4, 40, 52);
   infoImage->setAlignment(Qt::AlignCenter);
-  const QImage info = BronPlaatje(QStringLiteral("info"));
-  if (!info.isNull())
-    infoImage->setPixmap(QPixmap::fromImage(info.scaled(36, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   InfoLabel = new QLabel(QStringLiteral("Gebruik:  Pen, Papier en event. een Rekenmachine"), GebruikPanel);
   InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
   InfoLabel->setGeometry(48, 4, 171, 52);
@@ -176,6 +173,13 @@ void HelpScherm::FormCreate() {
   regels[4] = QStringLiteral("Versie V2.0");
   regels[5] = QStringLiteral("augustus 2003");
   ProgramMemo->setPlainText(regels.join(u'\n'));
+  // Doorgaan keeps the margin on the right that it has at design size, on every screen.
+  ContinueButton->resize(StatusBalk->width() - ContinueButton->x() - s_.Marge, ContinueButton->height());
+  // The picture is drawn for the size the panel has after scaling, so it stays sharp.
+  const QImage info = BronPlaatje(QStringLiteral("info"));
+  if (!info.isNull())
+    infoImage->setPixmap(
+        QPixmap::fromImage(info.scaled(infoImage->size() * 9 / 10, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   VornTabel->setGeometry(s_.Marge, VornTabel->y(), width() - 2 * s_.Marge, VornTabel->height());
   VornTabel->setCurrentCell(0, 0);
   les_.ZetScheiding(DecimaalTeken());

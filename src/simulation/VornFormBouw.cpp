@@ -89,9 +89,9 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
 }
 
 VornForm::~VornForm() {
-  // Destroyed while shown, the window hides and its focused edit reports being left; that must
-  // not reach the handlers of a window that is half gone.
-  for (QObject* kind : findChildren<QObject*>()) kind->disconnect(this);
+  // QDialog's destructor hides the window and so takes the focus from a field; the field's exit
+  // handler must not run on a window whose own part is already gone.
+  for (QWidget* kind : findChildren<QWidget*>()) kind->blockSignals(true);
   FormDestroy();
 }
 
