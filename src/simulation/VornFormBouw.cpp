@@ -88,7 +88,12 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
   FormCreate();
 }
 
-VornForm::~VornForm() { FormDestroy(); }
+VornForm::~VornForm() {
+  // QDialog's destructor hides a shown window, and the focus leaving an edit would then call
+  // SteenEditExit or KopVornEditExit on a window whose own members are already gone.
+  for (QObject* kind : findChildren<QObject*>()) QObject::disconnect(kind, nullptr, this, nullptr);
+  FormDestroy();
+}
 
 void VornForm::MaakComponenten() {
   resize(632, 453);
