@@ -89,9 +89,9 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
 }
 
 VornForm::~VornForm() {
-  // QDialog's destructor hides a shown window, and the focus leaving an edit would then call
-  // SteenEditExit or KopVornEditExit on a window whose own members are already gone.
-  for (QObject* kind : findChildren<QObject*>()) QObject::disconnect(kind, nullptr, this, nullptr);
+  // QDialog's destructor hides the window and so takes the focus from a field; the field's exit
+  // handler must not run on a window whose own part is already gone.
+  for (QWidget* kind : findChildren<QWidget*>()) kind->blockSignals(true);
   FormDestroy();
 }
 
