@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   // Named by what they vary: TekenDiagram/<categories>/<scale>, KleurPlaatje/<die size>.
   for (const bool liggend : {false, true}) {
     auto* b = benchmark::RegisterBenchmark(liggend ? "TekenDiagramLiggend" : "TekenDiagram", Diagram, liggend);
-    for (const int schaal : {1, 3})
+    for (const int schaal : {1, 3, 6})
       for (const int categorieen : {11, 41, 51}) b->Args({categorieen, schaal});
     b->Unit(benchmark::kMicrosecond);
   }

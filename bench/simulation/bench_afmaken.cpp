@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
 
+#include "Berichten.h"
+#include "Bronnen.h"
 #include "Cellen.h"
 #include "Kaal.h"
 #include "Programma.h"
@@ -96,6 +100,12 @@ BENCHMARK(KaleTrekking)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  ZetBundelNaam(QStringLiteral(VORN_BUNDEL));
+  // A message box would wait for a click that never comes: report it and stop instead.
+  ZetBerichtOnderschepper([](BerichtSoort, const QString& tekst) {
+    std::fprintf(stderr, "bench_afmaken: unexpected message: %s\n", qPrintable(tekst));
+    std::exit(1);
+  });
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

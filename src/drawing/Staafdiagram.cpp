@@ -96,6 +96,33 @@ struct Tekening {
     c.LineTo(x2, y2);
   }
 
+  // The theoretical chance of category i as a length on an axis of `as` pixels; a chance beyond
+  // Maximum stops at the axis end, where an arrow says that it goes on.
+  double TheorieLengte(int i, int as) const {
+    if (d.Maximum <= 0) return 0.0;
+    return std::clamp(d.Theorie[std::size_t(i - d.Laag)], 0.0, d.Maximum) * as / d.Maximum;
+  }
+  bool TheorieOver(int i) const { return d.Theorie[std::size_t(i - d.Laag)] > d.Maximum; }
+  int MarkDikte() const { return std::max(2, Rond(2 * s.InhoudSchaal())); }
+  void TheorieMark(int l, int t, int r, int b) {
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clRed;
+    c.FillRect(TRect{l, t, r, b});
+  }
+  // A small red triangle with its point at (x, y), pointing up or to the right.
+  void Pijl(int x, int y, int grootte, bool omhoog) {
+    c.Pen.Color = clRed;
+    c.Pen.Width = 1;
+    c.Pen.Style = PenStyle::Solid;
+    c.Pen.Mode = PenMode::Copy;
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clRed;
+    if (omhoog)
+      c.Polygon({QPoint(x, y), QPoint(x - grootte, y + grootte), QPoint(x + grootte, y + grootte)});
+    else
+      c.Polygon({QPoint(x, y), QPoint(x - grootte, y - grootte), QPoint(x - grootte, y + grootte)});
+  }
+
   void Staand();
   void Liggend();
 };
@@ -144,6 +171,17 @@ void Tekening::Staand() {
   Lijn(L + w0, T + tm, L + w0, y0, pen);
   c.LineTo(R - rm, y0);
   c.LineTo(R - rm, T + tm);
+
+  if (d.TheorieTonen) {
+    const int dik = MarkDikte(), uit = std::min(tussen / 2, W / 4);
+    for (int i = d.Laag; i < d.Laag + aantal; ++i) {
+      const int x1 = L + w0 + tussen + (i - d.Laag) * pitch;
+      const int y = Rond(y0 - TheorieLengte(i, as));
+      TheorieMark(x1 - uit, y - dik / 2, x1 + W + uit, y - dik / 2 + dik);
+      if (TheorieOver(i))
+        Pijl(x1 + W / 2, y - dik / 2 - std::max(2, th / 2), std::max(2, std::min(th / 3, W / 2)), true);
+    }
+  }
 
   if (tellingen) {
     Tekst(L, B - th, QStringLiteral("Totaal: ") + QString::number(qint64(totaal)), clBlack);
@@ -194,6 +232,17 @@ void Tekening::Liggend() {
   Lijn(R - rm, T + tm, x0, T + tm, pen);
   c.LineTo(x0, B - 2 * th);
   c.LineTo(R - rm, B - 2 * th);
+
+  if (d.TheorieTonen) {
+    const int dik = MarkDikte(), uit = std::min(tussen / 2, H / 4);
+    for (int i = d.Laag; i < d.Laag + aantal; ++i) {
+      const int y1 = T + tm + tussen + (i - d.Laag) * pitch;
+      const int x = Rond(x0 + TheorieLengte(i, as));
+      TheorieMark(x - dik / 2, y1 - uit, x - dik / 2 + dik, y1 + H + uit);
+      if (TheorieOver(i))
+        Pijl(x + dik / 2 + std::max(2, rm / 2), y1 + H / 2, std::max(2, std::min(rm / 3, H / 2)), false);
+    }
+  }
 
   if (tellingen) {
     Tekst(L, T, (QStringLiteral("frq.   ") + d.AsNaam).left(39), clBlack);

@@ -1,13 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpScherm.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
+#include <QTimer>
 
+#include "Berichten.h"
+#include "Bronnen.h"
+#include "Functies.h"
+#include "Getallen.h"
 #include "Hints.h"
+#include "LesBestand.h"
+#include "Tekenen.h"
+#include "TheorieTabel.h"
 #include "Toestand.h"
 #include "Vorm.h"
 
@@ -30,9 +43,19 @@ QPlainTextEdit* MaakMemo(QWidget* ouder, const char* naam, const QRect& vak, con
   return memo;
 }
 
+QFrame* MaakPanel(QWidget* ouder, const char* naam, const QRect& vak) {
+  auto* panel = new QFrame(ouder);
+  panel->setObjectName(QString::fromLatin1(naam));
+  panel->setGeometry(vak);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setAutoFillBackground(true);
+  panel->hide();
+  return panel;
+}
+
 }  // namespace
 
-HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
+HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s), les_(s) {
   setObjectName(QStringLiteral("HelpScherm"));
   setFont(ArialFont(17));
   resize(640, 480);
@@ -42,6 +65,7 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
   HelpPanel->setGeometry(0, 0, 640, 436);
   HelpPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   HelpPanel->setFont(ArialFont(23));
+  HelpPanel->setAutoFillBackground(true);
   ProgramIcon = new QLabel(HelpPanel);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(12, 12, 240, 208);
@@ -56,6 +80,10 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
                     QStringLiteral("Je docent vertelt je hoe je het programma in de les gebruikt.")});
   Memo1->setFont(ArialFont(17));
 
+  MaakVraagPanelen();
+  PokerKeuzePanel = MaakPanel(this, "PokerKeuzePanel", QRect(0, 3, 229, 403));
+  NormaalKeuzePanel = MaakPanel(this, "NormaalKeuzePanel", QRect(0, 3, 229, 403));
+
   StatusBalk = new QLabel(this);
   StatusBalk->setObjectName(QStringLiteral("StatusBalk"));
   StatusBalk->setGeometry(0, 480 - 44, 640, 44);
@@ -66,6 +94,7 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
   ContinueButton->setObjectName(QStringLiteral("ContinueButton"));
   ContinueButton->setGeometry(96, 4, 536, 36);
   ContinueButton->hide();
+  connect(ContinueButton, &QPushButton::clicked, this, [this] { ContinueButtonClick(); });
   EindButton = new QPushButton(QStringLiteral("&Einde"), StatusBalk);
   EindButton->setObjectName(QStringLiteral("EindButton"));
   EindButton->setGeometry(3, 4, 78, 36);
@@ -76,7 +105,48 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s) {
   VornTabel->setObjectName(QStringLiteral("VornTabel"));
   VornTabel->hide();
   VornTabel->setEnabled(false);
+  VornTabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  VornTabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  WaitTimer = new QTimer(this);
+  WaitTimer->setObjectName(QStringLiteral("WaitTimer"));
+  WaitTimer->setSingleShot(true);
+  connect(WaitTimer, &QTimer::timeout, this, [this] { WaitTimerTimer(); });
   FormCreate();
+}
+
+HelpScherm::~HelpScherm() = default;
+
+void HelpScherm::MaakVraagPanelen() {
+  InvoerPanel = MaakPanel(this, "InvoerPanel", QRect(3, 300, 223, 38));
+  InvoerLabel = new QLabel(InvoerPanel);
+  InvoerLabel->setObjectName(QStringLiteral("InvoerLabel"));
+  InvoerLabel->setGeometry(4, 4, 150, 30);
+  InvoerLabel->setFont(ArialFont(16));
+  InvoerLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  InvoerVeld = new QLineEdit(InvoerPanel);
+  InvoerVeld->setObjectName(QStringLiteral("InvoerVeld"));
+  InvoerVeld->setGeometry(158, 6, 61, 26);
+  InvoerVeld->setFont(ArialFont(14));
+  ZetHint(InvoerVeld, QStringLiteral("|Typ je antwoord en druk op Enter"));
+  InvoerVeld->installEventFilter(this);
+
+  GebruikPanel = MaakPanel(this, "GebruikPanel", QRect(3, 338, 223, 60));
+  infoImage = new QLabel(GebruikPanel);
+  infoImage->setObjectName(QStringLiteral("infoImage"));
+  infoImage->setGeometry(4, 4, 40, 52);
+  infoImage->setAlignment(Qt::AlignCenter);
+  const QImage info = BronPlaatje(QStringLiteral("info"));
+  if (!info.isNull())
+    infoImage->setPixmap(QPixmap::fromImage(info.scaled(36, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+  InfoLabel = new QLabel(QStringLiteral("Gebruik:  Pen, Papier en event. een Rekenmachine"), GebruikPanel);
+  InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
+  InfoLabel->setGeometry(48, 4, 171, 52);
+  InfoLabel->setWordWrap(true);
+  InfoLabel->setFont(ArialFont(14));
+  QPalette p = InfoLabel->palette();
+  p.setColor(QPalette::WindowText, NaarQColor(clMaroon));
+  InfoLabel->setPalette(p);
 }
 
 void HelpScherm::ZetVensters(QWidget* hoofdVenster, QWidget* vornForm) {
@@ -85,6 +155,16 @@ void HelpScherm::ZetVensters(QWidget* hoofdVenster, QWidget* vornForm) {
 }
 
 void HelpScherm::ZetLogo(const QPixmap& logo) { ProgramIcon->setPixmap(logo); }
+
+void HelpScherm::ZetDemonstratie(int nr, std::unique_ptr<Demonstratie> demonstratie) {
+  if (nr >= 0 && nr < int(demonstraties_.size())) demonstraties_[std::size_t(nr)] = std::move(demonstratie);
+}
+
+Demonstratie* HelpScherm::DemonstratieVoor() const {
+  const int nr = s_.SimulatieNr;
+  if (nr != 8 && nr != 11) return nullptr;
+  return demonstraties_[std::size_t(nr)].get();
+}
 
 void HelpScherm::FormCreate() {
   PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
@@ -96,29 +176,248 @@ void HelpScherm::FormCreate() {
   regels[4] = QStringLiteral("Versie V2.0");
   regels[5] = QStringLiteral("augustus 2003");
   ProgramMemo->setPlainText(regels.join(u'\n'));
+  VornTabel->setGeometry(s_.Marge, VornTabel->y(), width() - 2 * s_.Marge, VornTabel->height());
+  VornTabel->setCurrentCell(0, 0);
+  les_.ZetScheiding(DecimaalTeken());
 }
 
-QWidget* HelpScherm::Opener() const { return s_.SimulatieNr <= 0 ? hoofdVenster_ : vornForm_; }
+QWidget* HelpScherm::Opener() const { return s_.SimulatieNr <= 0 ? hoofdVenster_ : static_cast<QWidget*>(vornForm_); }
+
+QPoint HelpScherm::PlaatjePlek() const {
+  const int x = gegevens_ ? gegevens_().Plaatje.x() : Rond(230 * s_.InhoudSchaal());
+  return QPoint(x, Rond(2 * s_.Schaal));
+}
 
 void HelpScherm::FormActivate() {
   if (QWidget* w = Opener()) w->hide();
   move(0, 0);
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
-  StatusBalk->setText(QStringLiteral("Aanvullende informatie"));
+  VornTabel->hide();
+  VulBitmap(s_, s_.TekstBitmap, clBtnFace);
+  VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
+  KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
+  WaitTimer->stop();
+  ContinueButton->hide();
+  PokerKeuzePanel->hide();
+  NormaalKeuzePanel->hide();
+  Demonstratie* demo = !s_.HelpModus && s_.UitlegVariant == 0 ? DemonstratieVoor() : nullptr;
+  StatusBalk->setText(demo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
+  GebruikPanel->move(GebruikPanel->x(), StatusBalk->y() - GebruikPanel->height());
+  InvoerPanel->move(InvoerPanel->x(), GebruikPanel->y() - InvoerPanel->height());
+  GebruikPanel->hide();
+  InvoerPanel->hide();
+  vraagOpen_ = false;
+  if (s_.SimulatieNr == 3) {
+    const int w = s_.PlaatjeBitmap.Width(), h = s_.PlaatjeBitmap.Height();
+    s_.TekenVak = TRect{s_.Marge, h / 2, w - s_.Marge, h * 5 / 4};
+  }
   HelpPanel->setVisible(s_.SimulatieNr < 0);
+  update();
+  if (s_.SimulatieNr < 0) return;
+  if (gegevens_) {
+    const SimulatieGegevens g = gegevens_();
+    les_.ZetInstellingen({g.KopVornTekst, QString::number(g.SteenWaarde)});
+  }
+  if (!LeesFile(LesBestandNaam(s_.SimulatieNr))) return;
+  if (!s_.HelpModus && s_.UitlegVariant == 0 && (s_.SimulatieNr == 8 || s_.SimulatieNr == 11)) {
+    // Without its demonstration the screen stays empty, with Einde to leave it.
+    if (demo) demo->Begin();
+    EindButton->show();
+    return;
+  }
+  Doorgaan();
 }
 
-void HelpScherm::EindButtonClick() { accept(); }
+bool HelpScherm::LeesFile(const QString& naam) {
+  // The list is emptied first, so that a script that cannot be read never runs the rest of the
+  // lesson before it.
+  les_.Leeg();
+  const std::optional<QStringList> regels = LeesLesBestand(VindDataBestand(naam));
+  if (!regels) {
+    ToonBericht(QStringLiteral("Foutje: de les \"%1\" kan niet gelezen worden.").arg(naam), BerichtSoort::Informatie);
+    // Whatever opened the screen, the pupil always has a way back.
+    EindButton->show();
+    return false;
+  }
+  les_.ZetRegels(*regels);
+  return true;
+}
+
+void HelpScherm::Doorgaan() {
+  ContinueButton->show();
+  const Stap stap = les_.Doorgaan();
+  ContinueButton->setProperty("Tag", les_.RegelNummer());
+  VoerStapEindeUit(stap);
+}
+
+void HelpScherm::VoerStapEindeUit(const Stap& stap) {
+  switch (stap.Einde) {
+    case StapEinde::Einde:
+      EindButtonClick();
+      return;
+    case StapEinde::Toets:
+      ContinueButton->setFocus();
+      break;
+    case StapEinde::Tabel:
+      ToonTabel();
+      ContinueButton->setFocus();
+      break;
+    case StapEinde::Wacht:
+      ContinueButton->hide();
+      WaitTimer->setInterval(stap.WachtMs);
+      StatusBalk->setText(QStringLiteral("Even geduld a.u.b."));
+      WaitTimer->start();
+      break;
+    case StapEinde::Invoer:
+      ToonVraag(stap);
+      break;
+    case StapEinde::Fout:
+      FormPaint();
+      ToonBericht(stap.Melding, BerichtSoort::Fout);
+      ContinueButton->setFocus();
+      break;
+  }
+  FormPaint();
+}
+
+void HelpScherm::ToonTabel() {
+  TabelOmgeving o;
+  if (gegevens_) {
+    const SimulatieGegevens g = gegevens_();
+    o.SteenWaarde = g.SteenWaarde;
+    o.RiskItem = g.RiskItem;
+    o.PakWaarde = g.PakWaarde;
+    o.Plaatje = g.Plaatje;
+  }
+  o.VensterBreedte = width();
+  o.LabelFontPixels = std::max(1, Rond(17 * s_.InhoudSchaal()));
+  VulTheorieTabel(s_, VornTabel, s_.Diagram1, o);
+  ZetTabelBovenStatusBalk(s_, VornTabel, StatusBalk->y());
+  VornTabel->raise();
+}
+
+void HelpScherm::ToonVraag(const Stap& stap) {
+  const int top = std::clamp(Rond(stap.InvoerRij * s_.RegelHoogte), 0,
+                             std::max(0, StatusBalk->y() - InvoerPanel->height() - GebruikPanel->height()));
+  InvoerPanel->move(InvoerPanel->x(), top);
+  GebruikPanel->move(InvoerPanel->x(), top + InvoerPanel->height());
+  InvoerLabel->setText(stap.Vraag + QStringLiteral(":"));
+  InvoerVeld->setProperty("Tag", stap.InvoerSoort);
+  InvoerPanel->show();
+  GebruikPanel->show();
+  InvoerPanel->raise();
+  GebruikPanel->raise();
+  vraagOpen_ = true;
+  InvoerVeld->setText(QStringLiteral("0"));
+  InvoerVeld->setFocus();
+  InvoerVeld->selectAll();
+}
+
+void HelpScherm::InvoerVeldExit(QWidget* naar) {
+  if (!vraagOpen_ || naar == EindButton) return;
+  // Every kind of answer is read as a whole number: no lesson asks for another kind.
+  s_.Uitkomst = 0;
+  int antwoord = 0;
+  if (!LeesHeelGetal(InvoerVeld->text(), antwoord)) {
+    ToonBericht(QStringLiteral("Foutieve invoer!"), BerichtSoort::Fout);
+    InvoerVeld->setFocus();
+    return;
+  }
+  s_.Uitkomst = antwoord;
+  vraagOpen_ = false;
+  InvoerPanel->hide();
+  GebruikPanel->hide();
+  ControleerAntwoord();
+}
+
+void HelpScherm::ControleerAntwoord() {
+  les_.SchrijfAntwoord(s_.Uitkomst);
+  ContinueButton->show();
+  ContinueButton->setFocus();
+  FormPaint();
+}
+
+void HelpScherm::ContinueButtonClick() {
+  if (vraagOpen_) {
+    InvoerVeldExit(ContinueButton);
+    if (vraagOpen_) return;
+  }
+  if (!s_.HelpModus && s_.UitlegVariant >= 0)
+    if (Demonstratie* d = DemonstratieVoor(); d && d->Doorgaan()) return;
+  Doorgaan();
+}
+
+void HelpScherm::WaitTimerTimer() {
+  WaitTimer->stop();
+  if (!isVisible()) return;
+  ContinueButton->show();
+  Doorgaan();
+}
+
+void HelpScherm::EindButtonClick() {
+  WaitTimer->stop();
+  VulBitmap(s_, s_.TekstBitmap, clBtnFace);
+  VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
+  if (activeren_) {
+    // Closing while the screen is still being shown would leave exec() waiting for ever.
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible()) accept();
+    });
+    return;
+  }
+  accept();
+}
 
 void HelpScherm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
 
+void HelpScherm::FormPaint() { update(); }
+
 void HelpScherm::FormClose() {
+  WaitTimer->stop();
+  vraagOpen_ = false;
+  InvoerPanel->hide();
+  GebruikPanel->hide();
+  if (Demonstratie* d = DemonstratieVoor()) d->Stop();
   if (QWidget* w = Opener()) w->show();
 }
 
 void HelpScherm::showEvent(QShowEvent* e) {
   QDialog::showEvent(e);
+  if (e->spontaneous()) return;
+  activeren_ = true;
   FormActivate();
+  activeren_ = false;
+}
+
+void HelpScherm::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  if (s_.SimulatieNr < 0) return;
+  QPainter p(this);
+  p.drawImage(QPoint(0, Rond(2 * s_.Schaal)), s_.TekstBitmap.Beeld());
+  p.drawImage(PlaatjePlek(), s_.PlaatjeBitmap.Beeld());
+}
+
+void HelpScherm::keyPressEvent(QKeyEvent* e) {
+  // Escape closes like the close box; Enter and Return belong to the focused button or field.
+  QDialog::keyPressEvent(e);
+}
+
+bool HelpScherm::eventFilter(QObject* object, QEvent* e) {
+  if (object == InvoerVeld) {
+    if (e->type() == QEvent::KeyPress) {
+      const int toets = static_cast<QKeyEvent*>(e)->key();
+      if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+        InvoerVeldExit(ContinueButton);
+        return true;
+      }
+    } else if (e->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
+      // Another window taking the focus (a message box, the desktop) does not leave the field.
+      if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason)
+        InvoerVeldExit(QApplication::focusWidget());
+    }
+  }
+  return QDialog::eventFilter(object, e);
 }
 
 void HelpScherm::done(int r) {

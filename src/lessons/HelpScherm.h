@@ -2,52 +2,130 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
+#include <array>
+#include <functional>
+#include <memory>
 
+#include "LesUitvoerder.h"
+
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QFrame;
 class QTableWidget;
+class QTimer;
 
 namespace vorn {
 
 struct Toestand;
 
-// The explanation screen: the program's information panel, or a lesson.
+// What the screen needs of the simulation window: the settings "[tabel]" writes and shows the
+// chances of, and the place of its picture side, where PlaatjeBitmap stands.
+struct SimulatieGegevens {
+  int SteenWaarde = 1;   // SteenEdit
+  int RiskItem = 0;      // RiskBox's item index
+  int PakWaarde = 2;     // PakAantal
+  QString KopVornTekst;  // KopVornEdit as it stands
+  QRect Plaatje;         // the paint box Plaatje, in window coordinates
+};
+
+// A theory demonstration that takes the place of the script: the poker chooser of experiment 8
+// and the normal approximation of experiment 11. The screen owns it and calls it at these points.
+class Demonstratie {
+ public:
+  virtual ~Demonstratie() = default;
+  // The screen opens in theory mode with UitlegVariant 0: show the chooser.
+  virtual void Begin() = 0;
+  // Doorgaan was pressed in theory mode; false leaves the press to the lesson script.
+  virtual bool Doorgaan() { return false; }
+  // The screen closes, by any way.
+  virtual void Stop() {}
+};
+
+// The explanation screen: the program's information panel, or a lesson run a step at a time
+// by its interpreter.
 class HelpScherm : public QDialog {
  public:
   explicit HelpScherm(Toestand& s);
+  ~HelpScherm() override;
 
   // The window that opened the screen is hidden while it is shown.
   void ZetVensters(QWidget* hoofdVenster, QWidget* vornForm);
+  // Where the simulation window's settings and picture side are read, each time they are needed.
+  void ZetSimulatieGegevens(std::function<SimulatieGegevens()> gegevens) { gegevens_ = std::move(gegevens); }
   // The logo of the information panel, the main menu's picture.
   void ZetLogo(const QPixmap& logo);
+  // The demonstration that experiment nr (8 or 11) shows in theory mode instead of a script.
+  void ZetDemonstratie(int nr, std::unique_ptr<Demonstratie> demonstratie);
 
   void FormCreate();
   void FormActivate();
   void FormClose();
+  void FormPaint();
+  // Loads a script into the interpreter's line list; false (after "Foutje") when it cannot.
+  bool LeesFile(const QString& naam);
+  // One step of the lesson, and what its end asks of the screen.
+  void Doorgaan();
+  void ContinueButtonClick();
+  void WaitTimerTimer();
   void EindButtonClick();
+  void InvoerVeldExit(QWidget* naar);
+  void ControleerAntwoord();
   void ToonHint(const QString& hint);
+
+  Toestand& S() { return s_; }
+  LesUitvoerder& Les() { return les_; }
+  // Where PlaatjeBitmap stands in the window.
+  QPoint PlaatjePlek() const;
+  // True while a question waits for its answer.
+  bool VraagOpen() const { return vraagOpen_; }
 
   QFrame* HelpPanel = nullptr;
   QLabel* ProgramIcon = nullptr;
   QPlainTextEdit* ProgramMemo = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
+  QFrame* InvoerPanel = nullptr;
+  QLabel* InvoerLabel = nullptr;
+  QLineEdit* InvoerVeld = nullptr;
+  QFrame* GebruikPanel = nullptr;
+  QLabel* InfoLabel = nullptr;
+  QLabel* infoImage = nullptr;
   QLabel* StatusBalk = nullptr;
   QPushButton* ContinueButton = nullptr;
   QPushButton* EindButton = nullptr;
   QTableWidget* VornTabel = nullptr;
+  // Empty panels the demonstrations fill with their buttons.
+  QFrame* PokerKeuzePanel = nullptr;
+  QFrame* NormaalKeuzePanel = nullptr;
+  QTimer* WaitTimer = nullptr;
 
  protected:
   void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  bool eventFilter(QObject* object, QEvent* e) override;
   void done(int r) override;
 
  private:
+  void MaakVraagPanelen();
   QWidget* Opener() const;
+  Demonstratie* DemonstratieVoor() const;
+  void VoerStapEindeUit(const Stap& stap);
+  void ToonVraag(const Stap& stap);
+  void ToonTabel();
+  void Sluit();
 
   Toestand& s_;
+  LesUitvoerder les_;
   QWidget* hoofdVenster_ = nullptr;
   QWidget* vornForm_ = nullptr;
+  std::function<SimulatieGegevens()> gegevens_;
+  std::array<std::unique_ptr<Demonstratie>, 12> demonstraties_{};
+  bool vraagOpen_ = false;
+  // True while FormActivate runs inside show(), when the screen cannot close yet.
+  bool activeren_ = false;
 };
 
 }  // namespace vorn

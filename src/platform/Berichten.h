@@ -9,11 +9,14 @@ namespace vorn {
 // The kinds of message box the program shows; each has one OK button.
 enum class BerichtSoort { Gewoon, Informatie, Waarschuwing, Fout };
 
-// Shows a modal message box and waits until it is closed.
+// Hands a message to the pupil and returns when it has been seen. The logic layers report
+// through this without knowing of widgets; the program entry installs the message box.
 void ToonBericht(const QString& tekst, BerichtSoort soort = BerichtSoort::Gewoon);
 
-// Tests take the messages instead of showing them; an empty function shows them again.
 using BerichtOnderschepper = std::function<void(BerichtSoort, const QString&)>;
+// How the program shows a message (BerichtVenster.h); without one, it goes to standard error.
+void ZetBerichtWeergave(BerichtOnderschepper weergave);
+// Tests take the messages instead of showing them; an empty function shows them again.
 void ZetBerichtOnderschepper(BerichtOnderschepper onderschepper);
 
 }  // namespace vorn

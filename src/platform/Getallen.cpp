@@ -14,6 +14,9 @@ namespace {
 
 // The most digits an 80-bit real gives; texts never show more.
 constexpr int kMaxCijfers = 18;
+// The reals of this program carry 11 to 12 significant digits; fixed texts first take the value
+// to this many, so that binary noise (0.36015 held as 0.36014999999999991) cannot decide a digit.
+constexpr int kBetrouwbareCijfers = 12;
 
 // A value as 0.c1c2c3… × 10^exponent, with no trailing zeros in the digits;
 // zero has no digits.
@@ -124,7 +127,9 @@ QString VasteNotatie(double waarde, int decimalen, int precisie, QChar scheiding
   precisie = std::clamp(precisie, 2, kMaxCijfers);
   decimalen = std::clamp(decimalen, 0, kMaxCijfers);
   Decimaal d = NaarDecimaal(waarde);
+  Rond(d, kBetrouwbareCijfers);
   // One rounding, at whichever comes first: the last significant digit or the last decimal.
+  // Rounding to the precision first and then to the decimals would turn 0.0217467 into 0,0218.
   Rond(d, std::min(precisie, d.exponent + decimalen));
   // More whole digits than the precision allows cannot be written in fixed notation.
   if (d.exponent > precisie) return Wetenschappelijk(d, scheiding, decimalen);

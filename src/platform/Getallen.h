@@ -11,8 +11,10 @@ namespace vorn {
 // trailing zeros; a whole number shows without decimals. 0.5 → "0,5", 12 → "12".
 QString KortsteVorm(double waarde, QChar scheiding);
 
-// Fixed notation: the value rounded to `precisie` significant digits (never fewer than 2),
-// then written with exactly `decimalen` decimals. VasteNotatie(0.123456, 4, 4, ',') → "0,1235".
+// Fixed notation: the value rounded once, halves away from zero, at whichever is tighter of
+// `precisie` significant digits (never fewer than 2) and `decimalen` decimals, then written with
+// exactly `decimalen` decimals. The value is first taken to 12 significant digits, so a computed
+// 0.36014999999999997 shows as the 0,3602 it stands for. VasteNotatie(0.123456, 4, 4, ',') → "0,1235".
 QString VasteNotatie(double waarde, int decimalen, int precisie, QChar scheiding);
 
 // The decimal separator of a locale: C and POSIX have none of their own and give ','.

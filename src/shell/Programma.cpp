@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "BerichtVenster.h"
 #include "HelpScherm.h"
 #include "Hints.h"
+#include "Onderdelen.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -23,6 +25,11 @@ Programma::Programma(Toestand& s)
     Uitleg->exec();
   });
   Uitleg->ZetVensters(MainForm.get(), SimulatieVenster.get());
+  Uitleg->ZetSimulatieGegevens([this] {
+    const Instellingen inst = SimulatieVenster->LeesInstellingen();
+    return SimulatieGegevens{inst.SteenWaarde, inst.RiskItem, inst.PakWaarde, inst.KopVornTekst,
+                             SimulatieVenster->Plaatje->geometry()};
+  });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
 }
 
@@ -36,6 +43,7 @@ Programma::~Programma() {
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
   app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
+  ZetBerichtWeergave(ToonBerichtVenster);
   Toestand s;
   Programma programma(s);
   if (!s.ResLib) return 1;

@@ -23,6 +23,7 @@
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"
+#include "TheorieSectie.h"
 #include "Toestand.h"
 #include "Vorm.h"
 
@@ -216,31 +217,7 @@ void VornForm::HelpButtonClick() {
 }
 
 void VornForm::TheorieButtonClick() {
-  int variant = SteenEdit->value();
-  switch (s_.SimulatieNr) {
-    case 2:
-      variant = RiskBox->ItemIndex() + 1;
-      break;
-    case 3:
-    case 4:
-    case 5:
-      variant = std::min(variant, 4);
-      break;
-    case 6:
-      variant = variant > 4 ? 5 : variant;
-      break;
-    case 7:
-    case 9:
-    case 10:
-      variant = 1;
-      break;
-    case 8:
-    case 11:
-      variant = 0;
-      break;
-    default:
-      break;
-  }
+  const int variant = TheorieSectie(s_.SimulatieNr, SteenEdit->value(), RiskBox->ItemIndex());
   s_.UitlegVariant = variant;
   s_.HelpModus = 0;
   Klok->stop();

@@ -72,6 +72,8 @@ void VornForm::ToonErbij() {
   ErbijEdit->show();
   StartButton->show();
   ErbijEdit->setFocus();
+  // Already focused after an earlier batch, it gets no focus event that would select its text.
+  ErbijEdit->selectAll();
 }
 
 }  // namespace vorn

@@ -19,6 +19,7 @@
 #include "Klik.h"
 #include "Onderdelen.h"
 #include "Toestand.h"
+#include "Velden.h"
 #include "Vorm.h"
 #include "VornForm.h"
 
@@ -41,7 +42,7 @@ QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst, const 
 }
 
 QSpinBox* MaakSpin(QWidget* ouder, const char* naam, const QRect& vak, int min, int max, int stap, int waarde) {
-  auto* e = new QSpinBox(ouder);
+  auto* e = new SpinEdit(ouder);
   e->setObjectName(QString::fromLatin1(naam));
   e->setGeometry(vak);
   e->setRange(min, max);
@@ -200,7 +201,7 @@ void VornForm::MaakKeuzePanel() {
 
   KopVornLabel = MaakLabel(KeuzePanel, "KopVornLabel", QStringLiteral("Vorn op kop: "), QRect(25, 83, 232, 28));
   KopVornLabel->setFont(ArialFont(18));
-  KopVornEdit = new QLineEdit(KeuzePanel);
+  KopVornEdit = new EditVeld(KeuzePanel);
   KopVornEdit->setObjectName(QStringLiteral("KopVornEdit"));
   KopVornEdit->setGeometry(260, 83, 91, 26);
   KopVornEdit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

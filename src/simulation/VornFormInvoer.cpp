@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "Berichten.h"
 #include "Functies.h"
@@ -37,6 +38,10 @@ bool IsKans(int nr) { return nr != 7 && nr != 9 && nr != 10; }
 int MaxRot(int nr, int n) { return nr == 9 ? n / 2 : n - 1; }
 // The most balls a drum of n may draw: the extra ball must still be there.
 int MaxTrekken(int n) { return std::max(2, std::min(6, n - 1)); }
+
+// A step of 0.05 leaves binary noise (ten steps down from 0.5 give 6.9e-17, not 0); ten decimals
+// are far more than a pupil types, so rounding to them lands steps exactly on 0, 1 and 0.05 k.
+double ZonderRuis(double waarde) { return std::round(waarde * 1e10) / 1e10; }
 
 }  // namespace
 
@@ -97,7 +102,7 @@ void VornForm::KopVornSpinButtonUpClick() {
     s_.KopVornWaarde = std::max(1.0, std::min(s_.KopVornWaarde + 1, double(MaxRot(nr, n))));
     ToonKopVorn();
   } else {
-    s_.KopVornWaarde = std::min(s_.KopVornWaarde + 0.05, 1.0);
+    s_.KopVornWaarde = ZonderRuis(std::min(s_.KopVornWaarde + 0.05, 1.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
   if (nr == 11) ZetPechvorn();
@@ -113,7 +118,7 @@ void VornForm::KopVornSpinButtonDownClick() {
     s_.KopVornWaarde = std::max(s_.KopVornWaarde - 1, 1.0);
     ToonKopVorn();
   } else {
-    s_.KopVornWaarde = std::max(s_.KopVornWaarde - 0.05, 0.0);
+    s_.KopVornWaarde = ZonderRuis(std::max(s_.KopVornWaarde - 0.05, 0.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
   if (nr == 11) ZetPechvorn();
@@ -248,6 +253,7 @@ void VornForm::KlaarButtonClick() {
 void VornForm::BewaakInvoer() {
   // A series starts only from settings the experiment can finish, however the controls were left.
   // Text typed but never left counts as if it had been left.
+  for (QSpinBox* e : {SteenEdit, PakAantal, AantalEdit}) e->interpretText();
   if (!KopVornEdit->isHidden() && KopVornEdit->isModified()) KopVornEditExit();
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();

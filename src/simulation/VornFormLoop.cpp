@@ -72,6 +72,7 @@ void VornForm::StartButtonClick() {
   QuickButton->setEnabled(true);
 
   if (erbij) {
+    ErbijEdit->interpretText();
     s_.AantalGevraagd = std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value());
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);

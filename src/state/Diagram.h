@@ -24,6 +24,10 @@ struct TDiagram {
   std::array<QString, MaxCategorieen> Namen{};
   QString AsNaam;
   QString WaardeNaam;
+  // The theoretical chance of each category (a fraction, like Maximum), drawn as a red mark
+  // over its bar while TheorieTonen is set.
+  std::array<double, MaxCategorieen> Theorie{};
+  bool TheorieTonen = false;
 
   int Aantal() const { return Hoog - Laag + 1; }
   // The value and label of category i (Laag ≤ i ≤ Hoog).

@@ -403,6 +403,62 @@ class TestStaafdiagram : public QObject {
     for (int i = 0; i < int(waarden.size()); ++i) d.Waarden[std::size_t(i)] = waarden[i];
     QCOMPARE(MaxWaarde(s, d), max);
   }
+
+  // The theoretical chance of each category is a red mark over its bar, at the height of that
+  // chance; one beyond Maximum stays inside the chart, at the axis end. Switched off, no mark.
+  void theorieMarken_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<bool>("aan");
+    QTest::addColumn<Waarden>("theorie");
+    QTest::newRow("vertical") << false << true << Waarden{0.25, 0.1, 0.45, 0.3};
+    QTest::newRow("vertical, one beyond Maximum") << false << true << Waarden{0.25, 0.1, 0.8, 0.3};
+    QTest::newRow("horizontal") << true << true << Waarden{0.25, 0.1, 0.45, 0.3};
+    QTest::newRow("horizontal, one beyond Maximum") << true << true << Waarden{0.25, 0.1, 0.8, 0.3};
+    QTest::newRow("switched off") << false << false << Waarden{0.25, 0.1, 0.45, 0.3};
+  }
+  void theorieMarken() {
+    QFETCH(bool, liggend);
+    QFETCH(bool, aan);
+    QFETCH(Waarden, theorie);
+    Grafiek g;
+    g.d.Liggend = liggend;
+    g.d.Maximum = 0.5;
+    g.d.Tussenruimte = 4;
+    g.Vul(0, Waarden{1, 2, 3, 4});
+    for (int i = 0; i < int(theorie.size()); ++i) g.d.Theorie[std::size_t(i)] = theorie[i];
+    g.d.TheorieTonen = aan;
+    g.Teken(-1000, 0, clBlue, clBlue);
+    const auto balken = liggend ? g.LiggendeBalken() : g.Balken();
+    QCOMPARE(int(balken.size()), int(theorie.size()));
+    const int as = liggend ? g.LiggendeAsLengte() : g.AsLengte();
+    for (int i = 0; i < int(theorie.size()); ++i) {
+      const int midden = Midden(balken[std::size_t(i)]);
+      // The red pixels across the bar's middle line, along the value axis.
+      std::vector<int> rood;
+      for (int t = 0; t < (liggend ? g.vak.Breedte() : g.vak.Hoogte()); ++t) {
+        const int x = liggend ? g.vak.Left + t : midden, y = liggend ? midden : g.vak.Top + t;
+        if (Rood(g.b, x, y)) rood.push_back(liggend ? x : y);
+      }
+      if (!aan) {
+        QVERIFY2(rood.empty(), qPrintable(QStringLiteral("bar %1 has a mark").arg(i)));
+        continue;
+      }
+      QVERIFY2(!rood.empty(), qPrintable(QStringLiteral("bar %1 has no mark").arg(i)));
+      const double lengte = std::min(theorie[i], 0.5) / 0.5 * as;
+      const double verwacht = liggend ? g.As().x + lengte : g.As().onder - lengte;
+      const double gevonden = (rood.front() + rood.back()) / 2.0;
+      if (theorie[i] <= 0.5)
+        QVERIFY2(std::abs(gevonden - verwacht) <= 2,
+                 qPrintable(QStringLiteral("bar %1: mark at %2, expected %3").arg(i).arg(gevonden).arg(verwacht)));
+      else {
+        // The mark lies at the axis end, the arrow beyond it, both inside the chart.
+        const int mark = liggend ? rood.front() : rood.back();
+        QVERIFY2(std::abs(mark - verwacht) <= 2 && rood.size() > 2,
+                 qPrintable(QStringLiteral("bar %1: mark at %2, axis end %3").arg(i).arg(mark).arg(verwacht)));
+        QVERIFY(liggend ? rood.back() <= g.vak.Right : rood.front() >= g.vak.Top);
+      }
+    }
+  }
 };
 
 QTEST_MAIN(TestStaafdiagram)

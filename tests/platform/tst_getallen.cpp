@@ -63,7 +63,7 @@ class TestGetallen : public QObject {
     QTest::newRow("decimalen ronden eerder dan precisie") << 12.3456 << 2 << 15 << komma << "12,35";
     QTest::newRow("half weg van nul") << 0.125 << 2 << 15 << komma << "0,13";
     QTest::newRow("negatief half weg van nul") << -0.125 << 2 << 15 << komma << "-0,13";
-    QTest::newRow("2,675 ligt binair onder de helft") << 2.675 << 2 << 15 << komma << "2,67";
+    QTest::newRow("2,675 is een helft, ook al ligt het binair eronder") << 2.675 << 2 << 15 << komma << "2,68";
     QTest::newRow("geheel, half naar boven") << 12.5 << 0 << 15 << komma << "13";
     QTest::newRow("geen decimalen, geen scheiding") << 2.5 << 0 << 15 << komma << "3";
     QTest::newRow("afronden over de komma") << 9.996 << 2 << 15 << komma << "10,00";
@@ -74,6 +74,7 @@ class TestGetallen : public QObject {
     QTest::newRow("klein met veel decimalen") << 0.000123 << 6 << 15 << komma << "0,000123";
     QTest::newRow("groot, binnen de precisie") << 12345.678 << 2 << 15 << komma << "12345,68";
     QTest::newRow("meer cijfers voor de komma dan de precisie") << 123456.0 << 2 << 4 << komma << "1,235E05";
+    QTest::newRow("gestapt 0,383 met precisie 1") << 0.383 << 4 << 1 << komma << "0,3800";
   }
   void vasteNotatie() {
     QFETCH(double, waarde);
@@ -81,6 +82,31 @@ class TestGetallen : public QObject {
     QFETCH(int, precisie);
     QFETCH(QChar, scheiding);
     QTEST(VasteNotatie(waarde, decimalen, precisie, scheiding), "verwacht");
+  }
+
+  // A double a few units in the last place below a decimal half must still round as the half it
+  // stands for; one single rounding at the tighter limit must stay (two roundings round twice).
+  void vasteNotatieBinaireRuis_data() {
+    QTest::addColumn<double>("waarde");
+    QTest::addColumn<int>("decimalen");
+    QTest::addColumn<int>("precisie");
+    QTest::addColumn<QString>("verwacht");
+    // BinomPmf(5, 4, 0.7): the exact 0.36015 comes out as 0.36014999999999997.
+    QTest::newRow("0,36015 zoals de binomiale kans het geeft") << 0x1.70cb295e9e1bp-2 << 4 << 4 << "0,3602";
+    QTest::newRow("0,36015 met ruis van 1e-16 eronder") << 0.36014999999999991 << 4 << 4 << "0,3602";
+    QTest::newRow("-0,36015 weg van nul") << -0.36014999999999991 << 4 << 4 << "-0,3602";
+    QTest::newRow("0,02835 met ruis") << 5 * 0.7 * 0.3 * 0.3 * 0.3 * 0.3 << 4 << 4 << "0,0284";
+    QTest::newRow("echt onder de helft: 0,0217499999") << 0.0217499999 << 4 << 4 << "0,0217";
+    QTest::newRow("de helft: 0,02175") << 0.02175 << 4 << 4 << "0,0218";
+    QTest::newRow("echt boven de helft: 0,0217500001") << 0.0217500001 << 4 << 4 << "0,0218";
+    QTest::newRow("0,0217467 rondt eenmaal, op de decimalen") << 0.0217467 << 4 << 4 << "0,0217";
+    QTest::newRow("0,00064866: 2 cijfers, 4 decimalen") << 0.00064866 << 4 << 2 << "0,0006";
+  }
+  void vasteNotatieBinaireRuis() {
+    QFETCH(double, waarde);
+    QFETCH(int, decimalen);
+    QFETCH(int, precisie);
+    QTEST(VasteNotatie(waarde, decimalen, precisie, QLatin1Char(',')), "verwacht");
   }
 
   // The up and down steps of a probability add 0.05 to whatever is there; the text must not

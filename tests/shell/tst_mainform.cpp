@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -11,6 +14,7 @@
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Kleur.h"
+#include "Modaal.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -174,36 +178,58 @@ class TestMainForm : public QObject {
     p.MainForm->show();
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
-    bool gezien = false;
-    QTimer::singleShot(0, [&] {
-      gezien = p.SimulatieVenster->isVisible() && !p.MainForm->isVisible();
-      QCOMPARE(s.SimulatieNr, tag);
-      QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
-      p.SimulatieVenster->EindButton->click();
-    });
+    proef::Modaal m(
+        p.SimulatieVenster.get(),
+        [&] {
+          QVERIFY(!p.MainForm->isVisible());
+          QCOMPARE(s.SimulatieNr, tag);
+          QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
+        },
+        [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[std::size_t(tag)]->click();
-    QVERIFY(gezien);
+    QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
     QVERIFY(p.MainForm->isVisible());
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
   }
 
+  // The general help hides Einde while its lesson runs; when the lesson cannot be read the
+  // pupil still gets Einde as the way back.
+  void helpAndInformationOpenTheExplanationScreen_data() {
+    QTest::addColumn<bool>("metLes");
+    QTest::newRow("lesson runs, Einde hidden") << true;
+    QTest::newRow("no lesson, Einde shown") << false;
+  }
   void helpAndInformationOpenTheExplanationScreen() {
+    QFETCH(bool, metLes);
     ZetScherm(SchermMaten{1024, 768, {}});
     Toestand s;
     Programma p(s);
     p.MainForm->show();
-    bool eindVerborgen = false;
-    QTimer::singleShot(0, [&] {
-      QCOMPARE(s.SimulatieNr, 0);
-      QCOMPARE(s.HelpModus, -1);
-      eindVerborgen = p.Uitleg->EindButton->isHidden();
-      QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
-      p.Uitleg->EindButtonClick();
-    });
+    // The lesson is looked for in the working directory first.
+    QTemporaryDir map;
+    const QString oud = QDir::currentPath();
+    QDir::setCurrent(map.path());
+    if (metLes) {
+      QFile les(map.filePath(QStringLiteral("demo0.txt")));
+      QVERIFY(les.open(QIODevice::WriteOnly));
+      les.write("1,,l,1,'Welkom',1,Black,,\r\n2,[toets]\r\n100,[end]\r\n");
+    }
+    proef::Modaal m(
+        p.Uitleg.get(),
+        [&] {
+          QCOMPARE(s.SimulatieNr, 0);
+          QCOMPARE(s.HelpModus, -1);
+          QCOMPARE(p.Uitleg->EindButton->isHidden(), metLes);
+          QCOMPARE(p.Uitleg->ContinueButton->isHidden(), !metLes);
+          QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
+        },
+        [&] { p.Uitleg->EindButtonClick(); });
     p.MainForm->HelpButton->click();
-    QVERIFY(eindVerborgen);
+    QDir::setCurrent(oud);
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QCOMPARE(berichten.size(), metLes ? 0 : 1);
     QVERIFY(!p.Uitleg->EindButton->isHidden());
     QCOMPARE(s.HelpModus, 0);
   }
@@ -223,15 +249,17 @@ class TestMainForm : public QObject {
     s.HelpModus = 0;
     QWidget* onderdeel = p.MainForm->findChild<QWidget*>(naam);
     QVERIFY(onderdeel);
-    bool paneel = false;
-    QTimer::singleShot(0, [&] {
-      QCOMPARE(s.SimulatieNr, -1);
-      QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
-      paneel = p.Uitleg->HelpPanel->isVisible() && !p.MainForm->isVisible();
-      p.Uitleg->EindButton->click();
-    });
+    proef::Modaal m(
+        p.Uitleg.get(),
+        [&] {
+          QCOMPARE(s.SimulatieNr, -1);
+          QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
+          QVERIFY(p.Uitleg->HelpPanel->isVisible());
+          QVERIFY(!p.MainForm->isVisible());
+        },
+        [&] { p.Uitleg->EindButton->click(); });
     QTest::mouseClick(onderdeel, Qt::LeftButton, {}, QPoint(2, 2));
-    QVERIFY(paneel);
+    QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(p.MainForm->isVisible());
     // The information leaves the help mode and the Einde button as they were.
     QCOMPARE(s.HelpModus, 0);
@@ -270,16 +298,17 @@ class TestMainForm : public QObject {
     // While the simulation window is active its hints stay out of the menu's status line;
     // back in the menu, the menu's handler takes over again.
     p.MainForm->show();
-    QString menuTijdensSimulatie = QStringLiteral("niet gezien");
-    QTimer::singleShot(0, [&] {
-      p.MainForm->StatusBalk->clear();
-      QEvent daar(QEvent::Enter);
-      QCoreApplication::sendEvent(p.SimulatieVenster->EindButton, &daar);
-      menuTijdensSimulatie = p.MainForm->StatusBalk->text();
-      p.SimulatieVenster->EindButton->click();
-    });
+    proef::Modaal m(
+        p.SimulatieVenster.get(),
+        [&] {
+          p.MainForm->StatusBalk->clear();
+          QEvent daar(QEvent::Enter);
+          QCoreApplication::sendEvent(p.SimulatieVenster->EindButton, &daar);
+          QCOMPARE(p.MainForm->StatusBalk->text(), QString());
+        },
+        [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[1]->click();
-    QCOMPARE(menuTijdensSimulatie, QString());
+    QVERIFY2(m.Gelukt(), m.Melding());
     p.MainForm->StatusBalk->clear();
     p.MainForm->FormActivate();
     QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);

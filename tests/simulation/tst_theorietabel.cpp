@@ -202,6 +202,9 @@ class TstTheorieTabel : public QObject {
         << QStringList{" 1 ", " 0 ", " 0 ", " 0 "};
     QTest::newRow("munten p 0,3") << 5 << 2 << 0.3 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "}
                                   << Scheiding({" 0,4900", " 0,4200", " 0,0900"});
+    QTest::newRow("munten p 0,7: exacte helften ronden naar boven")
+        << 5 << 5 << 0.7 << " Kop " << QStringList{" 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 "}
+        << Scheiding({" 0,0024", " 0,0284", " 0,1323", " 0,3087", " 0,3602", " 0,1681"});
     QTest::newRow("munten p 1: altijd kop")
         << 5 << 2 << 1.0 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "} << QStringList{" 0 ", " 0 ", " 1 "};
     QTest::newRow("enen bij 2 stenen") << 4 << 2 << 0.0 << " Enen " << QStringList{" 0 ", " 1 ", " 2 "}

@@ -15,6 +15,7 @@
 
 #include "Getallen.h"
 #include "Hints.h"
+#include "Modaal.h"
 #include "Onderdelen.h"
 #include "Venster.h"
 
@@ -349,26 +350,25 @@ class TestVornForm : public QObject {
     QWidget menu;
     v.f->ZetHoofdVenster(&menu);
     v.s.SimulatieNr = 1;
-    int stap = 0;
-    QTimer::singleShot(0, [&] {
-      VornForm& f = *v.f;
-      QVERIFY(!menu.isVisible());
-      f.SteenEdit->setValue(3);
-      f.StartButtonClick();
-      QVERIFY(f.Klok->isActive());
-      f.EindButtonClick();
-      stap = 1;
-      QVERIFY(f.isVisible());
-      QVERIFY(!f.Klok->isActive());
-      QVERIFY(f.KeuzePanel->isVisible());
-      QVERIFY(!f.StatusPanel->isVisible());
-      QCOMPARE(f.SteenEdit->value(), 3);
-      f.EindButtonClick();
-      stap = 2;
-    });
+    VornForm& f = *v.f;
+    proef::Modaal m(
+        &f,
+        [&] {
+          QVERIFY(!menu.isVisible());
+          f.SteenEdit->setValue(3);
+          f.StartButtonClick();
+          QVERIFY(f.Klok->isActive());
+          f.EindButtonClick();
+          QVERIFY(f.isVisible());
+          QVERIFY(!f.Klok->isActive());
+          QVERIFY(f.KeuzePanel->isVisible());
+          QVERIFY(!f.StatusPanel->isVisible());
+          QCOMPARE(f.SteenEdit->value(), 3);
+        },
+        [&] { f.EindButtonClick(); });
     menu.show();
-    v.f->exec();
-    QCOMPARE(stap, 2);
+    f.exec();
+    QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!v.f->isVisible());
     QVERIFY(menu.isVisible());
   }
@@ -377,22 +377,25 @@ class TestVornForm : public QObject {
   void keysInTheEditsKeepTheWindowOpen() {
     Venster v;
     v.s.SimulatieNr = 3;
-    bool open = false;
-    QTimer::singleShot(0, [&] {
-      VornForm& f = *v.f;
-      f.KopVornEdit->setFocus();
-      f.KopVornEdit->setText(QStringLiteral("0,3"));
-      QTest::keyClick(f.KopVornEdit, Qt::Key_Return);
-      QCOMPARE(f.KopVornEdit->text(), QStringLiteral("0,3000"));
-      QTest::keyClick(f.SteenEdit, Qt::Key_Enter);
-      QTest::keyClick(&f, Qt::Key_Escape);
-      QTest::keyClick(f.AantalEdit, Qt::Key_Escape);
-      QCoreApplication::processEvents();
-      open = f.isVisible() && !f.Klok->isActive() && v.s.SerieGestart == 0;
-      f.EindButtonClick();
-    });
-    v.f->exec();
-    QVERIFY(open);
+    VornForm& f = *v.f;
+    proef::Modaal m(
+        &f,
+        [&] {
+          f.KopVornEdit->setFocus();
+          f.KopVornEdit->setText(QStringLiteral("0,3"));
+          QTest::keyClick(f.KopVornEdit, Qt::Key_Return);
+          QCOMPARE(f.KopVornEdit->text(), QStringLiteral("0,3000"));
+          QTest::keyClick(f.SteenEdit, Qt::Key_Enter);
+          QTest::keyClick(&f, Qt::Key_Escape);
+          QTest::keyClick(f.AantalEdit, Qt::Key_Escape);
+          QCoreApplication::processEvents();
+          QVERIFY(f.isVisible());
+          QVERIFY(!f.Klok->isActive());
+          QCOMPARE(v.s.SerieGestart, 0);
+        },
+        [&] { f.EindButtonClick(); });
+    f.exec();
+    QVERIFY2(m.Gelukt(), m.Melding());
   }
 
   void helpAndTheoryOpenTheExplanationScreen_data() {
@@ -460,9 +463,11 @@ class TestVornForm : public QObject {
     QFETCH(bool, theorie);
     Venster v;
     Uitleg uitleg(v.f.get());
+    bool uitlegOpen = false;
     v.f->ZetUitlegOpener([&](const QString&) {
-      QTimer::singleShot(0, &uitleg, &QDialog::accept);
+      proef::Modaal u(&uitleg, {}, [&] { uitleg.accept(); });
       uitleg.exec();
+      uitlegOpen = u.Gelukt();
     });
     v.Kies(nr);
     VornForm& f = *v.f;
@@ -477,6 +482,7 @@ class TestVornForm : public QObject {
     const QString kopVorn = f.KopVornEdit->text();
     const std::vector<int> lotto = f.LottoGetallen();
     theorie ? f.TheorieButtonClick() : f.HelpButtonClick();
+    QVERIFY(uitlegOpen);
     QVERIFY(f.isVisible());
     QCOMPARE(f.SteenEdit->value(), steen);
     QCOMPARE(f.KopVornEdit->text(), kopVorn);
@@ -497,28 +503,28 @@ class TestVornForm : public QObject {
     QWidget menu;
     v.f->ZetHoofdVenster(&menu);
     Uitleg uitleg(v.f.get());
-    bool verborgen = false, terug = false, open = false;
+    bool binnen = false;
     v.f->ZetUitlegOpener([&](const QString& titel) {
       uitleg.setWindowTitle(titel);
-      QTimer::singleShot(0, [&] {
-        verborgen = !v.f->isVisible() && uitleg.isVisible();
-        uitleg.accept();
-      });
+      proef::Modaal u(
+          &uitleg, [&] { QVERIFY(!v.f->isVisible()); }, [&] { uitleg.accept(); });
       uitleg.exec();
+      binnen = u.Gelukt();
     });
     v.s.SimulatieNr = 3;
-    QTimer::singleShot(0, [&] {
-      v.f->HelpButtonClick();
-      terug = v.f->isVisible();
-      QTimer::singleShot(0, [&] {
-        open = v.f->isVisible();
-        v.f->EindButtonClick();
-      });
-    });
+    proef::Modaal m(
+        v.f.get(),
+        [&] {
+          v.f->HelpButtonClick();
+          QVERIFY(binnen);
+          QVERIFY(v.f->isVisible());
+          // Its own event loop runs on after the explanation screen closed.
+          QCoreApplication::processEvents();
+          QVERIFY(v.f->isVisible());
+        },
+        [&] { v.f->EindButtonClick(); });
     v.f->exec();
-    QVERIFY(verborgen);
-    QVERIFY(terug);
-    QVERIFY(open);
+    QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(uitleg.windowTitle(), QStringLiteral("Informatie/Theoretische vornen: Het Galtonbord"));
     QVERIFY(!v.f->isVisible());
   }

@@ -136,6 +136,37 @@ class TestVornFormInvoer : public QObject {
     if (nr == 11) QCOMPARE(v.f->PakAantalLabel->text(), Sep(QStringLiteral("Pechvorn  q = 1 - p = 0,6500")));
   }
 
+  // Steps of 0.05 must land exactly on 0, 1 and the multiples of 0.05: the theory tables and the
+  // normal comparison treat p = 0 and p = 1 as certain outcomes only when they are exact.
+  void probabilityStepsLandExactly_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<int>("neer");
+    QTest::addColumn<double>("waarde");
+    QTest::newRow("coins: ten down from 0,5 is 0") << 5 << "0,5" << 0 << 10 << 0.0;
+    QTest::newRow("normal: ten down from 0,5 is 0") << 11 << "0,5" << 0 << 10 << 0.0;
+    QTest::newRow("Galton: twenty up from 0 is 1") << 3 << "0" << 20 << 0 << 1.0;
+    QTest::newRow("coins: seven up from 0 is 0,35") << 5 << "0" << 7 << 0 << 0.35;
+    QTest::newRow("coins: up and down again is 0,5") << 5 << "0,5" << 3 << 3 << 0.5;
+    QTest::newRow("coins: 0,333 up keeps its digits") << 5 << "0,333" << 1 << 0 << 0.383;
+  }
+  void probabilityStepsLandExactly() {
+    QFETCH(int, nr);
+    QFETCH(QString, begin);
+    QFETCH(int, op);
+    QFETCH(int, neer);
+    QFETCH(double, waarde);
+    Venster v;
+    v.Kies(nr);
+    Typ(*v.f, Sep(begin));
+    for (int i = 0; i < op; ++i) v.f->KopVornSpinButton->Op->click();
+    for (int i = 0; i < neer; ++i) v.f->KopVornSpinButton->Neer->click();
+    QCOMPARE(v.s.KopVornWaarde, waarde);
+    // QCOMPARE on doubles forgives a few units in the last place; the certain cases need exactness.
+    if (waarde == 0 || waarde == 1) QVERIFY(v.s.KopVornWaarde == waarde);
+  }
+
   void smallerCrateLowersRottenAndTaken_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("kist");

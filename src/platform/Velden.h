@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace vorn {
+
+// A spin edit that takes any whole number while it is typed and clamps it to its limits when the
+// field is left, Enter is pressed or interpretText() is called: 25000 with a maximum of 10000 gives
+// 10000, 0 or -5 gives the minimum. Qt's own spin box refuses the keystroke that would pass the
+// maximum, which cuts 25000 to 2500. No prefix or suffix; empty text keeps the old value.
+class SpinEdit : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+
+  QValidator::State validate(QString& tekst, int& positie) const override;
+  void fixup(QString& tekst) const override;
+
+ protected:
+  int valueFromText(const QString& tekst) const override;
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+// An edit field whose whole text is selected when it gets the focus by keyboard or from the
+// program, so what the pupil types replaces it; a mouse click places the caret as usual.
+class EditVeld : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override;
+};
+
+// Whether a focus change of this reason selects the whole text of the field that gets it.
+bool SelecteertAlles(Qt::FocusReason reden);
+
+}  // namespace vorn
