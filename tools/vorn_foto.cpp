@@ -6,19 +6,51 @@
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
+//   ./vorn_foto 640 480 menu.png les 4 2 les.png [alle]
+// renders a lesson: experiment 4, theory section 2 (-1 is the help of the screen), answering
+// every question, and saves the step before the lesson ends, or with "alle" every step
+// (les.png with "%1" replaced by the step number).
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <cstdio>
 
 #include "HelpScherm.h"
+#include "Onderdelen.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
+#include "Vragen.h"
+
+namespace {
+
+// Runs the lesson that is open in the explanation screen to its end, answering every question
+// rightly where the answer is known, and saves the last step or every step.
+void LoopLes(vorn::Programma& p, const QString& pad, bool alle) {
+  vorn::HelpScherm& h = *p.Uitleg;
+  QImage laatste;
+  for (int stap = 0; stap < 500 && h.isVisible(); ++stap) {
+    QApplication::processEvents();
+    const QImage beeld = h.grab().toImage();
+    if (alle) beeld.save(pad.arg(stap, 3, 10, QLatin1Char('0')));
+    laatste = beeld;
+    if (h.VraagOpen()) {
+      const vorn::BekendeVraag* v = vorn::ZoekVraag(p.Uitleg->S().SimulatieNr, h.Les().RegelNummer());
+      h.InvoerVeld->setText(QString::number(v ? v->Antwoord : 1));
+    }
+    h.ContinueButtonClick();
+  }
+  if (h.isVisible()) h.EindButtonClick();
+  if (!alle) laatste.save(pad);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -42,6 +74,36 @@ int main(int argc, char* argv[]) {
     });
     QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(p.MainForm->ProgNaamLabel, &los);
+  } else if (argc >= 7 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("les")) {
+    const int nr = std::atoi(argv[5]);
+    const int sectie = std::atoi(argv[6]);
+    const QString pad = QString::fromLocal8Bit(argv[7 < argc ? 7 : 6]);
+    const bool alle = argc >= 9 && QString::fromLocal8Bit(argv[8]) == QStringLiteral("alle");
+    QTimer::singleShot(0, [&] {
+      vorn::VornForm& f = *p.SimulatieVenster;
+      QTimer::singleShot(0, [&] { LoopLes(p, pad, alle); });
+      if (nr == 0) {
+        p.MainForm->HelpButtonClick();
+        return;
+      }
+      if (sectie < 0) {
+        f.HelpButtonClick();
+      } else if (nr == 8) {
+        // The poker results are chosen in the theory's own chooser; open the section directly.
+        p.Uitleg->S().UitlegVariant = sectie;
+        p.Uitleg->S().HelpModus = 0;
+        p.Uitleg->exec();
+      } else {
+        if (nr == 2)
+          f.RiskBox->ZetItemIndex(sectie - 1);
+        else if (nr != 7 && nr != 9 && nr != 10)
+          f.SteenEdit->setValue(nr == 6 && sectie == 5 ? 6 : sectie);
+        f.TheorieButtonClick();
+      }
+      f.reject();
+    });
+    if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
+    if (nr == 0) QApplication::processEvents();
   } else if (argc >= 6) {
     const int nr = std::atoi(argv[4]);
     const QString pad = QString::fromLocal8Bit(argv[5]);
