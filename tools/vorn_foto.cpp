@@ -6,10 +6,14 @@
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
-//   ./vorn_foto 640 480 menu.png les 4 2 les.png [alle]
-// renders a lesson: experiment 4, theory section 2 (-1 is the help of the screen), answering
-// every question, and saves the step before the lesson ends, or with "alle" every step
-// (les.png with "%1" replaced by the step number).
+// "les nr hulp|sectie drukken les.png" renders a lesson of the explanation screen: experiment nr
+// (0 for the general help), its help or a theory section, after that many presses of Doorgaan.
+// With "theorie [knop N]" it renders the explanation screen of the theory button instead; for
+// experiments 8 and 11 the chooser, or after a click on the button named knop (its objectName)
+// and N presses of Doorgaan.
+// "lesloop nr sectie les.png [alle]" runs a whole lesson (sectie -1 is the help of the screen),
+// answering every question rightly where the program knows the answer, and saves the step
+// before the lesson ends, or with "alle" every step (les.png with "%1" replaced by its number).
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +23,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "FotoLes.h"
 #include "HelpScherm.h"
 #include "Onderdelen.h"
 #include "Programma.h"
@@ -30,8 +35,8 @@
 
 namespace {
 
-// Runs the lesson that is open in the explanation screen to its end, answering every question
-// rightly where the answer is known, and saves the last step or every step.
+// Runs the lesson that is open in the explanation screen to its end and saves the last step,
+// or every step.
 void LoopLes(vorn::Programma& p, const QString& pad, bool alle) {
   vorn::HelpScherm& h = *p.Uitleg;
   QImage laatste;
@@ -41,13 +46,43 @@ void LoopLes(vorn::Programma& p, const QString& pad, bool alle) {
     if (alle) beeld.save(pad.arg(stap, 3, 10, QLatin1Char('0')));
     laatste = beeld;
     if (h.VraagOpen()) {
-      const vorn::BekendeVraag* v = vorn::ZoekVraag(p.Uitleg->S().SimulatieNr, h.Les().RegelNummer());
+      const vorn::BekendeVraag* v = vorn::ZoekVraag(h.S().SimulatieNr, h.Les().RegelNummer());
       h.InvoerVeld->setText(QString::number(v ? v->Antwoord : 1));
     }
     h.ContinueButtonClick();
   }
   if (h.isVisible()) h.EindButtonClick();
   if (!alle) laatste.save(pad);
+}
+
+// Opens the lesson of experiment nr the way the pupil does: the general help from the main menu,
+// the help or theory button of the simulation window with settings that pick `sectie`, or for
+// the poker results the section itself.
+void OpenLes(vorn::Programma& p, int nr, int sectie, const QString& pad, bool alle) {
+  QTimer::singleShot(0, [&p, nr, sectie, pad, alle] {
+    vorn::VornForm& f = *p.SimulatieVenster;
+    QTimer::singleShot(0, [&p, pad, alle] { LoopLes(p, pad, alle); });
+    if (nr == 0) {
+      p.MainForm->HelpButtonClick();
+      return;
+    }
+    if (sectie < 0) {
+      f.HelpButtonClick();
+    } else if (nr == 8) {
+      p.Uitleg->S().UitlegVariant = sectie;
+      p.Uitleg->S().HelpModus = 0;
+      p.Uitleg->exec();
+    } else {
+      if (nr == 2)
+        f.RiskBox->ZetItemIndex(sectie - 1);
+      else if (nr != 7 && nr != 9 && nr != 10)
+        f.SteenEdit->setValue(nr == 6 && sectie == 5 ? 6 : sectie);
+      f.TheorieButtonClick();
+    }
+    f.reject();
+  });
+  if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
+  if (nr == 0) QApplication::processEvents();
 }
 
 }  // namespace
@@ -65,7 +100,13 @@ int main(int argc, char* argv[]) {
   p.MainForm->FormActivate();
   QApplication::processEvents();
   p.MainForm->grab().save(QString::fromLocal8Bit(argv[3]));
-  if (argc >= 6 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("info")) {
+  if (argc >= 8 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("lesloop")) {
+    OpenLes(p, std::atoi(argv[5]), std::atoi(argv[6]), QString::fromLocal8Bit(argv[7]),
+            argc >= 9 && QString::fromLocal8Bit(argv[8]) == QStringLiteral("alle"));
+  } else if (argc >= 9 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("les")) {
+    vorn::FotoLes(p, s, std::atoi(argv[5]), QString::fromLocal8Bit(argv[6]), std::atoi(argv[7]),
+                  QString::fromLocal8Bit(argv[8]));
+  } else if (argc >= 6 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("info")) {
     const QString pad = QString::fromLocal8Bit(argv[5]);
     QTimer::singleShot(0, [&] {
       QApplication::processEvents();
@@ -74,44 +115,29 @@ int main(int argc, char* argv[]) {
     });
     QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
     QApplication::sendEvent(p.MainForm->ProgNaamLabel, &los);
-  } else if (argc >= 7 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("les")) {
-    const int nr = std::atoi(argv[5]);
-    const int sectie = std::atoi(argv[6]);
-    const QString pad = QString::fromLocal8Bit(argv[7 < argc ? 7 : 6]);
-    const bool alle = argc >= 9 && QString::fromLocal8Bit(argv[8]) == QStringLiteral("alle");
-    QTimer::singleShot(0, [&] {
-      vorn::VornForm& f = *p.SimulatieVenster;
-      QTimer::singleShot(0, [&] { LoopLes(p, pad, alle); });
-      if (nr == 0) {
-        p.MainForm->HelpButtonClick();
-        return;
-      }
-      if (sectie < 0) {
-        f.HelpButtonClick();
-      } else if (nr == 8) {
-        // The poker results are chosen in the theory's own chooser; open the section directly.
-        p.Uitleg->S().UitlegVariant = sectie;
-        p.Uitleg->S().HelpModus = 0;
-        p.Uitleg->exec();
-      } else {
-        if (nr == 2)
-          f.RiskBox->ZetItemIndex(sectie - 1);
-        else if (nr != 7 && nr != 9 && nr != 10)
-          f.SteenEdit->setValue(nr == 6 && sectie == 5 ? 6 : sectie);
-        f.TheorieButtonClick();
-      }
-      f.reject();
-    });
-    if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
-    if (nr == 0) QApplication::processEvents();
   } else if (argc >= 6) {
     const int nr = std::atoi(argv[4]);
     const QString pad = QString::fromLocal8Bit(argv[5]);
     const QString soort = argc >= 7 ? QString::fromLocal8Bit(argv[6]) : QString();
     const bool klaar = soort == QStringLiteral("klaar");
     const int tikken = argc >= 8 ? std::atoi(argv[7]) : 0;
+    const QString knop = argc >= 8 ? QString::fromLocal8Bit(argv[7]) : QString();
+    const int keer = argc >= 9 ? std::atoi(argv[8]) : 0;
     QTimer::singleShot(0, [&] {
       vorn::VornForm& f = *p.SimulatieVenster;
+      if (soort == QStringLiteral("theorie")) {
+        QTimer::singleShot(0, [&] {
+          vorn::HelpScherm& h = *p.Uitleg;
+          if (auto* b = h.findChild<QPushButton*>(knop); b && !knop.isEmpty()) b->click();
+          for (int i = 0; i < keer && h.isVisible(); ++i) h.ContinueButton->click();
+          QApplication::processEvents();
+          h.grab().save(pad);
+          h.reject();
+        });
+        f.TheorieButtonClick();
+        p.SimulatieVenster->reject();
+        return;
+      }
       if (soort == QStringLiteral("langzaam") || soort == QStringLiteral("snel")) {
         if (soort == QStringLiteral("snel")) f.QuickImageClick();
         f.StartButtonClick();

@@ -162,8 +162,9 @@ void Teken(Toestand& s, const QString& map) {
     z.Naam(i) = d.Naam(i);
   }
   z.Maximum = (MaxWaarde(s, z) + 1) * 0.01;
-  z.Stap = 0.01;
-  while (z.Maximum / z.Stap > 6) z.Stap += 0.01;
+  int honderdsten = 1;
+  while (z.Maximum / (honderdsten * 0.01) > 6) ++honderdsten;
+  z.Stap = honderdsten * 0.01;
   Leeg(s, b);
   const int th = s.TekstBitmap.Height();
   TekenDiagramMetKromme(s, b, TRect{M, M, W - M, (th - 2 * M - 5 * s.RegelHoogte) / 2 + M}, d, clBlue, 13, clYellow, -1,

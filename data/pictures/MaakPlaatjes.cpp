@@ -28,5 +28,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  for (const int maat : IcoonMaten) {
+    const QString pad = map.filePath(QStringLiteral("icoon-%1.png").arg(maat));
+    if (!TekenIcoon(maat).save(pad, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(pad));
+      return 1;
+    }
+  }
   return 0;
 }

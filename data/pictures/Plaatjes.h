@@ -20,6 +20,9 @@ inline const QColor Gebroken(246, 246, 240);
 QImage TekenVel();
 QImage TekenInfo();
 QImage TekenLogo();
+// The program's icon, square, on a transparent ground, at the sizes a desktop asks for.
+QImage TekenIcoon(int pixels);
+inline constexpr int IcoonMaten[] = {16, 32, 48, 64, 128, 256};
 
 // Helpers shared by the drawings.
 // Replaces the 4-connected area of the colour at `start` by `nieuw`.

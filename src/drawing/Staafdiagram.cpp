@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "Afronden.h"
 #include "Functies.h"
@@ -20,6 +23,33 @@ int AantalCategorieen(const TDiagram& d) { return std::clamp(d.Hoog - d.Laag + 1
 // The values carry about 11 significant digits; a grid line that meets Maximum within
 // that precision is the last one, not one too many.
 bool RasterLijnPast(const TDiagram& d, int k) { return d.Stap * k <= d.Maximum * (1 + 1e-11); }
+
+// An extent along an axis, from `van` to `tot` in the axis' own direction.
+struct Stuk {
+  int van = 0, tot = 0;
+};
+
+// Which of the labels 1..n along the value axis are written: counting down from the one at the
+// axis end, each that keeps `vrij` pixels to the one written above it. The first one, next to the
+// axis start, is written too; the one above it gives way when they would touch.
+std::vector<bool> VrijeLabels(int n, const std::function<Stuk(int)>& stuk, int vrij) {
+  std::vector<bool> tonen(std::size_t(n + 1), false);
+  if (n < 1) return tonen;
+  int vorige = n;
+  tonen[std::size_t(n)] = true;
+  for (int k = n - 1; k > 1; --k)
+    if (stuk(k).tot + vrij <= stuk(vorige).van) {
+      tonen[std::size_t(k)] = true;
+      vorige = k;
+    }
+  if (n > 1) {
+    const bool raakt = stuk(1).tot + vrij > stuk(vorige).van;
+    if (raakt && vorige != n) tonen[std::size_t(vorige)] = false;
+    // Where only the two ends are left and they would touch, the axis end keeps its label.
+    tonen[1] = !raakt || vorige != n;
+  }
+  return tonen;
+}
 
 // All that one call of TekenDiagram works with.
 struct Tekening {
@@ -123,9 +153,54 @@ struct Tekening {
       c.Polygon({QPoint(x, y), QPoint(x - grootte, y - grootte), QPoint(x - grootte, y + grootte)});
   }
 
+  // The counts under the bars of a vertical chart, each centred under its bar.
+  struct Telling {
+    int midden;
+    QString tekst;
+    TColor kleur;
+  };
+  void SchrijfTellingen(const std::vector<Telling>& tellingenRij, int y, int onderGrens, int links);
+
   void Staand();
   void Liggend();
 };
+
+// Counts that would touch their neighbours are written smaller, down to four fifths of the chart's
+// font; where even that is too wide, on two rows, each count on the first row where it stands
+// clear of the one before it. `links` is where the first row's caption ends, `onderGrens` what
+// the second row must stay above. Counts that do not fit two rows are left out.
+void Tekening::SchrijfTellingen(const std::vector<Telling>& rij, int y, int onderGrens, int links) {
+  if (rij.empty()) return;
+  const int basis = c.Font.Size, bodem = std::max(1, Rond(0.8 * basis));
+  auto plaats = [&](int rijen, std::vector<int>& opRij) {
+    const int vrij = std::max(2, c.TextWidth(QStringLiteral(" ")) / 2);
+    std::vector<int> einde{links, std::numeric_limits<int>::min() / 2};
+    opRij.assign(rij.size(), -1);
+    for (std::size_t i = 0; i < rij.size(); ++i) {
+      const int w = c.TextWidth(rij[i].tekst), l = rij[i].midden - w / 2;
+      for (int r = 0; r < rijen && opRij[i] < 0; ++r)
+        if (l >= einde[std::size_t(r)] + vrij) {
+          opRij[i] = r;
+          einde[std::size_t(r)] = l + w;
+        }
+      if (opRij[i] < 0) return false;
+    }
+    return true;
+  };
+  std::vector<int> opRij;
+  bool past = false;
+  for (int grootte = basis; grootte >= bodem && !past; --grootte) {
+    c.Font.Size = grootte;
+    past = plaats(1, opRij);
+  }
+  if (!past) past = c.TextHeight(QStringLiteral("0")) * 2 + y <= onderGrens && plaats(2, opRij);
+  if (past) {
+    const int rijHoogte = c.TextHeight(QStringLiteral("0"));
+    for (std::size_t i = 0; i < rij.size(); ++i)
+      Tekst(rij[i].midden - c.TextWidth(rij[i].tekst) / 2, y + opRij[i] * rijHoogte, rij[i].tekst, rij[i].kleur);
+  }
+  c.Font.Size = basis;
+}
 
 void Tekening::Staand() {
   const int L = vak.Left, T = vak.Top, R = vak.Right, B = vak.Bottom;
@@ -140,6 +215,7 @@ void Tekening::Staand() {
 
   const int y0 = B - bb - tm, as = y0 - T - tm;
   const int dakB = c.TextWidth(QStringLiteral("^"));
+  std::vector<Telling> tellingRij;
   for (int i = d.Laag; i < d.Laag + aantal; ++i) {
     const int x1 = L + w0 + tussen + (i - d.Laag) * pitch;
     const double lengte = Lengte(i, as);
@@ -152,17 +228,24 @@ void Tekening::Staand() {
     }
     const TColor tekstKleur = i == markering ? markKleur : clBlack;
     if (i % labelStap == 0) Tekst(x1 + (W - c.TextWidth(Naam(i))) / 2, y0, Naam(i), tekstKleur);
-    if (TelMee(i)) {
-      const QString telling = KortsteVorm(Waarde(i), scheiding);
-      Tekst(x1 + (W - c.TextWidth(telling)) / 2, y0 + th, telling, tekstKleur);
-    }
+    if (TelMee(i)) tellingRij.push_back({x1 + W / 2, KortsteVorm(Waarde(i), scheiding), tekstKleur});
   }
+  const QString absFreq = QStringLiteral("abs.freq:");
+  SchrijfTellingen(tellingRij, y0 + th, B - th, tellingen ? L + c.TextWidth(absFreq) : L);
 
   if (d.Stap > 0 && d.Maximum > 0) {
     const double stapPx = d.Stap * as / d.Maximum;
-    for (int k = 1; RasterLijnPast(d, k); ++k) {
-      const QString label = AsLabel(k);
-      Tekst(L + w0 - c.TextWidth(label), Rond(y0 - 0.5 * th - k * stapPx), label, clBlack);
+    int laatste = 0;
+    while (RasterLijnPast(d, laatste + 1)) ++laatste;
+    auto boven = [&](int k) { return Rond(y0 - 0.5 * th - k * stapPx); };
+    const std::vector<bool> tonen = VrijeLabels(
+        laatste,
+        [&](int k) {
+          return Stuk{-boven(k) - th, -boven(k)};
+        },
+        th / 5);
+    for (int k = 1; k <= laatste; ++k) {
+      if (tonen[std::size_t(k)]) Tekst(L + w0 - c.TextWidth(AsLabel(k)), boven(k), AsLabel(k), clBlack);
       const int y = Rond(y0 - k * stapPx);
       Lijn(L + w0 - Rond(s.Schaal * 1.5), y, R - rm + Rond(s.Schaal * 2), y, 1);
     }
@@ -185,7 +268,7 @@ void Tekening::Staand() {
 
   if (tellingen) {
     Tekst(L, B - th, QStringLiteral("Totaal: ") + QString::number(qint64(totaal)), clBlack);
-    Tekst(L, y0 + th, QStringLiteral("abs.freq:"), clBlack);
+    Tekst(L, y0 + th, absFreq, clBlack);
   }
   // A chart without a category caption gets no lone colon.
   if (!TrimSpaties(d.AsNaam).isEmpty() &&
@@ -221,11 +304,22 @@ void Tekening::Liggend() {
 
   if (d.Stap > 0 && d.Maximum > 0) {
     const double stapPx = d.Stap * as / d.Maximum;
-    for (int k = 1; RasterLijnPast(d, k); ++k) {
-      const QString label = AsLabel(k);
-      Tekst(Rond(x0 + k * stapPx - 0.5 * c.TextWidth(label)), Rond(B - 1.75 * th), label, clBlack);
+    int laatste = 0;
+    while (RasterLijnPast(d, laatste + 1)) ++laatste;
+    auto links = [&](int k) { return Rond(x0 + k * stapPx - 0.5 * c.TextWidth(AsLabel(k))); };
+    const std::vector<bool> tonen = VrijeLabels(
+        laatste,
+        [&](int k) {
+          return Stuk{links(k), links(k) + c.TextWidth(AsLabel(k))};
+        },
+        c.TextWidth(QStringLiteral(" ")) / 2);
+    // The grid lines stop short of the labels under them.
+    const int labelBoven = Rond(B - 1.75 * th);
+    const int lijnEinde = std::min(Rond(B - 2 * th + s.Schaal * 2), labelBoven - 1);
+    for (int k = 1; k <= laatste; ++k) {
+      if (tonen[std::size_t(k)]) Tekst(links(k), labelBoven, AsLabel(k), clBlack);
       const int x = Rond(x0 + k * stapPx);
-      Lijn(x, T + tm - Rond(s.Schaal * 2), x, Rond(B - 2 * th + s.Schaal * 2), 1);
+      Lijn(x, T + tm - Rond(s.Schaal * 2), x, lijnEinde, 1);
     }
   }
 
@@ -314,13 +408,14 @@ void TekenDiagramMetKromme(const Toestand& s, Bitmap& doel, const TRect& vak, co
   Canvas& c = doel.canvas();
   const KrommeMaat m(c, vak, d);
   ZetRodePen(s, c);
+  // From a category before the first to the outer edge of the last bar, in tenths; counted in
+  // whole steps, so that adding up 0.1 cannot move the end by a step.
   std::vector<QPoint> punten;
-  double x = d.Laag - 1;
-  punten.emplace_back(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
-  do {
-    x += 0.1;
+  const int tienden = 10 * (d.Hoog - d.Laag + 1) + 5;
+  for (int k = 0; k <= tienden; ++k) {
+    const double x = d.Laag - 1 + k / 10.0;
     punten.emplace_back(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
-  } while (!(x > d.Hoog + 0.4));
+  }
   c.Polyline(punten);
 }
 
@@ -329,12 +424,13 @@ void ArceerOnderKromme(const Toestand& s, Bitmap& doel, const TRect& vak, const 
   Canvas& c = doel.canvas();
   const KrommeMaat m(c, vak, d);
   ZetRodePen(s, c);
-  double x = van;
-  do {
+  // A vertical line every tenth from van up to tot, tot included when it lies on a tenth; at least one.
+  const int tienden = std::max(0, int(std::floor((tot - van) * 10 + 1e-6)));
+  for (int k = 0; k <= tienden; ++k) {
+    const double x = van + k / 10.0;
     c.MoveTo(m.X(x), m.Y(NormPdf(x, gemiddelde, sd)));
     c.LineTo(m.X(x), m.y0);
-    x += 0.1;
-  } while (!(x > tot));
+  }
 }
 
 void SchrijfGrenzen(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor kleur, double van,

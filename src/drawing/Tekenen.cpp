@@ -21,9 +21,9 @@ void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, dou
   const QRect vak = c.ClipRect();
   const int rechts = vak.x() + vak.width();
   // Only the exact codes align; any other negative x is a position like every other.
-  if (x == -1.0)
+  if (x == TekstMidden)
     x = std::max(0.0, (rechts - breedte) * 0.5);
-  else if (x == -2.0)
+  else if (x == TekstRechts)
     x = std::max(0.0, double(rechts - breedte - s.Marge));
   c.TextOut(Rond(x), Rond(y * s.RegelHoogte), tekst);
   s.TekstX = Rond(x + breedte);

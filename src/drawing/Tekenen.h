@@ -14,9 +14,13 @@ namespace vorn {
 // sizes come from the shared state (Schaal, Marge, RegelHoogte, BasisTekstGrootte) and
 // the canvas is left with the pen, brush and font each routine describes.
 
-// One line of text at x pixels (exactly −1 centres it, exactly −2 right-aligns it a margin
-// from the right edge) and y text rows, in a size that is a factor of the base text size.
-// Leaves the brush clear and TekstX just right of the text. A null target draws nothing.
+// The x of SchrijfTekst that centres the text, and the one that right-aligns it a margin
+// from the right edge.
+inline constexpr double TekstMidden = -1;
+inline constexpr double TekstRechts = -2;
+
+// One line of text at x pixels (exactly TekstMidden or TekstRechts) and y text rows, in a size that is a factor of the
+// base text size. Leaves the brush clear and TekstX just right of the text. A null target draws nothing.
 void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
                   Canvas* doel);
 void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,

@@ -2,13 +2,15 @@
 #pragma once
 
 #include "Instellingen.h"
+#include "Kaal.h"
 
 namespace vorn {
 
 struct Toestand;
 
-// The bodies of the nine experiments, slow (one phase per tick, the phase in klok.Tag)
-// and quick (a whole run per tick). The frame in Stap.cpp clears and dispatches.
+// The bodies of the nine experiments, slow (one phase per tick, the phase in klok.Tag),
+// quick (a whole run per tick) and compact (Kaal.h). The frames in Stap.cpp and Kaal.cpp
+// clear and dispatch through the experiment's description.
 void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void SomOgenSnel(Toestand& s, const Instellingen& inst);
 void RiskLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
@@ -27,5 +29,15 @@ void PokerLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void PokerSnel(Toestand& s, const Instellingen& inst);
 void AppelsLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void AppelsSnel(Toestand& s, const Instellingen& inst);
+
+KaleUitkomst SomOgenKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst RiskKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst GaltonKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst EnenKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst MuntenKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst PortrettenKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst LottoKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst PokerKaal(Toestand& s, const Instellingen& inst);
+KaleUitkomst AppelsKaal(Toestand& s, const Instellingen& inst);
 
 }  // namespace vorn

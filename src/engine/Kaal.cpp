@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "Dobbelstenen.h"
+#include "Experiment.h"
+#include "Experimenten.h"
 #include "Grenzen.h"
 #include "Toestand.h"
 #include "Trekken.h"
@@ -87,41 +89,30 @@ KaleUitkomst AppelRun(Toestand& s, const Instellingen& inst) {
 
 }  // namespace
 
+KaleUitkomst SomOgenKaal(Toestand& s, const Instellingen& inst) {
+  KaleUitkomst u{0, -1};
+  for (int i = 0; i < SomStenen(inst); ++i) u.Categorie += Worp(s);
+  return u;
+}
+KaleUitkomst RiskKaal(Toestand& s, const Instellingen& inst) { return {Risk(s, inst.RiskItem), -1}; }
+KaleUitkomst GaltonKaal(Toestand& s, const Instellingen& inst) {
+  return {Successen(s, GaltonRijen(inst), s.KopVornWaarde), -1};
+}
+KaleUitkomst EnenKaal(Toestand& s, const Instellingen& inst) { return {Enen(s, EnenStenen(inst)), -1}; }
+KaleUitkomst MuntenKaal(Toestand& s, const Instellingen& inst) {
+  return {Successen(s, Munten(inst), s.KopVornWaarde), -1};
+}
+KaleUitkomst PortrettenKaal(Toestand& s, const Instellingen& inst) { return {PortretRun(s, Portretten(inst)), -1}; }
+KaleUitkomst LottoKaal(Toestand& s, const Instellingen& inst) { return {Lotto(s, inst), -1}; }
+KaleUitkomst PokerKaal(Toestand& s, const Instellingen&) { return {Poker(s), -1}; }
+KaleUitkomst AppelsKaal(Toestand& s, const Instellingen& inst) { return AppelRun(s, inst); }
+
 KaleUitkomst KaleRun(Toestand& s, const Instellingen& inst) {
-  KaleUitkomst u;
-  switch (s.SimulatieNr) {
-    case 1:
-      u.Categorie = 0;
-      for (int i = 0; i < SomStenen(inst); ++i) u.Categorie += Worp(s);
-      break;
-    case 2:
-      u.Categorie = Risk(s, inst.RiskItem);
-      break;
-    case 3:
-      u.Categorie = Successen(s, GaltonRijen(inst), s.KopVornWaarde);
-      break;
-    case 4:
-      u.Categorie = Enen(s, EnenStenen(inst));
-      break;
-    case 5:
-      u.Categorie = Successen(s, Munten(inst), s.KopVornWaarde);
-      break;
-    case 6:
-      u.Categorie = PortretRun(s, Portretten(inst));
-      break;
-    case 7:
-      u.Categorie = Lotto(s, inst);
-      break;
-    case 8:
-      u.Categorie = Poker(s);
-      break;
-    case 9:
-      u = AppelRun(s, inst);
-      break;
-    default:
-      return u;
-  }
-  s.Uitkomst = s.SimulatieNr == 9 ? u.Categorie2 : u.Categorie;
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  if (!e || !e->Kaal) return {};
+  const KaleUitkomst u = e->Kaal(s, inst);
+  // The apples' outcome is the sample without replacement, as the drawn run leaves it.
+  s.Uitkomst = u.Categorie2 >= 0 ? u.Categorie2 : u.Categorie;
   return u;
 }
 

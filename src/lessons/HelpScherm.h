@@ -38,7 +38,7 @@ class Demonstratie {
   virtual ~Demonstratie() = default;
   // The screen opens in theory mode with UitlegVariant 0: show the chooser.
   virtual void Begin() = 0;
-  // Doorgaan was pressed in theory mode; false leaves the press to the lesson script.
+  // Doorgaan was pressed in the theory of experiment 11; false leaves the press to the script.
   virtual bool Doorgaan() { return false; }
   // The screen closes, by any way.
   virtual void Stop() {}
@@ -47,6 +47,8 @@ class Demonstratie {
 // The explanation screen: the program's information panel, or a lesson run a step at a time
 // by its interpreter.
 class HelpScherm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit HelpScherm(Toestand& s);
   ~HelpScherm() override;
@@ -55,6 +57,7 @@ class HelpScherm : public QDialog {
   void ZetVensters(QWidget* hoofdVenster, QWidget* vornForm);
   // Where the simulation window's settings and picture side are read, each time they are needed.
   void ZetSimulatieGegevens(std::function<SimulatieGegevens()> gegevens) { gegevens_ = std::move(gegevens); }
+  SimulatieGegevens Gegevens() const { return gegevens_ ? gegevens_() : SimulatieGegevens{}; }
   // The logo of the information panel, the main menu's picture.
   void ZetLogo(const QPixmap& logo);
   // The demonstration that experiment nr (8 or 11) shows in theory mode instead of a script.

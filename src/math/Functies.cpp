@@ -1,17 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Functies.h"
 
+#include <QtGlobal>
 #include <cmath>
 #include <numbers>
 #include <utility>
 
-#include "Berichten.h"
-
 namespace vorn {
 
-// Intermediate results are kept in long double, the 80-bit extended real the
-// probability tables were first computed with, so the shown digits agree with them.
+// Intermediate results are kept in long double (the 80-bit extended real on x86), so that the
+// last digit the tables show does not depend on rounding in the products.
 using Extended = long double;
+
+namespace {
+RekenFoutMelder& Melder() {
+  static RekenFoutMelder melder;
+  return melder;
+}
+void MeldFout(const QString& tekst) {
+  if (Melder())
+    Melder()(tekst);
+  else
+    qWarning("%s", qPrintable(tekst));
+}
+}  // namespace
+
+void ZetRekenFoutMelder(RekenFoutMelder melder) { Melder() = std::move(melder); }
 
 void Verwissel(std::uint8_t& a, std::uint8_t& b) { std::swap(a, b); }
 void Verwissel(std::uint32_t& a, std::uint32_t& b) { std::swap(a, b); }
@@ -32,7 +46,7 @@ double Macht(double grondtal, double exponent) {
   if (grondtal == 0) {
     if (exponent > 0) return 0;
     if (exponent == 0) return 1;
-    ToonBericht(QStringLiteral("Error: Macht van 0 bestaat niet!"), BerichtSoort::Fout);
+    MeldFout(QStringLiteral("Error: Macht van 0 bestaat niet!"));
     return 0;
   }
   const Extended e = exponent;
@@ -77,7 +91,7 @@ double BinomPmf(int n, int k, double p) {
 
 double NormCdf(double x, double gemiddelde, double sd) {
   const Extended z = (Extended(x) - gemiddelde) / sd;
-  // This constant, not 1/√(2π), is the one the tables were computed with.
+  // The formula's own constant, a hair above 1/√(2π): the comparison tables' last digits rest on it.
   const Extended d = 0.39894228040636656L * std::exp(-z * z * 0.5L);
   const Extended t = 1 / (1 + 0.33267L * std::fabs(z));
   const Extended staart = d * (0.4361836L * t - 0.1201676L * t * t + 0.937298L * t * t * t);

@@ -4,8 +4,14 @@
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace vorn {
+
+// Where the maths reports an error that its result cannot carry; the program shows the text in an
+// error box. Without a handler the text goes to the debug output.
+using RekenFoutMelder = std::function<void(const QString& tekst)>;
+void ZetRekenFoutMelder(RekenFoutMelder melder);
 
 // Round(x): the nearest whole number, halves to even (2.5 → 2, 3.5 → 4).
 inline int Rond(double x) { return int(std::nearbyint(x)); }
@@ -19,7 +25,7 @@ int MinInt(int a, int b);
 // S without leading and trailing blanks (only ' ' counts).
 QString TrimSpaties(const QString& s);
 // Base raised to Exponent. A power of 0 exists for a positive exponent (0) and for
-// exponent 0 (1); for a negative exponent it does not: the error message is shown and 0 returned.
+// exponent 0 (1); for a negative exponent it does not: the error is reported and 0 returned.
 double Macht(double grondtal, double exponent);
 // N! as a real; 0 for N < 0.
 double Faculteit(int n);

@@ -16,8 +16,10 @@ QString geladen;
 QString VindDataBestand(const QString& naam) {
   QStringList plaatsen{QDir::currentPath()};
   if (QCoreApplication::instance()) {
-    const QString bin = QCoreApplication::applicationDirPath();
-    plaatsen << bin << bin + QStringLiteral("/../share/vorn");
+    // Installed, the data folder lies at the same place relative to bin/ wherever the tree was
+    // put; in the build tree the bundle and the lessons lie beside the executable.
+    const QDir bin(QCoreApplication::applicationDirPath());
+    plaatsen << QDir::cleanPath(bin.filePath(QStringLiteral(VORN_DATA_VAN_BIN))) << bin.path();
   }
   for (const QString& map : plaatsen) {
     const QFileInfo info(QDir(map).filePath(naam));

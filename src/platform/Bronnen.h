@@ -7,7 +7,8 @@
 namespace vorn {
 
 // The program's data files (the picture bundle, the lesson scripts) are looked for in the
-// working directory, then beside the executable, then in its share/vorn directory.
+// working directory, then in the installed data folder relative to the executable
+// (../share/vorn from bin/), then beside the executable, as in the build tree.
 QString VindDataBestand(const QString& naam);
 
 // The name of the picture bundle, and a way for tests to replace it.

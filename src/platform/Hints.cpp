@@ -14,6 +14,8 @@ HintHandler handler;
 QString huidige;
 
 class HintFilter : public QObject {
+  Q_OBJECT
+
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -54,3 +56,5 @@ void ToonHintVan(const QWidget* control) {
 }
 
 }  // namespace vorn
+
+#include "Hints.moc"

@@ -9,6 +9,8 @@ namespace vorn {
 
 namespace {
 class KlikFilter : public QObject {
+  Q_OBJECT
+
  public:
   KlikFilter(QObject* ouder, std::function<void()> handler) : QObject(ouder), handler_(std::move(handler)) {}
   bool eventFilter(QObject*, QEvent* e) override {
@@ -29,3 +31,5 @@ void BijKlik(QWidget* control, std::function<void()> handler) {
 }
 
 }  // namespace vorn
+
+#include "Klik.moc"

@@ -11,6 +11,8 @@ namespace vorn {
 // 10000, 0 or -5 gives the minimum. Qt's own spin box refuses the keystroke that would pass the
 // maximum, which cuts 25000 to 2500. No prefix or suffix; empty text keeps the old value.
 class SpinEdit : public QSpinBox {
+  Q_OBJECT
+
  public:
   using QSpinBox::QSpinBox;
 
@@ -25,6 +27,8 @@ class SpinEdit : public QSpinBox {
 // An edit field whose whole text is selected when it gets the focus by keyboard or from the
 // program, so what the pupil types replaces it; a mouse click places the caret as usual.
 class EditVeld : public QLineEdit {
+  Q_OBJECT
+
  public:
   using QLineEdit::QLineEdit;
 

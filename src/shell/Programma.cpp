@@ -2,15 +2,24 @@
 #include "Programma.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
+#include <QTimer>
+#include <cstdio>
 
 #include "BerichtVenster.h"
+#include "Berichten.h"
+#include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Onderdelen.h"
+#include "Stijl.h"
+#include "TheorieDemonstraties.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
+#include "Zelftest.h"
 
 namespace vorn {
 
@@ -18,6 +27,10 @@ Programma::Programma(Toestand& s)
     : MainForm(std::make_unique<VornMainForm>(s)),
       SimulatieVenster(std::make_unique<VornForm>(s)),
       Uitleg(std::make_unique<HelpScherm>(s)) {
+  // The main menu has measured the screen: spin arrows and focus rings take the windows' scale.
+  QApplication::setStyle(new VornStijl(s.InhoudSchaal()));
+  // The maths' errors reach the pupil as an error box.
+  ZetRekenFoutMelder([](const QString& tekst) { ToonBericht(tekst, BerichtSoort::Fout); });
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
   SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
@@ -31,24 +44,45 @@ Programma::Programma(Toestand& s)
                              SimulatieVenster->Plaatje->geometry()};
   });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
+  Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));
+  Uitleg->ZetDemonstratie(11, std::make_unique<NormaalDemonstratie>(*Uitleg));
 }
 
 Programma::~Programma() {
   ZetHintHandler({});
+  ZetRekenFoutMelder({});
   Uitleg.reset();
   SimulatieVenster.reset();
   MainForm.reset();
 }
 
+QIcon ProgrammaIcoon() {
+  QIcon icoon;
+  const QDir bundel(QStringLiteral(":/vorn"));
+  for (const QString& naam : bundel.entryList({QStringLiteral("icoon-*.png")})) icoon.addFile(bundel.filePath(naam));
+  return icoon;
+}
+
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
-  app.setApplicationDisplayName(QStringLiteral("Vorn & Simulatie"));
-  ZetBerichtWeergave(ToonBerichtVenster);
+  // No display name: Qt would add it to every window title on the desktop's frames.
+  app.setApplicationVersion(QStringLiteral(VORN_VERSIE));
+  // Wayland and X11 desktops match the running window to its menu entry by this name.
+  QGuiApplication::setDesktopFileName(QStringLiteral(VORN_ID));
+  const bool zelftest = ZelftestGevraagd();
+  ZetBerichtWeergave(zelftest ? BerichtOnderschepper{} : ToonBerichtVenster);
   Toestand s;
   Programma programma(s);
   if (!s.ResLib) return 1;
+  app.setWindowIcon(ProgrammaIcoon());
   programma.MainForm->show();
   programma.MainForm->FormActivate();
+  if (zelftest) {
+    QTimer::singleShot(0, &app, [&] {
+      std::fputs(qPrintable(ZelftestVerslag(programma)), stdout);
+      app.quit();
+    });
+  }
   return app.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QApplication;
+class QIcon;
 
 namespace vorn {
 
@@ -20,6 +21,9 @@ struct Programma {
   std::unique_ptr<VornForm> SimulatieVenster;
   std::unique_ptr<HelpScherm> Uitleg;
 };
+
+// The program's icon at every size the bundle holds; the desktop entry shows the same.
+QIcon ProgrammaIcoon();
 
 // The program entry: title, windows, message loop.
 int StartProgramma(QApplication& app);

@@ -165,10 +165,14 @@ void VornMainForm::FormCreate() {
   LaadBronnen();  // the logo is one of the bundle's pictures
   s_.HulpBitmap.Laad(BronPlaatje(QStringLiteral("logo")));
   if (scherm.TaakbalkTop) s_.SchermHoogte = *scherm.TaakbalkTop;
+  // Panels along the top or left edge take their room too.
+  s_.SchermBreedte = BruikbareMaat(scherm).width();
+  s_.SchermHoogte = BruikbareMaat(scherm).height();
 
-  PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
-  s_.Schaal = width() * 0.0015625;
+  // The window's width is that of its frame, which covers the usable screen's width.
+  s_.Schaal = s_.SchermBreedte * 0.0015625;
   s_.Marge = int(std::nearbyint(s_.Schaal * 8));
   HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
 
@@ -232,6 +236,13 @@ void VornMainForm::Indeling() {
                   ProgInfoPanel->y() + ProgInfoPanel->height() +
                       (StatusBalk->y() - ProgInfoPanel->y() - ProgInfoPanel->height() - GroupBox2->height()) / 2);
   ProgInfoPanel->move(width() - m - ProgInfoPanel->width(), ProgInfoPanel->y());
+  // Wider than 4 : 3, the logo and the information panel would stand at opposite edges: the row's
+  // room goes evenly to its three gaps instead.
+  const int vrij = width() - LogoPanel->width() - ProgInfoPanel->width();
+  if (ProgInfoPanel->x() - LogoPanel->x() - LogoPanel->width() > 2 * m) {
+    LogoPanel->move(vrij / 3, LogoPanel->y());
+    ProgInfoPanel->move(width() - vrij / 3 - ProgInfoPanel->width(), ProgInfoPanel->y());
+  }
   GroupBox2->resize(width() - GroupBox2->x() - m, GroupBox2->height());
   // A group box has no border outside its client area: its client width is its width.
   const int kolom = (GroupBox2->width() - 4 * m) / 3;
@@ -247,9 +258,16 @@ void VornMainForm::Indeling() {
 }
 
 void VornMainForm::FormActivate() {
-  move(0, 0);
-  s_.SimulatieNr = -1;
+  ZetVensterOpScherm(this);
+  // While the simulation window is up its experiment stays chosen, also when this window comes
+  // back because that one was closed during its accelerated finish.
+  if (simulatieOpen_)
+    activatieUitgesteld_ = true;
+  else
+    s_.SimulatieNr = -1;
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
+  // The keyboard starts at the first experiment; coming back, the focus stays where it was.
+  if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void VornMainForm::ButtonClick(QPushButton* sender) {
@@ -261,7 +279,14 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
       (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) +
       titel;
   s_.SimulatieTitel = titel;
-  if (vornForm_) vornForm_->exec();
+  if (!vornForm_) return;
+  simulatieOpen_ = true;
+  vornForm_->exec();
+  simulatieOpen_ = false;
+  if (activatieUitgesteld_) {
+    activatieUitgesteld_ = false;
+    s_.SimulatieNr = -1;
+  }
 }
 
 void VornMainForm::HelpButtonClick() {

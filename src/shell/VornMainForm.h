@@ -17,6 +17,8 @@ class HelpScherm;
 
 // The main menu: the program's information panel and the eleven experiment buttons.
 class VornMainForm : public QWidget {
+  Q_OBJECT
+
  public:
   explicit VornMainForm(Toestand& s);
   ~VornMainForm() override;
@@ -59,6 +61,9 @@ class VornMainForm : public QWidget {
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
+  // True while the simulation window runs modally; an activation meanwhile is carried out when it ends.
+  bool simulatieOpen_ = false;
+  bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;
   bool vernietigd_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "Cellen.h"
 #include "Dobbelstenen.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Galton.h"
 #include "Kaal.h"
@@ -34,21 +35,23 @@ QString RiskAd(const QString& item) { return item.left(17); }
 QString RiskDik(const QString& item) { return item.mid(19, 25); }
 
 void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  if (!e) return;
   const QString n = QString::number(inst.SteenWaarde);
-  switch (s.SimulatieNr) {
-    case 1:
-    case 4:
+  switch (e->Soort) {
+    case Experiment::SomOgen:
+    case Experiment::Enen:
       Blauw(s, QStringLiteral("Aantal dobbelstenen: ") + n, 5);
       break;
-    case 2:
+    case Experiment::Risk:
       Blauw(s, RiskAd(riskItem), 5);
       Blauw(s, RiskDik(riskItem), 6);
       break;
-    case 3:
+    case Experiment::Galton:
       Blauw(s, QStringLiteral("Vorn rechtsaf = ") + inst.KopVornTekst, 6);
       Blauw(s, n + QStringLiteral(" keer vallen op Galtonbord."), 5);
       break;
-    case 5:
+    case Experiment::Munten:
       Blauw(s, QStringLiteral("Vorn op KOP = ") + inst.KopVornTekst, 5);
       Blauw(s, QStringLiteral("Aantal munten: ") + n, 6);
       break;
@@ -63,28 +66,23 @@ bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm,
     s.AantalGedaan = s.AantalGevraagd;
     return false;
   }
+  const bool tweeGrafieken = uit.Categorie2 >= 0;
   TelIn(s.Diagram1, uit.Categorie);
-  if (s.SimulatieNr == 9) TelIn(s.Diagram2, uit.Categorie2);
+  if (tweeGrafieken) TelIn(s.Diagram2, uit.Categorie2);
   ++s.AantalGedaan;
   // The Risk cross table is counted every run but written only with the chart, all at once.
-  if (s.SimulatieNr == 2) RiskTel(s);
+  const bool risk = IsExperiment(s, Experiment::Risk);
+  if (risk) RiskTel(s);
   if (!Hertekenen(s, tekenen)) return false;
-  if (s.SimulatieNr == 2) TekenRiskTabel(s);
-  switch (s.SimulatieNr) {
-    case 6:
-    case 7:
-      TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, -1);
-      if (scherm.ToonTekst) scherm.ToonTekst();
-      break;
-    case 9:
-      TekenGrafiek(s, s.TekstBitmap, s.TekenVak2, s.Diagram2, -1);
-      TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, -1);
-      if (scherm.ToonTekst) scherm.ToonTekst();
-      break;
-    default:
-      TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.SimulatieNr == 2 ? 1 : -1);
-      if (scherm.ToonPlaatje) scherm.ToonPlaatje();
-      break;
+  if (risk) TekenRiskTabel(s);
+  const ExperimentBeschrijving& e = *HuidigExperiment(s);
+  if (e.GrafiekOpTekst) {
+    if (tweeGrafieken) TekenGrafiek(s, s.TekstBitmap, s.TekenVak2, s.Diagram2, -1);
+    TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, -1);
+    if (scherm.ToonTekst) scherm.ToonTekst();
+  } else {
+    TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, e.VasteMarkering);
+    if (scherm.ToonPlaatje) scherm.ToonPlaatje();
   }
   return true;
 }
@@ -99,24 +97,19 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   VulBitmap(s, s.TekstBitmap, clBtnFace);
   SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
   if (scherm.ZetStatus) scherm.ZetStatus(QStringLiteral("Simulatie versneld afmaken"));
-  if (s.SimulatieNr == 3) {
+  if (IsExperiment(s, Experiment::Galton)) {
     TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
     if (scherm.ToonPlaatje) scherm.ToonPlaatje();
   }
   SchrijfSerieInformatie(s, inst, riskItem);
   if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
-  // Closing the window during the loop shows the main menu again, whose activation sets
-  // SimulatieNr to −1; the series on the hidden window is still finished as the experiment it is.
-  // After Einde the loop ends and the number is left to whoever set it.
-  const int nr = s.SimulatieNr;
   QElapsedTimer klok;
   klok.start();
   qint64 getekend = -BeeldMs;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
-    if (s.Afmaken) s.SimulatieNr = nr;
   }
 }
 
@@ -126,27 +119,29 @@ double EindTop(const Toestand& s, const TDiagram& d) {
 }
 
 void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem) {
-  const int r = s.SimulatieNr == 9 ? 4 : 7;
+  const bool appels = IsExperiment(s, Experiment::Appels);
+  const int r = appels ? 4 : 7;
   SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, &s.TekstBitmap);
   SchrijfSerieInformatie(s, inst, riskItem);
-  if (s.SimulatieNr == 7)
+  if (IsExperiment(s, Experiment::Lotto))
     Blauw(s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde),
           5, 1.5);
-  if (s.SimulatieNr == 9) {
+  if (appels) {
     Blauw(s, QStringLiteral("Aantal appels: ") + QString::number(inst.SteenWaarde), 1);
     Blauw(s, QStringLiteral("Aantal rot: ") + QString::number(Rond(s.KopVornWaarde)), 2);
     Blauw(s, QStringLiteral("Aantal pakken: ") + QString::number(inst.PakWaarde), 3);
   }
   Blauw(s, QStringLiteral("Geef het aantal nieuwe"), r + 2);
-  Blauw(s, s.SimulatieNr == 3 ? QStringLiteral("balletjes in.") : QStringLiteral("simulaties in."), r + 3);
+  Blauw(s, IsExperiment(s, Experiment::Galton) ? QStringLiteral("balletjes in.") : QStringLiteral("simulaties in."),
+        r + 3);
 }
 
 void TekenEindGrafieken(Toestand& s, int tabelHoogte) {
-  if (s.SimulatieNr == 2) return;  // the Risk chart and cross table stay as they are
+  if (IsExperiment(s, Experiment::Risk)) return;  // the Risk chart and cross table stay as they are
   VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
   KaderBitmap(s, s.PlaatjeBitmap, clBlack);
   const int m = s.Marge, r = s.RegelHoogte;
-  if (s.SimulatieNr == 9) {
+  if (IsExperiment(s, Experiment::Appels)) {
     const double top = MaxReal(EindTop(s, s.Diagram1), EindTop(s, s.Diagram2));
     for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
       d->Maximum = top;
@@ -157,12 +152,12 @@ void TekenEindGrafieken(Toestand& s, int tabelHoogte) {
                  s.Uitkomst);
     TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, m, tw - m, (th - 2 * m - 5 * r) / 2 + m}, s.Diagram1, s.Uitkomst);
     Bitmap* p = &s.PlaatjeBitmap;
-    SchrijfTekst(s, QStringLiteral("Met"), clRed, false, -2, 2.5, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, -2, 4, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, -2, 5.5, 1, p);
-    SchrijfTekst(s, QStringLiteral("Zonder"), clRed, false, -2, 18, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, -2, 19.5, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("(Hypergeometrisch)"), clBlue, false, -2, 21, 1, p);
+    SchrijfTekst(s, QStringLiteral("Met"), clRed, false, TekstRechts, 2.5, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 4, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, TekstRechts, 5.5, 1, p);
+    SchrijfTekst(s, QStringLiteral("Zonder"), clRed, false, TekstRechts, 18, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 19.5, 1.5, p);
+    SchrijfTekst(s, QStringLiteral("(Hypergeometrisch)"), clBlue, false, TekstRechts, 21, 1, p);
     return;
   }
   s.Diagram1.Maximum = EindTop(s, s.Diagram1);

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "Canvas.h"
+#include "Stijl.h"
 
 namespace vorn {
 
@@ -48,9 +49,28 @@ void VerfVak::paintEvent(QPaintEvent*) {
   if (!beeld.isNull()) p.drawImage(0, 0, beeld);
 }
 
-OpNeerKnop::OpNeerKnop(QWidget* ouder) : QWidget(ouder), Op(new QToolButton(this)), Neer(new QToolButton(this)) {
-  Op->setArrowType(Qt::UpArrow);
-  Neer->setArrowType(Qt::DownArrow);
+namespace {
+
+// Half of the up/down button, drawn like a spin box's arrows.
+class PijlKnop : public QToolButton {
+ public:
+  PijlKnop(bool omhoog, QWidget* ouder) : QToolButton(ouder), omhoog_(omhoog) {
+    setArrowType(omhoog ? Qt::UpArrow : Qt::DownArrow);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    TekenPijlKnop(&p, rect(), omhoog_, isDown(), isEnabled(), palette());
+  }
+
+ private:
+  bool omhoog_;
+};
+
+}  // namespace
+
+OpNeerKnop::OpNeerKnop(QWidget* ouder) : QWidget(ouder), Op(new PijlKnop(true, this)), Neer(new PijlKnop(false, this)) {
   for (QToolButton* k : {Op, Neer}) {
     k->setAutoRepeat(true);
     k->setFocusPolicy(Qt::NoFocus);

@@ -18,6 +18,8 @@ class Bitmap;
 
 // A paint box: shows the work bitmap it was last given, at (0, 0).
 class VerfVak : public QWidget {
+  Q_OBJECT
+
  public:
   explicit VerfVak(QWidget* ouder);
   // Puts the bitmap on the screen. The work bitmaps live as long as the window, so the box keeps
@@ -37,6 +39,8 @@ class VerfVak : public QWidget {
 
 // A small up-down button: two arrow buttons, one above the other.
 class OpNeerKnop : public QWidget {
+  Q_OBJECT
+
  public:
   explicit OpNeerKnop(QWidget* ouder);
   QToolButton* Op = nullptr;
@@ -48,6 +52,8 @@ class OpNeerKnop : public QWidget {
 
 // A radio group: a group box with one radio button per item and the chosen item's index.
 class KeuzeGroep : public QGroupBox {
+  Q_OBJECT
+
  public:
   KeuzeGroep(const QString& titel, const QStringList& items, QWidget* ouder);
   int ItemIndex() const;

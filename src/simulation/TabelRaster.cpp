@@ -17,6 +17,8 @@ namespace {
 // raised like buttons. Qt's own item painting pads and elides the blank-framed texts that were
 // fitted to the column width.
 class RasterCel : public QStyledItemDelegate {
+  Q_OBJECT
+
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   bool VasteKolom = false;
@@ -88,3 +90,5 @@ QFont RasterFont(const TFont& f) {
 }
 
 }  // namespace vorn
+
+#include "TabelRaster.moc"

@@ -3,14 +3,17 @@
 
 #include <QTableWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "Functies.h"
 #include "Getallen.h"
+#include "Grenzen.h"
+#include "Kansen.h"
 #include "Kleur.h"
 #include "TabelRaster.h"
+#include "Verdelingen.h"
 
 namespace vorn {
 
@@ -18,6 +21,8 @@ namespace {
 
 QString F4(double v) { return VasteNotatie(v, 4, 4, DecimaalTeken()); }
 QString F6(double v) { return VasteNotatie(v, 6, 6, DecimaalTeken()); }
+// The chances the tables always write with a decimal comma, whatever the pupil's separator.
+QString VastF4(double v) { return VasteNotatie(v, 4, 4, QLatin1Char(',')); }
 QString Heel(int i) { return QString::number(i); }
 
 // The grid grows to the given size; every new cell is an item, fixed cells in button face.
@@ -47,34 +52,26 @@ void VulSom(QTableWidget* t, int n) {
   Cel(t, 0, 0, QStringLiteral(" Som"));
   // n dice give the 5n + 1 sums n to 6n; only 1 to 3 dice are offered, and only they get chances.
   ZetAfmeting(t, std::max(2, 5 * n + 2), 2);
-  if (n == 1) {
-    for (int c = 1; c <= 6; ++c) Cel(t, c, 1, QStringLiteral(" 0,1667 "));
-  } else if (n == 2) {
-    for (int c = 1; c <= 11; ++c) Cel(t, c, 1, QStringLiteral(" ") + F4((6 - std::abs(c - 6)) * (1.0 / 36)) + " ");
-  } else if (n == 3) {
-    static const char* const kansen[16] = {"0,0046", "0,0139", "0,0278", "0,0463", "0,0694", "0,0972",
-                                           "0,1157", "0,1250", "0,1250", "0,1157", "0,0972", "0,0694",
-                                           "0,0463", "0,0278", "0,0139", "0,0046"};
-    for (int c = 1; c <= 16; ++c) Cel(t, c, 1, QStringLiteral(" %1 ").arg(QLatin1String(kansen[c - 1])));
+  if (n >= 1 && n <= 3) {
+    const std::vector<double> kansen = SomKansen(n);
+    // Two dice follow the pupil's decimal separator; one and three dice keep the comma.
+    for (std::size_t j = 0; j < kansen.size(); ++j)
+      Cel(t, int(j) + 1, 1, QStringLiteral(" ") + (n == 2 ? F4(kansen[j]) : VastF4(kansen[j])) + " ");
   }
   for (int c = 1; c < t->columnCount(); ++c) Cel(t, c, 0, Heel(n + c - 1));
 }
 
 void VulRisk(QTableWidget* t, int item) {
-  struct Regel {
-    const char *ad, *dik, *kansAd, *kansDik;
-  };
-  static const Regel regels[3] = {{" Ad (2 stenen)", " Dik (1 steen)", " 0,5787 ", " 0,4213 "},
-                                  {" Ad (3 stenen)", " Dik (1 steen)", " 0,6597 ", " 0,3403 "},
-                                  {" Ad (3 stenen)", " Dik (2 stenen)", " 0,4716 ", " 0,5284 "}};
   ZetAfmeting(t, 3, 2);
   Cel(t, 0, 0, QStringLiteral(" Winnaar"));
   if (item < 0 || item > 2) return;
-  const Regel& r = regels[item];
-  Cel(t, 1, 0, QString::fromUtf8(r.ad));
-  Cel(t, 2, 0, QString::fromUtf8(r.dik));
-  Cel(t, 1, 1, QString::fromUtf8(r.kansAd));
-  Cel(t, 2, 1, QString::fromUtf8(r.kansDik));
+  const int ad = RiskStenenAd(item), dik = RiskStenenDik(item);
+  auto Stenen = [](int n) { return n == 1 ? QStringLiteral("1 steen") : QStringLiteral("%1 stenen").arg(n); };
+  Cel(t, 1, 0, QStringLiteral(" Ad (%1)").arg(Stenen(ad)));
+  Cel(t, 2, 0, QStringLiteral(" Dik (%1)").arg(Stenen(dik)));
+  const double kansAd = RiskKansAd(ad, dik);
+  Cel(t, 1, 1, QStringLiteral(" ") + VastF4(kansAd) + " ");
+  Cel(t, 2, 1, QStringLiteral(" ") + VastF4(1 - kansAd) + " ");
 }
 
 // Galton board (bins numbered from 1) and coins (heads counted from 0). At p = 0 and p = 1
@@ -108,12 +105,9 @@ void VulEnen(QTableWidget* t, int n) {
 void VulPortretten(QTableWidget* t, int n) {
   ZetAfmeting(t, n + 2, 2);
   Cel(t, 0, 0, QStringLiteral(" Goed "));
-  std::vector<double> wanorde(std::size_t(std::max(n, 0)) + 1);
-  wanorde[0] = 1;
-  for (int j = 1; j <= n; ++j) wanorde[std::size_t(j)] = j * wanorde[std::size_t(j - 1)] + (j % 2 ? -1 : 1);
   for (int i = 0; i <= n; ++i) {
     Cel(t, i + 1, 0, QStringLiteral(" %1 ").arg(i));
-    Cel(t, i + 1, 1, QStringLiteral(" ") + F4(NBovenK(n, i) * wanorde[std::size_t(n - i)] / Faculteit(n)));
+    Cel(t, i + 1, 1, QStringLiteral(" ") + F4(PortretKans(n, i)));
   }
 }
 
@@ -125,27 +119,24 @@ void VulLotto(QTableWidget* t, int N, int k) {
   for (int i = 0; i < k; ++i) Cel(t, i + 1, 0, QStringLiteral(" %1 ").arg(i));
   Cel(t, k + 1, 0, QStringLiteral("1e prijs"));
   Cel(t, k + 2, 0, QStringLiteral("2e prijs"));
-  const double trekkingen = NBovenK(N, k);
+  const LottoKansen l = Lotto(N, k);
   for (int i = 0; i <= k; ++i) {
-    const double kans = NBovenK(k, i) / trekkingen * NBovenK(N - k, k - i);
+    const double kans = l.Goed[std::size_t(i)];
     Cel(t, i + 1, 1, QStringLiteral(" ") + (i < k ? F4(kans) : F6(kans)));
   }
-  // Of the tickets with k − 1 right, the extra ball is the missing number in 1 of the N − k cases.
-  const double bijnaGoed = N > k ? NBovenK(k, k - 1) * NBovenK(N - k, 1) / trekkingen / (N - k) : 0.0;
-  Cel(t, k + 2, 1, QStringLiteral(" ") + F6(bijnaGoed));
-  Cel(t, k, 1, QStringLiteral(" ") + F4((N - k - 1) * bijnaGoed));
+  Cel(t, k + 2, 1, QStringLiteral(" ") + F6(l.TweedePrijs));
+  Cel(t, k, 1, QStringLiteral(" ") + F4(l.BijnaZonderExtra));
 }
 
 void VulPoker(QTableWidget* t) {
   static const char* const namen[9] = {"Poker", "Carré",  "Gr.Str", "Kl.Str", "FullH",
                                        "3-tal", "2 paar", "1 paar", "Rommel"};
-  static const char* const kansen[9] = {" 0,0008", " 0,0193", " 0,0154", " 0,0154", " 0,0386",
-                                        " 0,1543", " 0,2315", " 0,4630", " 0,0617"};
+  const std::array<double, PokerKlassen> kansen = PokerKansen();
   ZetAfmeting(t, 10, 2);
   Cel(t, 0, 0, QStringLiteral("Resultaat"));
   for (int c = 1; c <= 9; ++c) {
     Cel(t, c, 0, QString::fromUtf8(namen[c - 1]));
-    Cel(t, c, 1, QString::fromUtf8(kansen[c - 1]));
+    Cel(t, c, 1, QStringLiteral(" ") + VastF4(kansen[std::size_t(c - 1)]));
   }
 }
 
@@ -159,7 +150,7 @@ void VulAppels(QTableWidget* t, int N, double R, int m, const TDiagram& met, con
     Cel(t, i + 1, 0, QStringLiteral(" %1").arg(i));
     Cel(t, i + 1, 1, QStringLiteral(" ") + F4(BinomPmf(m, i, N == 0 ? 0.0 : R / N)));
     Cel(t, i + 1, 2, Frequentie(met, i, aantalGedaan));
-    Cel(t, i + 1, 3, QStringLiteral(" ") + F4(NBovenK(rot, i) * NBovenK(N - rot, m - i) / NBovenK(N, m)));
+    Cel(t, i + 1, 3, QStringLiteral(" ") + F4(HyperPmf(N, rot, m, i)));
     Cel(t, i + 1, 4, Frequentie(zonder, i, aantalGedaan));
   }
   Cel(t, 0, 1, QStringLiteral("(M)Theorie"));

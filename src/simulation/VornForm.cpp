@@ -17,13 +17,13 @@
 #include <QToolButton>
 
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Galton.h"
 #include "Hints.h"
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"
-#include "TheorieSectie.h"
 #include "Toestand.h"
 #include "Vorm.h"
 
@@ -31,8 +31,8 @@ namespace vorn {
 
 namespace {
 
-// The window is fitted to the screen with its frame, as the main menu is; the client area keeps
-// the frame's room free (632 × 453 on a 640 × 480 screen), so the window never runs off the screen.
+// The window is fitted to the screen with its frame, as the main menu is; the client area keeps at
+// least this room for a frame (632 × 453 on a 640 × 480 screen), more when the real frame is larger.
 constexpr int RandBreedte = 8;
 constexpr int RandHoogte = 27;
 
@@ -46,8 +46,7 @@ void VornForm::FormCreate() {
   if (breedte <= 0 || hoogte <= 0) breedte = 640, hoogte = 480;
   schaalM_ = hoogte * 640 >= breedte * 480 ? breedte : hoogte;
   schaalD_ = hoogte * 640 >= breedte * 480 ? 640 : 480;
-  PasAanScherm(this, breedte, hoogte);
-  setFixedSize(std::max(1, breedte - RandBreedte), std::max(1, hoogte - RandHoogte));
+  PasVensterAanScherm(this, breedte, hoogte, QSize(RandBreedte, RandHoogte));
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
 
   s_.VornPlaatje.Laad(BronPlaatje(QStringLiteral("vorn")));
@@ -149,7 +148,7 @@ void VornForm::FormActivate() {
   StatusBalk->clear();
   StatusBalk->show();
   HelpButton->show();
-  move(0, 0);
+  ZetVensterOpScherm(this);
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   EindTabel->hide();
   StatusPanel->hide();
@@ -189,7 +188,7 @@ void VornForm::EindButtonClick() {
   TabelButton->hide();
   TabelButton->setText(QStringLiteral("&Tabel"));
   ZetHint(Plaatje, QString());
-  for (int n = 1; n <= 41; ++n)
+  for (int n = 1; n <= LottoBallenMax; ++n)
     if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
   if (s_.SerieGestart) {
     ToonInstellingen(EindButton);

@@ -35,6 +35,8 @@ struct SerieScherm;
 // (VornFormInstellingen), run control (VornFormLoop), the start of a series (VornFormSerie)
 // and the settings inputs (VornFormInvoer).
 class VornForm : public QDialog {
+  Q_OBJECT
+
  public:
   explicit VornForm(Toestand& s);
   ~VornForm() override;
@@ -168,6 +170,7 @@ class VornForm : public QDialog {
   void BewaakInvoer();
   void ZetLottoGetallen(const std::vector<int>& getallen);
   void TrekLottoGetallen(int k, int n);
+  void ZetTrekAantal(int k);
   void ZetPakGrens();
   VergelijkInvoer VergelijkGegevens() const;
   void TekenRiskKader();

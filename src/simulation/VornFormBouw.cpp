@@ -319,7 +319,7 @@ void VornForm::MaakLottoNrs() {
   const int m = s_.Marge;
   const int w = (Plaatje->width() - 5 * m) / 4;
   const int h = (s_.PlaatjeBitmap.Height() - 5 * s_.RegelHoogte) / 15;
-  for (int n = 1; n <= 41; ++n) {
+  for (int n = 1; n <= LottoBallenMax; ++n) {
     auto* box = new QCheckBox(QStringLiteral(" %1").arg(n), this);
     box->setObjectName(QStringLiteral("LottoNr%1").arg(n));
     const int r = (n - 1) / 4, c = (n - 1) % 4;

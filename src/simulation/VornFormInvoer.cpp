@@ -71,15 +71,21 @@ void VornForm::ZetPakGrens() {
   PakAantal->setMaximum(std::max(PakAantal->minimum(), std::min(grens, n)));
 }
 
+// The numbers the pupil saw (or chose) are the ones played: only a new count draws new ones.
+// Leaving the edit again, as clicking START after Enter does, must not.
+void VornForm::ZetTrekAantal(int k) {
+  const bool anders = k != Rond(s_.KopVornWaarde) || int(LottoGetallen().size()) != k;
+  s_.KopVornWaarde = k;
+  ToonKopVorn();
+  if (anders) KiesLottoGetallen();
+}
+
 void VornForm::KopVornEditExit() {
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
   const QString tekst = KopVornEdit->text();
   if (nr == 7) {
-    const int k = std::clamp(LeesGeheel(tekst).value_or(4), 2, MaxTrekken(n));
-    s_.KopVornWaarde = k;
-    ToonKopVorn();
-    KiesLottoGetallen();
+    ZetTrekAantal(std::clamp(LeesGeheel(tekst).value_or(4), 2, MaxTrekken(n)));
   } else if (nr == 9 || nr == 10) {
     const int grens = std::max(1, MaxRot(nr, n));
     s_.KopVornWaarde = std::clamp(LeesGeheel(tekst).value_or(grens), 1, grens);
@@ -95,9 +101,7 @@ void VornForm::KopVornSpinButtonUpClick() {
   const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
   if (nr == 7) {
-    s_.KopVornWaarde = std::min(Rond(s_.KopVornWaarde) + 1, MaxTrekken(n));
-    ToonKopVorn();
-    KiesLottoGetallen();
+    ZetTrekAantal(std::min(Rond(s_.KopVornWaarde) + 1, MaxTrekken(n)));
   } else if (nr == 9 || nr == 10) {
     s_.KopVornWaarde = std::max(1.0, std::min(s_.KopVornWaarde + 1, double(MaxRot(nr, n))));
     ToonKopVorn();
@@ -111,9 +115,7 @@ void VornForm::KopVornSpinButtonUpClick() {
 void VornForm::KopVornSpinButtonDownClick() {
   const int nr = s_.SimulatieNr;
   if (nr == 7) {
-    s_.KopVornWaarde = std::max(Rond(s_.KopVornWaarde) - 1, 2);
-    ToonKopVorn();
-    KiesLottoGetallen();
+    ZetTrekAantal(std::max(Rond(s_.KopVornWaarde) - 1, 2));
   } else if (nr == 9 || nr == 10) {
     s_.KopVornWaarde = std::max(s_.KopVornWaarde - 1, 1.0);
     ToonKopVorn();

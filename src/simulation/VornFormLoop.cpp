@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Onderdelen.h"
 #include "Stap.h"
@@ -22,19 +23,13 @@
 
 namespace vorn {
 
-namespace {
-constexpr int MaxSerie = 25000;
-constexpr int LangzaamMs = 1500;
-constexpr int SnelMs = 100;
-}  // namespace
-
 Instellingen VornForm::LeesInstellingen() const {
   Instellingen inst;
   inst.SteenWaarde = SteenEdit->value();
   inst.RiskItem = std::max(0, RiskBox->ItemIndex());
   inst.PakWaarde = PakAantal->value();
   inst.KopVornTekst = KopVornEdit->text();
-  for (int n = 1; n <= 41; ++n)
+  for (int n = 1; n <= LottoBallenMax; ++n)
     if (const QCheckBox* box = s_.LottoNr[std::size_t(n)]) inst.LottoGekozen[std::size_t(n)] = box->isChecked();
   return inst;
 }
@@ -45,9 +40,16 @@ bool VornForm::SerieCompleet() const {
 }
 
 void VornForm::StartButtonClick() {
-  const int nr = s_.SimulatieNr;
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  const bool simulatie = e && e->IsSimulatie();
   const bool erbij = SerieCompleet();
-  if (!erbij) BewaakInvoer();
+  if (erbij) {
+    ErbijEdit->interpretText();
+    // A series never grows beyond its cap; a batch with no room left runs nothing, not one run.
+    if (std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value()) <= s_.AantalGedaan) return;
+  } else {
+    BewaakInvoer();
+  }
   s_.SnelheidWissel = 0;
   s_.SerieGestart = -1;
   SchrijfTekst(s_, QString(), clBlue, false, 0, 0, 2, &s_.TekstBitmap);
@@ -55,7 +57,7 @@ void VornForm::StartButtonClick() {
   SlowButton->show();
   QuickButton->show();
   s_.SnelModus = QuickRadio->isChecked() ? -1 : 0;
-  if (nr >= 1 && nr <= 9) {
+  if (simulatie) {
     s_.Diagram1.Absoluut = true;
     s_.Diagram2.Absoluut = true;
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
@@ -72,19 +74,19 @@ void VornForm::StartButtonClick() {
   QuickButton->setEnabled(true);
 
   if (erbij) {
-    ErbijEdit->interpretText();
     s_.AantalGevraagd = std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value());
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
-    if (nr == 3 || nr == 6 || nr == 9) {
+    // The board, the portraits and the apples' final charts leave the picture side full.
+    if (e && (e->Soort == Experiment::Galton || e->Soort == Experiment::Portretten || e->Soort == Experiment::Appels)) {
       VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
       KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
       s_.Diagram1.Stap = 0.1;
     }
     Klokstand.Tag = 0;
     Klok->start();
-    if (nr == 7) SchrijfLottoKop();
-    if (nr == 9) TekenKrat(s_, LeesInstellingen(), false);
+    if (IsExperiment(s_, Experiment::Lotto)) SchrijfLottoKop();
+    if (IsExperiment(s_, Experiment::Appels)) TekenKrat(s_, LeesInstellingen(), false);
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     FormPaint();
     return;
@@ -99,20 +101,20 @@ void VornForm::StartButtonClick() {
   ErbijPanel->hide();
   s_.PlaatjeBitmap.canvas().Font.Bold = false;
   s_.PlaatjeBitmap.canvas().Font.Italic = false;
-  if (nr >= 1 && nr <= 9) {
+  if (simulatie) {
     StatusPanel->show();
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     ZetSnelheid(s_.SnelModus);
-    if (nr == 2) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
-    if (nr == 7) {
-      for (int n = 1; n <= 41; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
+    if (IsExperiment(s_, Experiment::Risk)) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
+    if (IsExperiment(s_, Experiment::Lotto)) {
+      for (int n = 1; n <= LottoBallenMax; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
       for (int g : LottoGetallen())
-        if (g >= 1 && g <= 41) s_.LottoNr[std::size_t(g)]->setChecked(true);
+        if (g >= 1 && g <= LottoBallenMax) s_.LottoNr[std::size_t(g)]->setChecked(true);
     }
     SerieVoorbereiden();
-  } else if (nr == 10) {
+  } else if (IsExperiment(s_, Experiment::BinomHyper)) {
     VergelijkBinomHyper();
-  } else if (nr == 11) {
+  } else if (IsExperiment(s_, Experiment::BinomNormaal)) {
     VergelijkBinomNormaal(true);
   }
   FormPaint();
@@ -122,7 +124,7 @@ void VornForm::KlokTimer() {
   if (s_.SnelheidWissel && Klokstand.Tag <= 0) {
     ZetSnelheid(s_.SnelModus ? 0 : -1);
     // The quick apples never redraw the crate, so it would keep the holes of the last slow run.
-    if (s_.SnelModus && s_.SimulatieNr == 9) {
+    if (s_.SnelModus && IsExperiment(s_, Experiment::Appels)) {
       TekenKrat(s_, LeesInstellingen(), false);
       FormPaint();
     }
@@ -155,10 +157,10 @@ void VornForm::ZetSnelheid(int snel) {
   s_.SnelheidWissel = 0;
   StatusBalk->clear();
   if (SlowRadio->isChecked()) {
-    Klok->setInterval(LangzaamMs);
+    Klok->setInterval(KlokLangzaamMs);
     SlowButton->setChecked(true);
   } else {
-    Klok->setInterval(SnelMs);
+    Klok->setInterval(KlokSnelMs);
     QuickButton->setChecked(true);
   }
   if (SlowRadio->isChecked() && s_.AantalGedaan > 5) Klok->setInterval(std::max(100, 1000 - s_.AantalGedaan));
@@ -182,7 +184,7 @@ void VornForm::QuickButtonClick() {
     ZetSnelheid(-1);
   } else if (!s_.SnelModus) {
     s_.SnelheidWissel = -1;
-    Klok->setInterval(SnelMs);
+    Klok->setInterval(KlokSnelMs);
     StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
   } else if (s_.SnelheidWissel) {
     ZetSnelheid(-1);
@@ -204,7 +206,7 @@ void VornForm::QuickImageClick() {
 void VornForm::FinishButtonClick() {
   FinishButton->setChecked(true);
   StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
-  Klok->setInterval(SnelMs);
+  Klok->setInterval(KlokSnelMs);
   s_.Afmaken = -1;
 }
 

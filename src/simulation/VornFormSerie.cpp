@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start of a series of experiments 1 to 9: the charts' categories and captions, the empty
-// charts, the Risk cross table, the lotto heading and the crate of apples.
+// The start of a series: the empty charts with the experiment's categories, the Risk cross
+// table, the lotto heading and the crate of apples.
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
-#include <array>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Onderdelen.h"
 #include "Staafdiagram.h"
@@ -17,109 +17,41 @@
 
 namespace vorn {
 
-namespace {
-
-struct Beschrijving {
-  int laag, hoog;
-  bool liggend;
-  double stap;
-  const char* asNaam;
-};
-
-void Beschrijf(const Toestand& s, TDiagram& d, const Beschrijving& b, bool metTussenruimte) {
-  d.Laag = b.laag;
-  d.Hoog = std::min(b.hoog, b.laag + MaxCategorieen - 1);
-  if (metTussenruimte) d.Tussenruimte = Rond(2 * s.Schaal);
-  d.Procent = true;
-  d.Maximum = 1.0;
-  d.Stap = b.stap;
-  d.Liggend = b.liggend;
-  d.WaardeNaam = QStringLiteral("rel. freq.");
-  d.AsNaam = QString::fromUtf8(b.asNaam);
-  for (int i = d.Laag; i <= d.Hoog; ++i) {
-    d.Waarde(i) = 0;
-    d.Naam(i) = QString::number(i);
-  }
-}
-
-void TekenLeeg(Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, int markering) {
-  TekenDiagram(s, doel, vak, d, clBlue, markering, clRed, 0);
-}
-
-}  // namespace
-
 void VornForm::SerieVoorbereiden() {
-  const int nr = s_.SimulatieNr;
-  const int n = SteenEdit->value();
-  const int m = s_.Marge, r = s_.RegelHoogte;
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->IsSimulatie()) return;
+  const Instellingen inst = LeesInstellingen();
+  // The explanation screen draws in TekenVak too; a series starts from the experiment's own.
+  e->ZetTekenVakken(s_);
   TDiagram& d1 = s_.Diagram1;
-  Bitmap& plaatje = s_.PlaatjeBitmap;
+  e->Categorieen(s_, inst, d1);
   Bitmap& tekst = s_.TekstBitmap;
-  const TRect heelPlaatje{m, m, plaatje.Width() - m, plaatje.Height() - m};
-  const TRect onderKop{m, 5 * r + m, tekst.Width() - m, tekst.Height() - m};
-  switch (nr) {
-    case 1:
-      Beschrijf(s_, d1, {n, 6 * n, false, 0.05, "    som"}, true);
-      TekenLeeg(s_, plaatje, heelPlaatje, d1, -1);
-      break;
-    case 2:
-      Beschrijf(s_, d1, {0, 1, true, 0.1, "  Winnaar"}, true);
-      d1.Naam(0) = QStringLiteral("Ad");
-      d1.Naam(1) = QStringLiteral("Dik");
+  Bitmap& grafiekDoek = e->GrafiekOpTekst ? tekst : s_.PlaatjeBitmap;
+  switch (e->Soort) {
+    case Experiment::Risk:
       TekenRiskKader();
-      TekenLeeg(s_, plaatje, TRect{m, m, plaatje.Width() - m, plaatje.Height() / 4}, d1, 1);
       break;
-    case 3:
-      // The Galton chart gets the same gap as the others; the first tick draws it.
-      Beschrijf(s_, d1, {0, n, false, 0.2, "bakje"}, true);
-      d1.WaardeNaam = QStringLiteral("rel.freq.");
-      for (int i = 0; i <= n; ++i) d1.Naam(i) = QString::number(i + 1);
-      s_.GaltonHoogte = n;
+    case Experiment::Galton:
+      s_.GaltonHoogte = inst.SteenWaarde;
       break;
-    case 4:
-      Beschrijf(s_, d1, {0, n, true, 0.1, "    enen"}, true);
-      TekenLeeg(s_, plaatje, heelPlaatje, d1, -1);
-      break;
-    case 5:
-      Beschrijf(s_, d1, {0, n, false, 0.1, "   kop"}, true);
-      TekenLeeg(s_, plaatje, heelPlaatje, d1, -1);
-      break;
-    case 6:
-      Beschrijf(s_, d1, {0, n, false, 0.1, " Goed"}, true);
-      TekenLeeg(s_, tekst, onderKop, d1, -1);
-      break;
-    case 7: {
-      const int k = Rond(s_.KopVornWaarde);
-      Beschrijf(s_, d1, {0, k + 1, false, 0.1, " Goed"}, true);
-      d1.Naam(k) = QStringLiteral("1e");
-      d1.Naam(k + 1) = QStringLiteral("2e");
+    case Experiment::Lotto:
       SchrijfLottoKop();
-      TekenLeeg(s_, tekst, onderKop, d1, -1);
       break;
-    }
-    case 8: {
-      static const std::array<const char*, 9> namen = {
-          "Poker", "Carré", "Grote straat", "Kleine Straat", "Full House", "3 Dezelfde", "2 Paar", "1 Paar", "Rommel"};
-      Beschrijf(s_, d1, {0, 8, true, 0.1, "   Resultaat"}, true);
-      for (int i = 0; i <= 8; ++i) d1.Naam(i) = QString::fromUtf8(namen[std::size_t(i)]);
-      TekenLeeg(s_, plaatje, heelPlaatje, d1, -1);
+    case Experiment::Appels:
+      e->Categorieen(s_, inst, s_.Diagram2);
+      SchrijfTekst(s_, QStringLiteral("Met terugleggen"), clRed, false, TekstMidden, 0, 1.5, &tekst);
+      SchrijfTekst(s_, QStringLiteral("Zonder terugleggen"), clRed, false, TekstMidden, 13, 1.5, &tekst);
       break;
-    }
-    case 9: {
-      const int k = PakAantal->value();
-      Beschrijf(s_, d1, {0, k, false, 0.1, " Rot"}, true);
-      Beschrijf(s_, s_.Diagram2, {0, k, false, 0.1, " Rot"}, true);
-      SchrijfTekst(s_, QStringLiteral("Met terugleggen"), clRed, false, -1, 0, 1.5, &tekst);
-      SchrijfTekst(s_, QStringLiteral("Zonder terugleggen"), clRed, false, -1, 13, 1.5, &tekst);
-      const int h = (tekst.Height() - 2 * m - 4 * r) / 2;
-      TekenLeeg(s_, tekst, TRect{m, r + m, tekst.Width() - m, h + r + m}, d1, d1.Laag - 1);
-      TekenLeeg(s_, tekst, TRect{m, h + 4 * r + m, tekst.Width() - m, tekst.Height() - m}, s_.Diagram2,
-                s_.Diagram2.Laag - 1);
-      TekenKrat(s_, LeesInstellingen(), true);
-      break;
-    }
     default:
-      return;
+      break;
+  }
+  // The Galton chart waits for the board: the first tick draws both.
+  if (!IsExperiment(s_, Experiment::Galton)) {
+    TekenDiagram(s_, grafiekDoek, s_.TekenVak, d1, clBlue, e->VasteMarkering, clRed, 0);
+    if (IsExperiment(s_, Experiment::Appels)) {
+      TekenDiagram(s_, tekst, s_.TekenVak2, s_.Diagram2, clBlue, -1, clRed, 0);
+      TekenKrat(s_, inst, true);
+    }
   }
   // The first tick of the series comes at once, not one interval later.
   Klokstand.Tag = 0;

@@ -48,7 +48,7 @@ struct Grafiek {
   // The height of a text line in the chart's font.
   int th() const {
     Bitmap m(1, 1);
-    m.canvas().Font.Size = Rond(s.Schaal * 7);
+    m.canvas().Font.Size = Rond(s.InhoudSchaal() * 7);
     return m.canvas().TextHeight(QStringLiteral("MALj"));
   }
   Kader As() const { return VindKader(b, Vak()); }
@@ -92,12 +92,13 @@ struct Grafiek {
     return x - As().x;
   }
 
-  // Whether the text, drawn in the chart's font, stands somewhere in a part of the chart.
-  bool Bevat(const QString& tekst, const QRect& zoek) const {
+  // Whether the text, drawn in the chart's font (or in another size of it), stands somewhere in
+  // a part of the chart, untouched by anything else drawn there.
+  bool Bevat(const QString& tekst, const QRect& zoek, int grootte = 0) const {
     Bitmap m(200, 60);
     m.canvas().Brush.Color = Achtergrond;
     m.canvas().FillRect({0, 0, 200, 60});
-    m.canvas().Font.Size = Rond(s.Schaal * 7);
+    m.canvas().Font.Size = grootte > 0 ? grootte : Rond(s.InhoudSchaal() * 7);
     m.canvas().Brush.Style = BrushStyle::Clear;
     m.canvas().TextOut(0, 0, tekst);
     std::vector<std::pair<QPoint, QRgb>> inkt;

@@ -53,7 +53,7 @@ class TestGalton : public QObject {
  private slots:
   void initTestCase() { ZetKnopKleur(Achtergrond); }
 
-  void roosterAlsBijHetBegin_data() {
+  void gridAsAtTheStart_data() {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("j");
     QTest::addColumn<int>("vlaggen");
@@ -64,7 +64,7 @@ class TestGalton : public QObject {
     QTest::newRow("inside: all four") << 7 << 3 << (1 | 2 | 4 | 8);
     QTest::newRow("left edge") << 9 << 0 << (1 | 2 | 4);
   }
-  void roosterAlsBijHetBegin() {
+  void gridAsAtTheStart() {
     QFETCH(int, i);
     QFETCH(int, j);
     QFETCH(int, vlaggen);
@@ -74,7 +74,7 @@ class TestGalton : public QObject {
     QCOMPARE(int(s.GaltonRooster[std::size_t(i)][std::size_t(j)]), vlaggen);
   }
 
-  void geometrie_data() {
+  void geometry_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("dy");
     QTest::addColumn<int>("dx");
@@ -82,7 +82,7 @@ class TestGalton : public QObject {
     QTest::newRow("1 row") << 1 << 123 << 92;
     QTest::newRow("8 rows") << 8 << 27 << 20;
   }
-  void geometrie() {
+  void geometry() {
     QFETCH(int, n);
     QFETCH(int, dy);
     QFETCH(int, dx);
@@ -98,7 +98,7 @@ class TestGalton : public QObject {
   }
 
   // One row: the chute, the two links from the top node, row numbers 0 and 1, bins 1 and 2.
-  void bordVanEenRij() {
+  void boardOfOneRow() {
     Toestand s;
     Standaard(s);
     Bitmap b(400, 400);
@@ -120,13 +120,13 @@ class TestGalton : public QObject {
   }
 
   // Every row gets its number at the right edge, every end position its numbered bin.
-  void bakjesEnRijNummers_data() {
+  void binsAndRowNumbers_data() {
     QTest::addColumn<int>("n");
     QTest::newRow("1 row") << 1;
     QTest::newRow("4 rows") << 4;
     QTest::newRow("8 rows") << 8;
   }
-  void bakjesEnRijNummers() {
+  void binsAndRowNumbers() {
     QFETCH(int, n);
     Toestand s;
     Standaard(s);
@@ -164,7 +164,7 @@ class TestGalton : public QObject {
   }
 
   // A link is drawn only where one node links and the other accepts.
-  void bordVolgtRooster_data() {
+  void boardFollowsTheGrid_data() {
     QTest::addColumn<int>("i");
     QTest::addColumn<int>("j");
     QTest::addColumn<int>("weg");
@@ -177,7 +177,7 @@ class TestGalton : public QObject {
     QTest::newRow("(0, 0) without any flag: no links") << 0 << 0 << 15 << false << false;
     QTest::newRow("a flag of a node below the board changes nothing") << 3 << 0 << 15 << true << true;
   }
-  void bordVolgtRooster() {
+  void boardFollowsTheGrid() {
     QFETCH(int, i);
     QFETCH(int, j);
     QFETCH(int, weg);
@@ -196,7 +196,7 @@ class TestGalton : public QObject {
   }
 
   // The white route runs along the middle of the blue link it follows.
-  void balWeg_data() {
+  void ballIsWipedAway_data() {
     QTest::addColumn<int>("diepte");
     QTest::addColumn<int>("rechts");
     QTest::addColumn<int>("richting");
@@ -208,7 +208,7 @@ class TestGalton : public QObject {
     QTest::newRow("after a right turn, right again") << 1 << 1 << 7 << QPoint(0, 1) << QPoint(0, 2);
     QTest::newRow("after a right turn, left") << 1 << 1 << 0 << QPoint(0, 1) << QPoint(1, 1);
   }
-  void balWeg() {
+  void ballIsWipedAway() {
     QFETCH(int, diepte);
     QFETCH(int, rechts);
     QFETCH(int, richting);

@@ -81,7 +81,7 @@ class TestKleurPlaatje : public QObject {
   void initTestCase() { ZetKnopKleur(Achtergrond); }
 
   // Cell nr of the second strip, stretched onto the square; only its body takes the colour.
-  void kleurtAlleenHetLijf_data() {
+  void coloursOnlyTheBody_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("x");
     QTest::addColumn<int>("y");
@@ -90,7 +90,7 @@ class TestKleurPlaatje : public QObject {
     QTest::newRow("cell 3 shrunk to 50 at (10, 20)") << 3 << 10 << 20 << 50;
     QTest::newRow("cell 6 grown to 300 at (5, 7)") << 6 << 5 << 7 << 300;
   }
-  void kleurtAlleenHetLijf() {
+  void coloursOnlyTheBody() {
     QFETCH(int, nr);
     QFETCH(int, x);
     QFETCH(int, y);
@@ -114,7 +114,7 @@ class TestKleurPlaatje : public QObject {
     QCOMPARE(na.canvas().Brush.Color, clYellow);
   }
 
-  void zonderDoelGebeurtNiets() {
+  void withoutATargetNothingHappens() {
     Toestand s;
     KleinVel(s.VornPlaatje);
     KleurPlaatje(s, 1, clRed, 0, 0, 50, static_cast<Bitmap*>(nullptr));
@@ -124,13 +124,13 @@ class TestKleurPlaatje : public QObject {
   }
 
   // The dice of the real sheet: the whole white body takes the colour, the rim and the pips stay.
-  void echteStenen_data() {
+  void realDice_data() {
     QTest::addColumn<int>("ogen");
     QTest::addColumn<int>("grootte");
     for (int ogen = 1; ogen <= 6; ++ogen) QTest::addRow("%d eyes at 300 pixels", ogen) << ogen << 300;
     QTest::newRow("5 eyes at 37 pixels") << 5 << 37;
   }
-  void echteStenen() {
+  void realDice() {
     QFETCH(int, ogen);
     QFETCH(int, grootte);
     Toestand s;

@@ -50,7 +50,7 @@ class TestKromme : public QObject {
  private slots:
   void initTestCase() { ZetKnopKleur(Achtergrond); }
 
-  void krommeRaaktDeBalkToppen() {
+  void curveTouchesTheBarTops() {
     Grafiek g;
     Normaal(g);
     // The plain chart first, to find its places; the curve runs along the axis's ends.
@@ -80,7 +80,7 @@ class TestKromme : public QObject {
 
   // Red lines a tenth of a category apart from the bound From up to To, from the curve down
   // to the axis; at least one.
-  void arcering_data() {
+  void shadingUnderTheCurve_data() {
     QTest::addColumn<double>("van");
     QTest::addColumn<double>("tot");
     QTest::addColumn<TColor>("kleur");
@@ -88,7 +88,7 @@ class TestKromme : public QObject {
     QTest::newRow("from 9.5 to 10.5 whatever the colour asked") << 9.5 << 10.5 << TColor(clBlue);
     QTest::newRow("From beyond To: a single line") << 12.0 << 8.0 << TColor(clRed);
   }
-  void arcering() {
+  void shadingUnderTheCurve() {
     QFETCH(double, van);
     QFETCH(double, tot);
     QFETCH(TColor, kleur);
@@ -122,7 +122,7 @@ class TestKromme : public QObject {
   }
 
   // The bounds stand in their colour under the axis, centred on their places.
-  void grenzen() {
+  void boundsUnderTheAxis() {
     Grafiek g;
     Normaal(g);
     g.Teken();

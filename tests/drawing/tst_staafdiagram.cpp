@@ -17,7 +17,7 @@ class TestStaafdiagram : public QObject {
   void initTestCase() { ZetKnopKleur(Achtergrond); }
 
   // A bar's length is its share of the total over Maximum, times the axis length.
-  void balkLengteNaarAandeel_data() {
+  void barLengthFollowsTheShare_data() {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<bool>("absoluut");
     QTest::addColumn<double>("schaal");
@@ -36,7 +36,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("horizontal percentages")
         << true << false << 1.0 << Waarden{30, 15, 45} << 0.6 << Waarden{0.3, 0.15, 0.45};
   }
-  void balkLengteNaarAandeel() {
+  void barLengthFollowsTheShare() {
     QFETCH(bool, liggend);
     QFETCH(bool, absoluut);
     QFETCH(double, schaal);
@@ -61,7 +61,7 @@ class TestStaafdiagram : public QObject {
   }
 
   // A share beyond Maximum: the bar ends at the axis end with an overflow mark in its colour.
-  void overloop_data() {
+  void overflow_data() {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<Waarden>("waarden");
     QTest::addColumn<bool>("teken");
@@ -70,7 +70,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("horizontal, beyond Maximum: '=>'") << true << Waarden{1, 3} << true;
     QTest::newRow("horizontal, exactly Maximum: no mark") << true << Waarden{1, 1} << false;
   }
-  void overloop() {
+  void overflow() {
     QFETCH(bool, liggend);
     QFETCH(Waarden, waarden);
     QFETCH(bool, teken);
@@ -102,7 +102,7 @@ class TestStaafdiagram : public QObject {
 
   // No more than 21 labels: the smallest step s with Count / s ≤ 21, on multiples of s; with
   // more than one step no counts are written.
-  void labelStap_data() {
+  void labelStep_data() {
     QTest::addColumn<int>("laag");
     QTest::addColumn<int>("aantal");
     QTest::addColumn<int>("stap");
@@ -113,7 +113,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("43 categories: every third") << 0 << 43 << 3;
     QTest::newRow("51 categories from 5: multiples of 3") << 5 << 51 << 3;
   }
-  void labelStap() {
+  void labelStep() {
     QFETCH(int, laag);
     QFETCH(int, aantal);
     QFETCH(int, stap);
@@ -137,7 +137,7 @@ class TestStaafdiagram : public QObject {
   }
 
   // A first label wider than a bar and its gap thins the labels further.
-  void brederLabelDantLabelsUit() {
+  void widerLabelsThinOutTheLabels() {
     Grafiek g;
     g.vak = TRect{10, 10, 250, 410};
     g.Vul(0, Waarden(11, 1.0));
@@ -151,7 +151,7 @@ class TestStaafdiagram : public QObject {
 
   // Callers give a gap already scaled, which the chart scales again: with many categories on a
   // large screen the bars still show, at least as wide as their gaps.
-  void veelCategorieenOpGrootScherm() {
+  void manyCategoriesOnALargeScreen() {
     Grafiek g(3);
     g.vak = TRect{10, 10, 700, 410};
     g.d.Tussenruimte = 6;
@@ -168,7 +168,7 @@ class TestStaafdiagram : public QObject {
   }
 
   // Grid lines at Stap, 2 × Stap, … as long as they are not beyond Maximum.
-  void rasterLijnen_data() {
+  void gridLines_data() {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<double>("stap");
     QTest::addColumn<double>("maximum");
@@ -182,7 +182,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("horizontal 0.05 up to 0.2") << true << 0.05 << 0.2 << 4;
     QTest::newRow("horizontal, a step larger than Maximum: none") << true << 0.3 << 0.25 << 0;
   }
-  void rasterLijnen() {
+  void gridLines() {
     QFETCH(bool, liggend);
     QFETCH(double, stap);
     QFETCH(double, maximum);
@@ -214,7 +214,7 @@ class TestStaafdiagram : public QObject {
 
   // Value labels: whole percentages with "%", or fractions with four decimals and the
   // program's decimal separator.
-  void waardeLabels_data() {
+  void valueLabels_data() {
     QTest::addColumn<bool>("procent");
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<double>("stap");
@@ -232,7 +232,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("horizontal percentages")
         << true << true << 0.5 << 1.0 << QStringList{"50%", "100%"} << QStringList{f("0,5000")};
   }
-  void waardeLabels() {
+  void valueLabels() {
     QFETCH(bool, procent);
     QFETCH(bool, liggend);
     QFETCH(double, stap);
@@ -252,7 +252,7 @@ class TestStaafdiagram : public QObject {
 
   // Mode 0 marks bar Mark, a negative mode the bars up to it, a positive one those from it;
   // only Mark's own label and count take the mark colour.
-  void markering_data() {
+  void marking_data() {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<int>("markering");
     QTest::addColumn<int>("modus");
@@ -267,7 +267,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("mode -1, mark beyond the chart: all") << false << 13 << -1 << 2 << 12;
     QTest::newRow("horizontal, mode -1, mark 7: bars 2 to 7") << true << 7 << -1 << 2 << 7;
   }
-  void markering() {
+  void marking() {
     QFETCH(bool, liggend);
     QFETCH(int, markering);
     QFETCH(int, modus);
@@ -295,7 +295,7 @@ class TestStaafdiagram : public QObject {
   }
 
   // Counts and the total are written only while every value is whole.
-  void tellingenAlleenHeel_data() {
+  void countsOnlyWhenWhole_data() {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<Waarden>("waarden");
     QTest::addColumn<Vlaggen>("tellingen");
@@ -311,7 +311,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("horizontal 3, 5, 2") << true << Waarden{3, 5, 2} << Vlaggen{true, true, true} << true;
     QTest::newRow("horizontal 3, 5, 2.5") << true << Waarden{3, 5, 2.5} << Vlaggen{true, true, false} << false;
   }
-  void tellingenAlleenHeel() {
+  void countsOnlyWhenWhole() {
     QFETCH(bool, liggend);
     QFETCH(Waarden, waarden);
     QFETCH(Vlaggen, tellingen);
@@ -341,14 +341,14 @@ class TestStaafdiagram : public QObject {
 
   // A short category caption stands left of the labels as "name:", a long one only at the
   // bottom right.
-  void asNaam_data() {
+  void axisName_data() {
     QTest::addColumn<QString>("asNaam");
     QTest::addColumn<QString>("links");
     QTest::newRow("'    som' fits: 'som:'") << QStringLiteral("    som") << QStringLiteral("som:");
     QTest::newRow("20 characters do not fit") << QStringLiteral("een heel lange naam!") << QString();
     QTest::newRow("an empty caption writes no colon") << QString() << QString();
   }
-  void asNaam() {
+  void axisName() {
     QFETCH(QString, asNaam);
     QFETCH(QString, links);
     Grafiek g;
@@ -365,7 +365,7 @@ class TestStaafdiagram : public QObject {
   }
 
   // The empty range and more categories than the description holds draw nothing wrong.
-  void randgevallen() {
+  void edgeCases() {
     Grafiek g;
     g.d.Laag = 5;
     g.d.Hoog = 4;
@@ -378,7 +378,7 @@ class TestStaafdiagram : public QObject {
     QCOMPARE(int(g.Balken().size()), MaxCategorieen);
   }
 
-  void maxWaarde_data() {
+  void maxValue_data() {
     QTest::addColumn<int>("laag");
     QTest::addColumn<Waarden>("waarden");
     QTest::addColumn<int>("max");
@@ -391,7 +391,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("negative values: never below 0") << 0 << Waarden{-3, -1} << 0;
     QTest::newRow("no categories: 0") << 0 << Waarden{} << 0;
   }
-  void maxWaarde() {
+  void maxValue() {
     QFETCH(int, laag);
     QFETCH(Waarden, waarden);
     QFETCH(int, max);
@@ -406,7 +406,7 @@ class TestStaafdiagram : public QObject {
 
   // The theoretical chance of each category is a red mark over its bar, at the height of that
   // chance; one beyond Maximum stays inside the chart, at the axis end. Switched off, no mark.
-  void theorieMarken_data() {
+  void theoryMarks_data() {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<bool>("aan");
     QTest::addColumn<Waarden>("theorie");
@@ -416,7 +416,7 @@ class TestStaafdiagram : public QObject {
     QTest::newRow("horizontal, one beyond Maximum") << true << true << Waarden{0.25, 0.1, 0.8, 0.3};
     QTest::newRow("switched off") << false << false << Waarden{0.25, 0.1, 0.45, 0.3};
   }
-  void theorieMarken() {
+  void theoryMarks() {
     QFETCH(bool, liggend);
     QFETCH(bool, aan);
     QFETCH(Waarden, theorie);
@@ -458,6 +458,91 @@ class TestStaafdiagram : public QObject {
         QVERIFY(liggend ? rood.back() <= g.vak.Right : rood.front() >= g.vak.Top);
       }
     }
+  }
+
+  // On a short chart the value labels that would touch are left out: those written stand apart,
+  // the axis end and the first grid line keep theirs, and every grid line stays.
+  void valueLabelsDoNotTouch_data() {
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<double>("maximum");
+    QTest::newRow("steps of 5 % up to 50 % on a short chart") << 150 << 0.5;
+    QTest::newRow("steps of 5 % up to 100 % on a short chart") << 200 << 1.0;
+    QTest::newRow("room for every label") << 400 << 0.25;
+  }
+  void valueLabelsDoNotTouch() {
+    QFETCH(int, hoogte);
+    QFETCH(double, maximum);
+    Grafiek g;
+    g.vak.Bottom = g.vak.Top + hoogte;
+    g.d.Stap = 0.05;
+    g.d.Maximum = maximum;
+    g.Vul(0, Waarden(3, 0.0));
+    g.Teken();
+    const Kader as = g.As();
+    const int lijnen = Rond(maximum / 0.05), th = g.th();
+    int n = 0;
+    for (int y = g.vak.Top; y < as.onder; ++y) n += Zwart(g.b, as.x + 5, y);
+    QCOMPARE(n, lijnen);
+    // Left of the axis, under the caption at the top: one stretch of ink for each label.
+    const auto labels = StukkenY(g.b, g.vak.Left, as.x - 3, g.vak.Top + th + 1, as.onder, 1);
+    QVERIFY(labels.size() >= 2);
+    for (const auto& l : labels)
+      QVERIFY2(l.second - l.first < th, qPrintable(QStringLiteral("rows %1 to %2").arg(l.first).arg(l.second)));
+    const double eersteLijn = as.onder - 0.05 / maximum * (as.onder - as.boven);
+    QVERIFY(std::abs(Midden(labels.back()) - eersteLijn) < th / 2.0);
+    QVERIFY(g.Bevat(QString::number(Rond(maximum * 100)) + QLatin1Char('%'), g.Vak()));
+    QCOMPARE(int(labels.size()) == lijnen, hoogte == 400);
+  }
+
+  // The grid lines of a horizontal chart stop above the labels under them, also on a wide screen,
+  // where the text follows the smaller height ratio and the lines the width ratio.
+  void horizontalChartGridStopsAboveLabels() {
+    Grafiek g(3);
+    g.s.SchermHoogte = 1080;
+    g.d.Liggend = true;
+    g.d.Stap = 0.1;
+    g.d.Maximum = 1;
+    g.Vul(0, Waarden{1, 2});
+    g.Teken();
+    const Kader as = g.As();
+    int gevonden = 0;
+    for (int x = as.x + 2; x < g.vak.Right; ++x) {
+      const auto lijn = ZwarteLoopY(g.b, x, g.vak.Top, g.vak.Bottom);
+      if (lijn.second - lijn.first < (as.onder - as.boven) / 2) continue;
+      ++gevonden;
+      // The line ends before the row where the labels under it begin.
+      QVERIFY2(lijn.second < Rond(g.vak.Bottom - 1.75 * g.th()), qPrintable(QString::number(x)));
+    }
+    QVERIFY(gevonden >= 10);
+  }
+
+  // Counts too wide for their bars are written smaller, then on two rows, never on top of each
+  // other or of the caption before them.
+  void countsDoNotOverlap_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<Waarden>("waarden");
+    QTest::newRow("three digits each, wide enough") << 780 << Waarden{105, 128, 100, 60, 7};
+    QTest::newRow("three digits each, narrow") << 150 << Waarden{105, 128, 100, 60, 7, 1, 2, 3};
+    QTest::newRow("a four-digit first count beside the caption") << 180 << Waarden{1050, 1280, 1000, 600, 70};
+  }
+  void countsDoNotOverlap() {
+    QFETCH(int, breedte);
+    QFETCH(Waarden, waarden);
+    Grafiek g;
+    g.vak.Right = g.vak.Left + breedte;
+    g.d.Maximum = 0.5;
+    g.Vul(0, waarden);
+    g.Teken();
+    const Kader as = g.As();
+    const int th = g.th(), basis = Rond(g.s.InhoudSchaal() * 7);
+    const QRect band(g.vak.Left, as.onder + th / 2, breedte, 3 * th);
+    auto gevonden = [&](const QString& t) {
+      for (int grootte = basis; grootte >= Rond(0.8 * basis); --grootte)
+        if (g.Bevat(t, band, grootte)) return true;
+      return false;
+    };
+    QVERIFY(g.Bevat(QStringLiteral("abs.freq:"), band));
+    for (const double w : waarden) QVERIFY2(gevonden(QString::number(w)), qPrintable(QString::number(w)));
   }
 };
 

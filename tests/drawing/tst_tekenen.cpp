@@ -38,7 +38,7 @@ class TestTekenen : public QObject {
   void initTestCase() { ZetKnopKleur(Achtergrond); }
 
   // Only exactly −1 and −2 align; the text never starts left of the target's edge then.
-  void schrijfTekstPlaatst_data() {
+  void schrijfTekstPlacesTheText_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<int>("doelBreedte");
@@ -54,7 +54,7 @@ class TestTekenen : public QObject {
     QTest::newRow("x = -2.5 is a position, not a code") << -2.5 << kort << 300 << Plek::Gewoon;
     QTest::newRow("x = 20.5 rounds half to even") << 20.5 << kort << 300 << Plek::Gewoon;
   }
-  void schrijfTekstPlaatst() {
+  void schrijfTekstPlacesTheText() {
     QFETCH(double, x);
     QFETCH(QString, tekst);
     QFETCH(int, doelBreedte);
@@ -82,7 +82,7 @@ class TestTekenen : public QObject {
     QVERIFY(inkt.top() >= 32 && inkt.bottom() < 32 + 2 * s.RegelHoogte);
   }
 
-  void schrijfTekstZetFontEnLaatBrushHelder() {
+  void schrijfTekstSetsTheFontAndLeavesTheBrushClear() {
     Toestand s;
     Standaard(s);
     s.HelpKleur = clYellow;
@@ -102,7 +102,7 @@ class TestTekenen : public QObject {
     QCOMPARE(TelKleur(b, QRect(0, 0, 200, 60), clYellow), 0);
   }
 
-  void schrijfTekstZonderDoelTekentNiets() {
+  void schrijfTekstWithoutATargetDrawsNothing() {
     Toestand s;
     Standaard(s);
     s.TekstX = 1234;
@@ -113,7 +113,7 @@ class TestTekenen : public QObject {
   }
 
   // A line continued after a scaled text: the sign and its text move TekstX on together.
-  void schrijfOngeveerGaatVerdNaTekst() {
+  void schrijfOngeveerContinuesAfterTheText() {
     Toestand s;
     Standaard(s);
     Bitmap b(300, 60);
@@ -132,7 +132,7 @@ class TestTekenen : public QObject {
     QVERIFY(getal.left() <= na + is + 3);
   }
 
-  void tekstVerderSchuiftOp() {
+  void continuedTextMovesOn() {
     Toestand s;
     Standaard(s);
     Bitmap b(200, 40);
@@ -148,7 +148,7 @@ class TestTekenen : public QObject {
   }
 
   // The one-pixel frame of KaderBitmap survives every band that is cleared.
-  void wisRegelsHoudtKader_data() {
+  void wisRegelsKeepsTheFrame_data() {
     QTest::addColumn<double>("van");
     QTest::addColumn<double>("tot");
     QTest::addColumn<int>("eersteGewist");
@@ -158,7 +158,7 @@ class TestTekenen : public QObject {
     QTest::newRow("beyond the bottom stops above the bottom edge") << 3.0 << 30.0 << 49 << 98;
     QTest::newRow("fractions of rows round") << 1.5 << 2.25 << 25 << 36;
   }
-  void wisRegelsHoudtKader() {
+  void wisRegelsKeepsTheFrame() {
     QFETCH(double, van);
     QFETCH(double, tot);
     QFETCH(int, eersteGewist);
@@ -181,7 +181,7 @@ class TestTekenen : public QObject {
     QCOMPARE(c.Pixel(98, laatsteGewist), Achtergrond);
   }
 
-  void kaderBitmapTrektRandEnHoudtPenKleur() {
+  void kaderBitmapDrawsTheEdgeAndKeepsThePenColour() {
     Toestand s;
     Standaard(s);
     Bitmap b(30, 20);
@@ -195,7 +195,7 @@ class TestTekenen : public QObject {
     QCOMPARE(TelKleur(b, QRect(1, 1, 28, 18), clRed), 0);
   }
 
-  void procentLijnInProcentenEnOntwerpPixels() {
+  void percentLineInPercentAndDesignPixels() {
     Toestand s;
     Standaard(s);
     s.Schaal = 1.5;
@@ -211,7 +211,7 @@ class TestTekenen : public QObject {
   }
 
   // A letter sits on a disc as large as the letter; '.' is a small dot with no text.
-  void letterBal_data() {
+  void letterBall_data() {
     QTest::addColumn<QChar>("letter");
     QTest::addColumn<double>("schaal");
     QTest::addColumn<bool>("metTekst");
@@ -220,7 +220,7 @@ class TestTekenen : public QObject {
     QTest::newRow("'W' wider than high") << QChar('W') << 1.0 << true;
     QTest::newRow("'i' higher than wide") << QChar('i') << 1.0 << true;
   }
-  void letterBal() {
+  void letterBall() {
     QFETCH(QChar, letter);
     QFETCH(double, schaal);
     QFETCH(bool, metTekst);
@@ -246,7 +246,7 @@ class TestTekenen : public QObject {
   }
 
   // The base text size: lowered from its start until "Hj" fits a text row.
-  void pasTekstGrootteAan_data() {
+  void textSizeIsFitted_data() {
     QTest::addColumn<int>("regelHoogte");
     QTest::addColumn<int>("begin");
     QTest::newRow("row of 16 from 13") << 16 << 13;
@@ -255,7 +255,7 @@ class TestTekenen : public QObject {
     QTest::newRow("a start that fits stays") << 48 << 10;
     QTest::newRow("a row too small for any size stops at 1") << 0 << 8;
   }
-  void pasTekstGrootteAan() {
+  void textSizeIsFitted() {
     QFETCH(int, regelHoogte);
     QFETCH(int, begin);
     Bitmap b(1, 1);

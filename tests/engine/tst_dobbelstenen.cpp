@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Dobbelstenen.h"
+#include "Kansen.h"
 #include "Opstelling.h"
 
 using namespace vorn;
@@ -14,19 +15,19 @@ class TestDobbelstenen : public QObject {
   Q_OBJECT
 
  private slots:
-  void langzaamVerloop_data();
-  void langzaamVerloop();
-  void snelEenRunPerTik_data();
-  void snelEenRunPerTik();
-  void pokerKlasse_data();
-  void pokerKlasse();
-  void pokerKlasseAlleWorpen();
-  void riskTabelBij_data();
-  void riskTabelBij();
-  void riskReeks_data();
-  void riskReeks();
-  void stenenGekleurd_data();
-  void stenenGekleurd();
+  void slowCourse_data();
+  void slowCourse();
+  void quickMakesOneRunPerTick_data();
+  void quickMakesOneRunPerTick();
+  void pokerClass_data();
+  void pokerClass();
+  void pokerClassOverAllThrows();
+  void riskTableCountsABattle_data();
+  void riskTableCountsABattle();
+  void riskSeries_data();
+  void riskSeries();
+  void diceAreColoured_data();
+  void diceAreColoured();
 };
 
 namespace {
@@ -38,7 +39,7 @@ void ZetWorp(Toestand& s, std::array<int, 5> ogen) {
 
 }  // namespace
 
-void TestDobbelstenen::langzaamVerloop_data() {
+void TestDobbelstenen::slowCourse_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("steen");
   QTest::addColumn<int>("item");
@@ -57,7 +58,7 @@ void TestDobbelstenen::langzaamVerloop_data() {
   QTest::newRow("poker: counted at the 6th, chart at the 7th") << 8 << 1 << 0 << 7 << 6 << 7;
 }
 
-void TestDobbelstenen::langzaamVerloop() {
+void TestDobbelstenen::slowCourse() {
   QFETCH(int, nr);
   QFETCH(int, steen);
   QFETCH(int, item);
@@ -81,7 +82,7 @@ void TestDobbelstenen::langzaamVerloop() {
   }
 }
 
-void TestDobbelstenen::snelEenRunPerTik_data() {
+void TestDobbelstenen::quickMakesOneRunPerTick_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("steen");
   QTest::addColumn<int>("item");
@@ -95,7 +96,7 @@ void TestDobbelstenen::snelEenRunPerTik_data() {
 
 // Every quick tick is one run, counted in a category of the chart: a run counted outside the
 // chart's categories would leave the counts short of the runs.
-void TestDobbelstenen::snelEenRunPerTik() {
+void TestDobbelstenen::quickMakesOneRunPerTick() {
   QFETCH(int, nr);
   QFETCH(int, steen);
   QFETCH(int, item);
@@ -116,7 +117,7 @@ void TestDobbelstenen::snelEenRunPerTik() {
     for (int v = 1; v <= 6; ++v) QVERIFY(d.Waarde(v) > 0);
 }
 
-void TestDobbelstenen::pokerKlasse_data() {
+void TestDobbelstenen::pokerClass_data() {
   QTest::addColumn<int>("a");
   QTest::addColumn<int>("b");
   QTest::addColumn<int>("c");
@@ -136,7 +137,7 @@ void TestDobbelstenen::pokerKlasse_data() {
   QTest::newRow("1-3-4-5-6 rubbish, not a straight") << 1 << 3 << 4 << 5 << 6 << 8 << "Rommel";
 }
 
-void TestDobbelstenen::pokerKlasse() {
+void TestDobbelstenen::pokerClass() {
   QFETCH(int, a);
   QFETCH(int, b);
   QFETCH(int, c);
@@ -151,7 +152,7 @@ void TestDobbelstenen::pokerKlasse() {
 }
 
 // Over all 6^5 throws the categories come out in the numbers the poker theory counts.
-void TestDobbelstenen::pokerKlasseAlleWorpen() {
+void TestDobbelstenen::pokerClassOverAllThrows() {
   Toestand s;
   std::array<int, 9> aantal{};
   for (int w = 0; w < 7776; ++w) {
@@ -162,9 +163,12 @@ void TestDobbelstenen::pokerKlasseAlleWorpen() {
   }
   const std::array<int, 9> verwacht{6, 150, 120, 120, 300, 1200, 1800, 3600, 480};
   QCOMPARE(aantal, verwacht);
+  // The theory table's chances are those of the classes the simulation counts.
+  const std::array<double, PokerKlassen> theorie = PokerKansen();
+  for (std::size_t k = 0; k < aantal.size(); ++k) QCOMPARE(theorie[k] * 7776, double(aantal[k]));
 }
 
-void TestDobbelstenen::riskTabelBij_data() {
+void TestDobbelstenen::riskTableCountsABattle_data() {
   QTest::addColumn<int>("ad");
   QTest::addColumn<int>("dik");
   QTest::addColumn<uint>("kleur");
@@ -174,7 +178,7 @@ void TestDobbelstenen::riskTabelBij_data() {
   QTest::newRow("Ad 1 against 1, the table's first cell") << 1 << 1 << uint(clRed);
 }
 
-void TestDobbelstenen::riskTabelBij() {
+void TestDobbelstenen::riskTableCountsABattle() {
   QFETCH(int, ad);
   QFETCH(int, dik);
   QFETCH(uint, kleur);
@@ -208,7 +212,7 @@ void TestDobbelstenen::riskTabelBij() {
   QVERIFY(Telling(s.PlaatjeBitmap, QRect(9 * M + 7 * k, y0 + 8 * R, k, R), clMaroon) > 0);
 }
 
-void TestDobbelstenen::riskReeks_data() {
+void TestDobbelstenen::riskSeries_data() {
   QTest::addColumn<int>("item");
   QTest::addColumn<bool>("snel");
   QTest::addColumn<int>("runs");
@@ -221,7 +225,7 @@ void TestDobbelstenen::riskReeks_data() {
 
 // Every battle goes to the higher highest die, a tie to Dik; the cross table, its totals and
 // the chart all count the same battles.
-void TestDobbelstenen::riskReeks() {
+void TestDobbelstenen::riskSeries() {
   QFETCH(int, item);
   QFETCH(bool, snel);
   QFETCH(int, runs);
@@ -259,7 +263,7 @@ void TestDobbelstenen::riskReeks() {
   QCOMPARE(s.Diagram1.Waarde(0), double(runs - dikWint));
 }
 
-void TestDobbelstenen::stenenGekleurd_data() {
+void TestDobbelstenen::diceAreColoured_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("steen");
   QTest::addColumn<double>("schaal");
@@ -275,7 +279,7 @@ void TestDobbelstenen::stenenGekleurd_data() {
 
 // Each die is recoloured from its seed: the seed lies on the die's white body at every scale,
 // so after the run the seed's pixel has the die's colour.
-void TestDobbelstenen::stenenGekleurd() {
+void TestDobbelstenen::diceAreColoured() {
   QFETCH(int, nr);
   QFETCH(int, steen);
   QFETCH(double, schaal);

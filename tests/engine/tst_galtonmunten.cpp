@@ -12,17 +12,17 @@ class TestGaltonMunten : public QObject {
   Q_OBJECT
 
  private slots:
-  void langzaamVerloop_data();
-  void langzaamVerloop();
-  void zekereUitkomst_data();
-  void zekereUitkomst();
-  void galtonRoute_data();
-  void galtonRoute();
-  void muntenGetekend_data();
-  void muntenGetekend();
+  void slowCourse_data();
+  void slowCourse();
+  void certainOutcome_data();
+  void certainOutcome();
+  void galtonBallRoute_data();
+  void galtonBallRoute();
+  void coinsAreDrawn_data();
+  void coinsAreDrawn();
 };
 
-void TestGaltonMunten::langzaamVerloop_data() {
+void TestGaltonMunten::slowCourse_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("n");
   QTest::addColumn<int>("tikken");
@@ -36,7 +36,7 @@ void TestGaltonMunten::langzaamVerloop_data() {
   QTest::newRow("coins, 12") << 5 << 12 << 14 << 13 << 14;
 }
 
-void TestGaltonMunten::langzaamVerloop() {
+void TestGaltonMunten::slowCourse() {
   QFETCH(int, nr);
   QFETCH(int, n);
   QFETCH(int, tikken);
@@ -63,7 +63,7 @@ void TestGaltonMunten::langzaamVerloop() {
   QCOMPARE(Opstelling::Som(o.s->Diagram1), 20.0);
 }
 
-void TestGaltonMunten::zekereUitkomst_data() {
+void TestGaltonMunten::certainOutcome_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<double>("p");
   QTest::addColumn<bool>("snel");
@@ -76,7 +76,7 @@ void TestGaltonMunten::zekereUitkomst_data() {
   }
 }
 
-void TestGaltonMunten::zekereUitkomst() {
+void TestGaltonMunten::certainOutcome() {
   QFETCH(int, nr);
   QFETCH(double, p);
   QFETCH(bool, snel);
@@ -88,7 +88,7 @@ void TestGaltonMunten::zekereUitkomst() {
   QCOMPARE(o.s->Diagram1.Waarde(p == 0 ? 0 : n), 40.0);
 }
 
-void TestGaltonMunten::galtonRoute_data() {
+void TestGaltonMunten::galtonBallRoute_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<double>("schaal");
   QTest::newRow("2 rows") << 2 << 1.0;
@@ -98,7 +98,7 @@ void TestGaltonMunten::galtonRoute_data() {
 
 // A ball makes exactly n random turns, and its white route ends at the node of the bin it
 // is counted in, and at no other.
-void TestGaltonMunten::galtonRoute() {
+void TestGaltonMunten::galtonBallRoute() {
   QFETCH(int, n);
   QFETCH(double, schaal);
   Opstelling o(3, schaal, 2024);
@@ -124,7 +124,7 @@ void TestGaltonMunten::galtonRoute() {
   }
 }
 
-void TestGaltonMunten::muntenGetekend_data() {
+void TestGaltonMunten::coinsAreDrawn_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<double>("schaal");
   QTest::newRow("2 coins, two to a row") << 2 << 1.0;
@@ -133,7 +133,7 @@ void TestGaltonMunten::muntenGetekend_data() {
 }
 
 // The heads shown are the heads counted, each coin in its own square.
-void TestGaltonMunten::muntenGetekend() {
+void TestGaltonMunten::coinsAreDrawn() {
   QFETCH(int, n);
   QFETCH(double, schaal);
   if (!LaadBronnen()) QSKIP("the picture bundle is not built");

@@ -15,12 +15,12 @@ class TestKaal : public QObject {
   Q_OBJECT
 
  private slots:
-  void zelfdeAlsGetekend_data();
-  void zelfdeAlsGetekend();
-  void verdeling_data();
-  void verdeling();
-  void schuddenGelijkmatig();
-  void andereNummers();
+  void sameAsTheDrawnRun_data();
+  void sameAsTheDrawnRun();
+  void distribution_data();
+  void distribution();
+  void shufflingIsUniform();
+  void otherNumbers();
 };
 
 namespace {
@@ -77,7 +77,7 @@ std::vector<double> Binomiaal(int n, double p) {
 
 Q_DECLARE_METATYPE(Proef)
 
-void TestKaal::zelfdeAlsGetekend_data() {
+void TestKaal::sameAsTheDrawnRun_data() {
   QTest::addColumn<Proef>("proef");
   QTest::newRow("sum of one die") << Proef{1, 1, 0, 0};
   QTest::newRow("sum of three dice") << Proef{1, 3, 0, 0};
@@ -100,7 +100,7 @@ void TestKaal::zelfdeAlsGetekend_data() {
 
 // From the same seed the compact run, the quick form and the slow form draw the same numbers
 // and count the same categories, run after run.
-void TestKaal::zelfdeAlsGetekend() {
+void TestKaal::sameAsTheDrawnRun() {
   QFETCH(Proef, proef);
   for (std::uint32_t zaad : {1u, 2026u, 4000000000u}) {
     Opstelling snel(proef.nr, 1.0, zaad), langzaam(proef.nr, 1.0, zaad), kaal(proef.nr, 1.0, zaad);
@@ -136,7 +136,7 @@ void TestKaal::zelfdeAlsGetekend() {
   }
 }
 
-void TestKaal::verdeling_data() {
+void TestKaal::distribution_data() {
   QTest::addColumn<Proef>("proef");
   QTest::addColumn<std::vector<double>>("kans");
   QTest::addColumn<std::vector<double>>("kans2");
@@ -163,7 +163,7 @@ void TestKaal::verdeling_data() {
 }
 
 // Long compact series come out in the distributions the theory gives.
-void TestKaal::verdeling() {
+void TestKaal::distribution() {
   QFETCH(Proef, proef);
   QFETCH(std::vector<double>, kans);
   QFETCH(std::vector<double>, kans2);
@@ -184,7 +184,7 @@ void TestKaal::verdeling() {
 
 // The 24 orders of four photos are equally likely (a shuffle that swaps with any position
 // reaches them all, but not equally often).
-void TestKaal::schuddenGelijkmatig() {
+void TestKaal::shufflingIsUniform() {
   Opstelling o(6, 1.0, 97531);
   o.inst.SteenWaarde = 4;
   o.Start();
@@ -203,7 +203,7 @@ void TestKaal::schuddenGelijkmatig() {
 }
 
 // Outside experiments 1 to 9 nothing is drawn from the generator.
-void TestKaal::andereNummers() {
+void TestKaal::otherNumbers() {
   for (int nr : {-1, 0, 10, 11}) {
     Opstelling o(1, 1.0, 5);
     o.s->SimulatieNr = nr;

@@ -17,22 +17,22 @@ class TestTrekken : public QObject {
   Q_OBJECT
 
  private slots:
-  void trekGetallen_data();
-  void trekGetallen();
-  void langzaamVerloop_data();
-  void langzaamVerloop();
-  void portrettenSchudden_data();
-  void portrettenSchudden();
-  void portrettenBanden_data();
-  void portrettenBanden();
-  void portrettenAllesGoed();
-  void lottoPrijzen_data();
-  void lottoPrijzen();
-  void lottoTabelVol();
-  void zonderTerugleggen_data();
-  void zonderTerugleggen();
-  void kratTerug_data();
-  void kratTerug();
+  void drawNumbers_data();
+  void drawNumbers();
+  void slowCourse_data();
+  void slowCourse();
+  void portraitsAreShuffled_data();
+  void portraitsAreShuffled();
+  void portraitBands_data();
+  void portraitBands();
+  void portraitsAllRight();
+  void lottoPrizes_data();
+  void lottoPrizes();
+  void lottoTableFull();
+  void withoutReplacement_data();
+  void withoutReplacement();
+  void crateIsRefilled_data();
+  void crateIsRefilled();
 };
 
 namespace {
@@ -63,7 +63,7 @@ bool KratKlopt(Toestand& s, int n) {
 
 }  // namespace
 
-void TestTrekken::trekGetallen_data() {
+void TestTrekken::drawNumbers_data() {
   QTest::addColumn<int>("aantal");
   QTest::addColumn<int>("n");
   QTest::addColumn<bool>("gesorteerd");
@@ -75,7 +75,7 @@ void TestTrekken::trekGetallen_data() {
   QTest::newRow("5 of 3: ends, the rest 0") << 5 << 3 << true;
 }
 
-void TestTrekken::trekGetallen() {
+void TestTrekken::drawNumbers() {
   QFETCH(int, aantal);
   QFETCH(int, n);
   QFETCH(bool, gesorteerd);
@@ -94,7 +94,7 @@ void TestTrekken::trekGetallen() {
   }
 }
 
-void TestTrekken::langzaamVerloop_data() {
+void TestTrekken::slowCourse_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("n");
   QTest::addColumn<int>("k");
@@ -115,7 +115,7 @@ void TestTrekken::langzaamVerloop_data() {
   QTest::newRow("apples, take 10 of 10") << 9 << 10 << 10 << 22 << 22 << QList<int>{11} << QList<int>{22};
 }
 
-void TestTrekken::langzaamVerloop() {
+void TestTrekken::slowCourse() {
   QFETCH(int, nr);
   QFETCH(int, n);
   QFETCH(int, k);
@@ -146,7 +146,7 @@ void TestTrekken::langzaamVerloop() {
   }
 }
 
-void TestTrekken::portrettenSchudden_data() {
+void TestTrekken::portraitsAreShuffled_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<bool>("snel");
   QTest::addColumn<int>("runs");
@@ -159,7 +159,7 @@ void TestTrekken::portrettenSchudden_data() {
 
 // Every run hands out each photo once, every order of the photos comes up, and the count is
 // the number of photos at their own teacher.
-void TestTrekken::portrettenSchudden() {
+void TestTrekken::portraitsAreShuffled() {
   QFETCH(int, n);
   QFETCH(bool, snel);
   QFETCH(int, runs);
@@ -186,7 +186,7 @@ void TestTrekken::portrettenSchudden() {
   QCOMPARE(orden.size(), n == 2 ? 2 : n == 3 ? 6 : 24);
 }
 
-void TestTrekken::portrettenBanden_data() {
+void TestTrekken::portraitBands_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<bool>("snel");
   QTest::newRow("5 portraits: one band, no line") << 5 << false;
@@ -194,7 +194,7 @@ void TestTrekken::portrettenBanden_data() {
   QTest::newRow("6 portraits, quick") << 6 << true;
 }
 
-void TestTrekken::portrettenBanden() {
+void TestTrekken::portraitBands() {
   QFETCH(int, n);
   QFETCH(bool, snel);
   Opstelling o(6, 1.6);
@@ -217,7 +217,7 @@ void TestTrekken::portrettenBanden() {
 
 // A run that gives every teacher his own photo counts category n; the slow form writes
 // "goed" between each teacher and his photo, the quick form writes none.
-void TestTrekken::portrettenAllesGoed() {
+void TestTrekken::portraitsAllRight() {
   const int n = 3;
   std::uint32_t zaad = 1;
   for (;; ++zaad) {
@@ -243,7 +243,7 @@ void TestTrekken::portrettenAllesGoed() {
   }
 }
 
-void TestTrekken::lottoPrijzen_data() {
+void TestTrekken::lottoPrizes_data() {
   QTest::addColumn<int>("k");
   QTest::addColumn<QList<int>>("gekozen");  // indexes into the draw: 1..k main balls, k + 1 the extra
   QTest::addColumn<int>("categorie");
@@ -264,7 +264,7 @@ void TestTrekken::lottoPrijzen_data() {
   }
 }
 
-void TestTrekken::lottoPrijzen() {
+void TestTrekken::lottoPrizes() {
   QFETCH(int, k);
   QFETCH(QList<int>, gekozen);
   QFETCH(int, categorie);
@@ -293,7 +293,7 @@ void TestTrekken::lottoPrijzen() {
 }
 
 // Twenty lines fill the table; the 21st run empties it and writes its line at row 3.
-void TestTrekken::lottoTabelVol() {
+void TestTrekken::lottoTableFull() {
   Opstelling o(7, 1.6, 17);
   o.Start();
   Toestand& s = *o.s;
@@ -314,7 +314,7 @@ void TestTrekken::lottoTabelVol() {
   for (int rij = 4; rij <= 22; ++rij) QVERIFY2(regelLeeg(rij), qPrintable(QString::number(rij)));
 }
 
-void TestTrekken::zonderTerugleggen_data() {
+void TestTrekken::withoutReplacement_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<int>("k");
   QTest::addColumn<int>("rot");
@@ -330,7 +330,7 @@ void TestTrekken::zonderTerugleggen_data() {
 
 // Without replacement every apple of the sample is a different one, even when the draws keep
 // hitting apples already taken, and the rotten ones among them are the ones counted.
-void TestTrekken::zonderTerugleggen() {
+void TestTrekken::withoutReplacement() {
   QFETCH(int, n);
   QFETCH(int, k);
   QFETCH(int, rot);
@@ -361,7 +361,7 @@ void TestTrekken::zonderTerugleggen() {
   if (k == n) QCOMPARE(s.Diagram2.Waarde(rot), double(runs));
 }
 
-void TestTrekken::kratTerug_data() {
+void TestTrekken::crateIsRefilled_data() {
   QTest::addColumn<int>("n");
   QTest::addColumn<int>("rot");
   QTest::newRow("20 apples, 5 rotten: two rows from the bottom") << 20 << 5;
@@ -371,7 +371,7 @@ void TestTrekken::kratTerug_data() {
 
 // A new crate holds exactly the rotten apples asked for, each slot showing its apple; the
 // apples a slow run took out of the picture come back when extra runs are added.
-void TestTrekken::kratTerug() {
+void TestTrekken::crateIsRefilled() {
   QFETCH(int, n);
   QFETCH(int, rot);
   Opstelling o(9, 1.6, 4711);

@@ -3,6 +3,7 @@
 // questions the program judges, and every lesson run from start to end in every mode the
 // program can reach, at the design size of 640 × 480.
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -72,6 +73,21 @@ std::vector<LesRegel> Regels(int nr) {
 }
 
 int Nummer(const LesRegel& r) { return r.Nummer.toInt(); }
+
+// The button of the poker chooser that runs a section of demo8.
+const char* PokerKnop(int sectie) {
+  static const char* knoppen[] = {"",
+                                  "PokerButton",
+                                  "CarreButton",
+                                  "GrStraatButton",
+                                  "",
+                                  "FullHouseButton",
+                                  "DrieTalButton",
+                                  "TweePaarButton",
+                                  "EenPaarButton",
+                                  "RommelButton"};
+  return knoppen[sectie];
+}
 
 // Sets the simulation window so that its theory button picks `sectie`.
 void KiesSectie(VornForm& f, int nr, int sectie) {
@@ -234,6 +250,13 @@ class LesScripts : public QObject {
     HelpScherm& h = *p.Uitleg;
     int stappen = 0, vragen = 0;
     proef::Modaal les(&h, [&] {
+      if (nr == 8 && sectie > 0) {
+        // The poker results are chosen in the theory's own chooser.
+        QVERIFY(h.PokerKeuzePanel->isVisible());
+        auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(PokerKnop(sectie)));
+        QVERIFY(knop);
+        knop->click();
+      }
       if (nr > 0) QCOMPARE(s.UitlegVariant, sectie);
       for (; stappen < 400 && h.isVisible(); ++stappen) {
         if (h.VraagOpen()) {
@@ -255,11 +278,6 @@ class LesScripts : public QObject {
           [&] {
             if (sectie < 0) {
               f.HelpButton->click();
-            } else if (nr == 8) {
-              // The poker results have their own chooser; its buttons run these sections.
-              s.UitlegVariant = sectie;
-              s.HelpModus = 0;
-              h.exec();
             } else {
               KiesSectie(f, nr, sectie);
               f.TheorieButton->click();

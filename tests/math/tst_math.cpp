@@ -2,7 +2,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "Berichten.h"
 #include "Functies.h"
 
 using namespace vorn;
@@ -19,12 +18,9 @@ class TestMath : public QObject {
  private slots:
   void init() {
     berichten_.clear();
-    ZetBerichtOnderschepper([this](BerichtSoort soort, const QString& tekst) {
-      QCOMPARE(soort, BerichtSoort::Fout);
-      berichten_ << tekst;
-    });
+    ZetRekenFoutMelder([this](const QString& tekst) { berichten_ << tekst; });
   }
-  void cleanup() { ZetBerichtOnderschepper({}); }
+  void cleanup() { ZetRekenFoutMelder({}); }
 
   void rondHalvesToEven_data() {
     QTest::addColumn<double>("x");
@@ -60,7 +56,7 @@ class TestMath : public QObject {
     QTEST(TrimSpaties(s), "verwacht");
   }
 
-  void macht_data() {
+  void powers_data() {
     QTest::addColumn<double>("grondtal");
     QTest::addColumn<double>("exponent");
     QTest::addColumn<double>("verwacht");
@@ -75,7 +71,7 @@ class TestMath : public QObject {
     QTest::newRow("0^0 is 1") << 0.0 << 0.0 << 1.0 << false;
     QTest::newRow("0^-1 bestaat niet") << 0.0 << -1.0 << 0.0 << true;
   }
-  void macht() {
+  void powers() {
     QFETCH(double, grondtal);
     QFETCH(double, exponent);
     QFETCH(double, verwacht);
@@ -86,7 +82,7 @@ class TestMath : public QObject {
     QCOMPARE(berichten_, melding ? QStringList{kMachtVanNul} : QStringList{});
   }
 
-  void faculteit_data() {
+  void factorials_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("verwacht");
     QTest::newRow("negatief") << -1 << 0.0;
@@ -95,12 +91,12 @@ class TestMath : public QObject {
     QTest::newRow("5") << 5 << 120.0;
     QTest::newRow("20") << 20 << 2432902008176640000.0;
   }
-  void faculteit() {
+  void factorials() {
     QFETCH(int, n);
     QTEST(Faculteit(n), "verwacht");
   }
 
-  void nBovenK_data() {
+  void binomialCoefficients_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
     QTest::addColumn<double>("verwacht");
@@ -113,19 +109,19 @@ class TestMath : public QObject {
     QTest::newRow("45 boven 6 (lotto)") << 45 << 6 << 8145060.0;
     QTest::newRow("50 boven 25") << 50 << 25 << 126410606437752.0;
   }
-  void nBovenK() {
+  void binomialCoefficients() {
     QFETCH(int, n);
     QFETCH(int, k);
     QTEST(NBovenK(n, k), "verwacht");
   }
 
   // Every row of Pascal's triangle follows from the one above it.
-  void nBovenKFollowsPascal() {
+  void binomialCoefficientsFollowPascal() {
     for (int n = 1; n <= 40; ++n)
       for (int k = 1; k <= n; ++k) QCOMPARE(NBovenK(n, k), NBovenK(n - 1, k - 1) + NBovenK(n - 1, k));
   }
 
-  void binomPmf_data() {
+  void binomialChances_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("k");
     QTest::addColumn<double>("p");
@@ -146,7 +142,7 @@ class TestMath : public QObject {
     QTest::newRow("p 1, k n") << 5 << 5 << 1.0 << 1.0;
     QTest::newRow("n 0, p 1") << 0 << 0 << 1.0 << 1.0;
   }
-  void binomPmf() {
+  void binomialChances() {
     QFETCH(int, n);
     QFETCH(int, k);
     QFETCH(double, p);
@@ -210,7 +206,8 @@ class TestMath : public QObject {
 
   void normCdfIsMonotone() {
     double vorige = 0;
-    for (double x = -10; x <= 10; x += 0.001) {
+    for (int duizendsten = -10000; duizendsten <= 10000; ++duizendsten) {
+      const double x = duizendsten * 0.001;
       const double f = NormCdf(x, 0, 1);
       QVERIFY2(f >= vorige, qPrintable(QString::number(x)));
       vorige = f;
@@ -219,7 +216,7 @@ class TestMath : public QObject {
     QCOMPARE(NormCdf(10, 0, 1), 1.0);
   }
 
-  void normPdf_data() {
+  void normalDensity_data() {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("gemiddelde");
     QTest::addColumn<double>("sd");
@@ -229,7 +226,7 @@ class TestMath : public QObject {
     QTest::newRow("top, sd 2") << 12.0 << 12.0 << 2.0 << 0.19947114020071635;
     QTest::newRow("een sd links, sd 2") << 10.0 << 12.0 << 2.0 << 0.12098536225957168;
   }
-  void normPdf() {
+  void normalDensity() {
     QFETCH(double, x);
     QFETCH(double, gemiddelde);
     QFETCH(double, sd);

@@ -96,7 +96,7 @@ class TestNotatie : public QObject {
   Q_OBJECT
 
  private slots:
-  void breuk_data() {
+  void fraction_data() {
     QTest::addColumn<QString>("teller");
     QTest::addColumn<QString>("noemer");
     QTest::newRow("1 over 36") << "1"
@@ -109,7 +109,7 @@ class TestNotatie : public QObject {
                                   << "7776";
   }
   // The bar is as wide as the wider part, the other part is centred, and nothing crosses the bar.
-  void breuk() {
+  void fraction() {
     QFETCH(QString, teller);
     QFETCH(QString, noemer);
     Blad b;
@@ -131,7 +131,7 @@ class TestNotatie : public QObject {
     QVERIFY(onder.top() > streep + 1);
   }
 
-  void breukMacht_data() {
+  void fractionWithPower_data() {
     QTest::addColumn<QString>("teller");
     QTest::addColumn<QString>("noemer");
     QTest::addColumn<QString>("exponent");
@@ -147,7 +147,7 @@ class TestNotatie : public QObject {
   }
   // The brackets stand clear of the fraction with equal room on both sides; the exponent
   // follows the right bracket, high up, and X moves past it.
-  void breukMacht() {
+  void fractionWithPower() {
     QFETCH(QString, teller);
     QFETCH(QString, noemer);
     QFETCH(QString, exponent);
@@ -207,14 +207,14 @@ class TestNotatie : public QObject {
     QCOMPARE(InktVak(met.bitmap, QRect(0, 0, xMet, 1000)), InktVak(zonder.bitmap));
   }
 
-  void wortel_data() {
+  void squareRoot_data() {
     QTest::addColumn<QString>("grondtal");
     QTest::newRow("leeg") << "";
     QTest::newRow("7,2") << "7,2";
     QTest::newRow("n·p·q") << "30·0,4·0,6";
   }
   // The roof spans the radicand plus two blanks, the radicand keeps the caller's font colour.
-  void wortel() {
+  void squareRoot() {
     QFETCH(QString, grondtal);
     Blad b;
     b.c.Font.Color = clGreen;

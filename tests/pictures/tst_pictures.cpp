@@ -80,14 +80,14 @@ class TstPictures : public QObject {
  private slots:
   void initTestCase() { QVERIFY2(LaadBronnen(), "vorn.rcc not found in the working directory"); }
 
-  void bundelHoudtDePlaatjes_data() {
+  void bundleHoldsThePictures_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QSize>("maat");
     QTest::newRow("sprite sheet") << "vorn" << QSize(600, 200);
     QTest::newRow("main-menu logo") << "logo" << QSize(238, 175);
     QTest::newRow("help glyph") << "info" << QSize(64, 64);
   }
-  void bundelHoudtDePlaatjes() {
+  void bundleHoldsThePictures() {
     QFETCH(QString, naam);
     QFETCH(QSize, maat);
     QCOMPARE(BronPlaatje(naam).size(), maat);
@@ -95,7 +95,7 @@ class TstPictures : public QObject {
 
   // Flooding from (1, 1) must turn all of the background into the button face, so no
   // stray spots of it show up in the windows.
-  void achtergrondIsEenGeheel() {
+  void backgroundIsOneWhole() {
     const TColor achtergrond = VanQColor(Vel().pixel(1, 1));
     QVERIFY(achtergrond != clWhite);
     QVERIFY(achtergrond != clSilver);
@@ -105,7 +105,7 @@ class TstPictures : public QObject {
   }
 
   // A picture that spills over its cell would be cut off when the cell is copied.
-  void buitenDeCellenIsAlleenAchtergrond() {
+  void outsideTheCellsIsOnlyBackground() {
     const QImage vel = Vel();
     const QRgb achtergrond = vel.pixel(1, 1);
     std::vector<QRect> cellen;
@@ -122,7 +122,7 @@ class TstPictures : public QObject {
     QCOMPARE(getekend, 0);
   }
 
-  void celIsGetekend_data() {
+  void everyCellIsDrawn_data() {
     QTest::addColumn<TRect>("cel");
     QTest::newRow("heads") << Kop;
     QTest::newRow("tails") << Munt;
@@ -133,7 +133,7 @@ class TstPictures : public QObject {
     QTest::newRow("rotten apple") << RotteAppel;
   }
   // The background flood must not eat into a picture: its middle half has no background.
-  void celIsGetekend() {
+  void everyCellIsDrawn() {
     QFETCH(TRect, cel);
     Bitmap vel;
     vel.Laad(Vel());
@@ -143,14 +143,14 @@ class TstPictures : public QObject {
     QCOMPARE(Tel(vel, midden, achtergrond), 0);
   }
 
-  void steenKleurtAlleenZijnLijf_data() {
+  void dieColoursOnlyItsBody_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("zijde");
     for (int nr = 1; nr <= 6; ++nr)
       for (int zijde : {37, 64, 100, 163, 300}) QTest::addRow("face %d at %d px", nr, zijde) << nr << zijde;
   }
   // KleurPlaatje floods from (50 %, 25 %); the experiments use about (45 %, 25 %).
-  void steenKleurtAlleenZijnLijf() {
+  void dieColoursOnlyItsBody() {
     QFETCH(int, nr);
     QFETCH(int, zijde);
     const int rand = 10;
@@ -177,7 +177,7 @@ class TstPictures : public QObject {
     QCOMPARE(Tel(wit, TRect{0, 0, wit.Width(), wit.Height()}, clYellow), lijf);
   }
 
-  void steenKleurtVanafDeZaadpuntenVanDeProeven_data() {
+  void dieColoursFromTheExperimentsSeedPoints_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("zijde");
     QTest::addColumn<QPoint>("zaad");
@@ -197,7 +197,7 @@ class TstPictures : public QObject {
         QTest::addRow("%s, face %d, 1024 x 768", p.proef, nr) << nr << p.zijde1024 << QPoint(p.x1024, p.y1024);
       }
   }
-  void steenKleurtVanafDeZaadpuntenVanDeProeven() {
+  void dieColoursFromTheExperimentsSeedPoints() {
     QFETCH(int, nr);
     QFETCH(int, zijde);
     QFETCH(QPoint, zaad);
@@ -206,11 +206,11 @@ class TstPictures : public QObject {
     QCOMPARE(doel.canvas().Pixel(zaad.x(), zaad.y()), clWhite);
   }
 
-  void steenHeeftZijnOgen_data() {
+  void dieHasItsPips_data() {
     QTest::addColumn<int>("nr");
     for (int nr = 1; nr <= 6; ++nr) QTest::addRow("face %d", nr) << nr;
   }
-  void steenHeeftZijnOgen() {
+  void dieHasItsPips() {
     QFETCH(int, nr);
     Bitmap cel(100, 100);
     Plak(cel, VelMetAchtergrond(clSilver), Steen(nr), 0, 0, 100);
@@ -220,7 +220,7 @@ class TstPictures : public QObject {
     QCOMPARE(EilandenZonder(cel.Beeld(), NaarQColor(clRed).rgb()), nr);
   }
 
-  void portretKleurtZijnGezicht_data() {
+  void portraitColoursItsFace_data() {
     QTest::addColumn<TRect>("cel");
     QTest::addColumn<int>("zijde");
     for (int zijde : {52, 65, 97, 130, 171}) {
@@ -230,7 +230,7 @@ class TstPictures : public QObject {
   }
   // The slow run floods from 55 % of the picture, the quick run from 50 %; both must
   // recolour the same white area, and all of it.
-  void portretKleurtZijnGezicht() {
+  void portraitColoursItsFace() {
     QFETCH(TRect, cel);
     QFETCH(int, zijde);
     Bitmap doel(zijde, zijde);
@@ -246,7 +246,7 @@ class TstPictures : public QObject {
   }
 
   // A button face is shaded: the glyph's corners must let it show, not paint a grey box on it.
-  void hulpGlyphIsDoorzichtigRondDeSchijf() {
+  void helpGlyphIsTransparentAroundTheDisc() {
     const QImage info = BronPlaatje(QStringLiteral("info"));
     const int r = info.width() - 1, o = info.height() - 1;
     for (const QPoint hoek : {QPoint(0, 0), QPoint(r, 0), QPoint(0, o), QPoint(r, o), QPoint(4, 4)})
@@ -255,7 +255,7 @@ class TstPictures : public QObject {
   }
 
   // The information screen merges the logo with the button face (AND); it must stay a picture.
-  void logoOverleeftKnopKleur() {
+  void logoSurvivesTheButtonColour() {
     const QImage logo = BronPlaatje(QStringLiteral("logo")).convertToFormat(QImage::Format_RGB32);
     const QRgb zilver = NaarQColor(clSilver).rgb();
     int getekend = 0;

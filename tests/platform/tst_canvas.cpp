@@ -121,10 +121,16 @@ class TestCanvas : public QObject {
     QCOMPARE(Tel(b, clYellow, QRect(0, 0, 40, 40)), 18 * 18);
     QCOMPARE(c.Pixel(30, 30), clWhite);
     QCOMPARE(c.Pixel(5, 5), clBlack);
+    // A start not of the colour, or off the bitmap (just beside white pixels, which a clamped
+    // start would fill), leaves every pixel as it was.
+    const QImage gevuld = b.Beeld().copy();
     c.Brush.Color = clBlue;
-    c.FloodFill(10, 10, clWhite);  // the start is not of that colour: nothing happens
-    QCOMPARE(Tel(b, clBlue, QRect(0, 0, 40, 40)), 0);
-    c.FloodFill(-1, 500, clWhite);  // outside: nothing happens
+    c.FloodFill(10, 10, clWhite);
+    QCOMPARE(b.Beeld(), gevuld);
+    for (QPoint buiten : {QPoint(-1, 30), QPoint(30, 40), QPoint(-1, 500)}) {
+      c.FloodFill(buiten.x(), buiten.y(), clWhite);
+      QCOMPARE(b.Beeld(), gevuld);
+    }
   }
 
   void floodFillIsFourConnected() {

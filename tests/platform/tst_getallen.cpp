@@ -10,7 +10,7 @@ class TestGetallen : public QObject {
   Q_OBJECT
 
  private slots:
-  void kortsteVorm_data() {
+  void shortestForm_data() {
     QTest::addColumn<double>("waarde");
     QTest::addColumn<QChar>("scheiding");
     QTest::addColumn<QString>("verwacht");
@@ -36,13 +36,13 @@ class TestGetallen : public QObject {
     QTest::newRow("geen getal") << std::numeric_limits<double>::quiet_NaN() << komma << "NAN";
     QTest::newRow("min oneindig") << -std::numeric_limits<double>::infinity() << komma << "-INF";
   }
-  void kortsteVorm() {
+  void shortestForm() {
     QFETCH(double, waarde);
     QFETCH(QChar, scheiding);
     QTEST(KortsteVorm(waarde, scheiding), "verwacht");
   }
 
-  void vasteNotatie_data() {
+  void fixedNotation_data() {
     QTest::addColumn<double>("waarde");
     QTest::addColumn<int>("decimalen");
     QTest::addColumn<int>("precisie");
@@ -76,7 +76,7 @@ class TestGetallen : public QObject {
     QTest::newRow("meer cijfers voor de komma dan de precisie") << 123456.0 << 2 << 4 << komma << "1,235E05";
     QTest::newRow("gestapt 0,383 met precisie 1") << 0.383 << 4 << 1 << komma << "0,3800";
   }
-  void vasteNotatie() {
+  void fixedNotation() {
     QFETCH(double, waarde);
     QFETCH(int, decimalen);
     QFETCH(int, precisie);
@@ -86,7 +86,7 @@ class TestGetallen : public QObject {
 
   // A double a few units in the last place below a decimal half must still round as the half it
   // stands for; one single rounding at the tighter limit must stay (two roundings round twice).
-  void vasteNotatieBinaireRuis_data() {
+  void fixedNotationIgnoresBinaryNoise_data() {
     QTest::addColumn<double>("waarde");
     QTest::addColumn<int>("decimalen");
     QTest::addColumn<int>("precisie");
@@ -102,7 +102,7 @@ class TestGetallen : public QObject {
     QTest::newRow("0,0217467 rondt eenmaal, op de decimalen") << 0.0217467 << 4 << 4 << "0,0217";
     QTest::newRow("0,00064866: 2 cijfers, 4 decimalen") << 0.00064866 << 4 << 2 << "0,0006";
   }
-  void vasteNotatieBinaireRuis() {
+  void fixedNotationIgnoresBinaryNoise() {
     QFETCH(double, waarde);
     QFETCH(int, decimalen);
     QFETCH(int, precisie);
@@ -124,7 +124,7 @@ class TestGetallen : public QObject {
     for (const QString& t : teksten) QVERIFY2(t.size() == 6 && t.endsWith(QLatin1String("00")), qPrintable(t));
   }
 
-  void decimaalTekenVan_data() {
+  void decimalSeparatorOf_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QChar>("verwacht");
     QTest::newRow("nl_NL") << QLocale(QStringLiteral("nl_NL")) << QChar(',');
@@ -133,7 +133,7 @@ class TestGetallen : public QObject {
     QTest::newRow("C") << QLocale::c() << QChar(',');
     QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX")) << QChar(',');
   }
-  void decimaalTekenVan() {
+  void decimalSeparatorOf() {
     QFETCH(QLocale, locale);
     QTEST(DecimaalTekenVan(locale), "verwacht");
   }

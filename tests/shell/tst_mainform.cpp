@@ -11,6 +11,7 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
+#include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Kleur.h"
@@ -81,11 +82,16 @@ class TestMainForm : public QObject {
     QVERIFY(f.GroupBox2->y() >= f.ProgInfoPanel->geometry().bottom());
     QVERIFY(f.GroupBox2->geometry().bottom() < f.StatusBalk->y());
     QCOMPARE(f.GroupBox2->geometry().right() + 1, breedte - marge);
-    QCOMPARE(f.ProgInfoPanel->geometry().right() + 1, breedte - marge);
+    // At 4 : 3 the information panel keeps a margin on the right; wider, the row's room is spread
+    // evenly, so the panel stands as far from the right edge as the logo from the left.
+    if (breedte * 3 <= schermHoogte * 4)
+      QCOMPARE(f.ProgInfoPanel->geometry().right() + 1, breedte - marge);
+    else
+      QVERIFY(std::abs(breedte - f.ProgInfoPanel->geometry().right() - 1 - f.LogoPanel->x()) <= 1);
     QVERIFY(berichten.isEmpty());
   }
 
-  // Steps 18 to 20 worked out by hand from the design bounds, after scaling by the smaller
+  // The layout worked out by hand from the design bounds, after scaling by the smaller
   // ratio (positions and sizes truncated): the button box centred between the information
   // panel and the status line, the panel a margin from the right, three columns.
   void menuLayoutWorkedOutByHand_data() {
@@ -100,7 +106,9 @@ class TestMainForm : public QObject {
     QTest::newRow("640x480") << 640 << 480 << 238 << 252 << 198 << 214 << 420;
     // Scaled 738 : 480: panel 12 + 319, status line at 738 − 66, box 272 high:
     // 331 + 69 div 2 = 365; box 1024 − 6 − 13 = 1005 wide: (1005 − 52) div 3 = 317.
-    QTest::newRow("1024x738") << 1024 << 738 << 365 << 427 << 317 << 343 << 673;
+    // Wider than 4 : 3: logo 369 and panel 584 wide leave 71, a third of it each gap:
+    // the panel at 1024 − 23 − 584 = 417.
+    QTest::newRow("1024x738") << 1024 << 738 << 365 << 417 << 317 << 343 << 673;
   }
   void menuLayoutWorkedOutByHand() {
     QFETCH(int, breedte);
@@ -184,14 +192,57 @@ class TestMainForm : public QObject {
           QVERIFY(!p.MainForm->isVisible());
           QCOMPARE(s.SimulatieNr, tag);
           QCOMPARE(p.SimulatieVenster->windowTitle(), titel);
+          // The menu coming back while the simulation window is up leaves its experiment alone.
+          p.MainForm->FormActivate();
+          QCOMPARE(s.SimulatieNr, tag);
         },
         [&] { p.SimulatieVenster->EindButton->click(); });
     p.MainForm->Button[std::size_t(tag)]->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
     QVERIFY(p.MainForm->isVisible());
+    QCOMPARE(s.SimulatieNr, -1);  // the activation it held back
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
+  }
+
+  // On every screen shape the logo and the information panel stand as a row with no hole in its
+  // middle: the gap between them is no wider than the margins beside them.
+  void topRowHasNoHoleOnWideScreens_data() {
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::newRow("640x480") << 640 << 480;
+    QTest::newRow("1024x768") << 1024 << 768;
+    QTest::newRow("1366x768") << 1366 << 768;
+    QTest::newRow("1920x1080") << 1920 << 1080;
+    QTest::newRow("2560x1080") << 2560 << 1080;
+  }
+  void topRowHasNoHoleOnWideScreens() {
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    ZetScherm(SchermMaten{breedte, hoogte, {}});
+    Toestand s;
+    Programma p(s);
+    const QWidget* logo = p.MainForm->findChild<QWidget*>(QStringLiteral("LogoPanel"));
+    const QWidget* info = p.MainForm->findChild<QWidget*>(QStringLiteral("ProgInfoPanel"));
+    QVERIFY(logo && info);
+    const int links = logo->x(), midden = info->x() - logo->geometry().right() - 1;
+    const int rechts = p.MainForm->width() - info->geometry().right() - 1;
+    QVERIFY2(midden <= std::max(links, rechts) + 2 && midden >= 0,
+             qPrintable(QStringLiteral("gaps %1, %2, %3").arg(links).arg(midden).arg(rechts)));
+  }
+
+  // The keyboard starts at the first experiment; after a visit it is back on the button used.
+  void keyboardStartsAtTheFirstExperiment() {
+    ZetScherm(SchermMaten{1024, 768, 738});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[1]);
+    p.MainForm->Button[4]->setFocus();
+    p.MainForm->FormActivate();
+    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[4]);
   }
 
   // The general help hides Einde while its lesson runs; when the lesson cannot be read the
@@ -338,6 +389,27 @@ class TestMainForm : public QObject {
     QVERIFY(!p.MainForm->isVisible());
     QCOMPARE(KnopKleur(), voor);
     QGuiApplication::setQuitOnLastWindowClosed(true);
+  }
+
+  // The maths report their errors to the program, which shows them in an error box.
+  void mathErrorReachesAnErrorBox() {
+    ZetScherm(SchermMaten{640, 480, {}});
+    BerichtSoort soort = BerichtSoort::Gewoon;
+    ZetBerichtOnderschepper([&](BerichtSoort s, const QString& t) {
+      soort = s;
+      berichten << t;
+    });
+    {
+      Toestand s;
+      Programma p(s);
+      Macht(0, -1);
+    }
+    QCOMPARE(berichten, QStringList{QStringLiteral("Error: Macht van 0 bestaat niet!")});
+    QCOMPARE(soort, BerichtSoort::Fout);
+    // Without the program the error goes to the debug output, not to a box.
+    QTest::ignoreMessage(QtWarningMsg, "Error: Macht van 0 bestaat niet!");
+    Macht(0, -1);
+    QCOMPARE(berichten.size(), 1);
   }
 
   void missingPictureBundleIsReported() {

@@ -29,6 +29,7 @@ struct Venster {
     ZetKnopKleur(clSilver);
     ZetScherm(SchermMaten{breedte, hoogte, {}});
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
+    ZetRekenFoutMelder([this](const QString& t) { berichten << t; });
     LaadBronnen();
     s.SchermBreedte = breedte;
     s.SchermHoogte = hoogte;
@@ -41,6 +42,7 @@ struct Venster {
     ZetHintHandler({});
     f.reset();
     ZetBerichtOnderschepper({});
+    ZetRekenFoutMelder({});
     ZetScherm(std::nullopt);
   }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Berichten.h"
+#include "Functies.h"
 #include "Getallen.h"
 #include "Kleur.h"
 #include "TheorieTabel.h"
@@ -95,6 +96,7 @@ class TstTheorieTabel : public QObject {
  private slots:
   void initTestCase() {
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& tekst) { berichten << tekst; });
+    ZetRekenFoutMelder([this](const QString& tekst) { berichten << tekst; });
   }
 
   void init() {
@@ -110,13 +112,13 @@ class TstTheorieTabel : public QObject {
   // No table may show a message: not even a binomial cell at p = 0 or p = 1.
   void cleanup() { QVERIFY2(berichten.isEmpty(), qPrintable(berichten.join(QStringLiteral(" | ")))); }
 
-  void somVanDeOgen_data() {
+  void sumOfTheEyes_data() {
     QTest::addColumn<int>("aantal");
     QTest::newRow("een steen, vaste teksten") << 1;
     QTest::newRow("twee stenen, berekend") << 2;
     QTest::newRow("drie stenen, vaste teksten") << 3;
   }
-  void somVanDeOgen() {
+  void sumOfTheEyes() {
     QFETCH(int, aantal);
     std::map<int, int> keer;
     ElkeWorp(aantal, [&](const std::vector<int>& ogen) { ++keer[std::accumulate(ogen.begin(), ogen.end(), 0)]; });
@@ -172,7 +174,7 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(Cel(2, 1), " " + MetKomma(double(worpen - winst) / worpen) + " ");
   }
 
-  void pokerStenen() {
+  void pokerDice() {
     std::array<int, 10> keer{};
     ElkeWorp(5, [&](const std::vector<int>& ogen) { ++keer[std::size_t(PokerKolom(ogen))]; });
 
@@ -184,7 +186,7 @@ class TstTheorieTabel : public QObject {
     for (int c = 1; c <= 9; ++c) QCOMPARE(Cel(c, 1), " " + MetKomma(keer[std::size_t(c)] / 7776.0));
   }
 
-  void binomialeTabellen_data() {
+  void binomialTables_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("p");
@@ -210,7 +212,7 @@ class TstTheorieTabel : public QObject {
     QTest::newRow("enen bij 2 stenen") << 4 << 2 << 0.0 << " Enen " << QStringList{" 0 ", " 1 ", " 2 "}
                                        << Scheiding({" 0,6944", " 0,2778", " 0,0278"});
   }
-  void binomialeTabellen() {
+  void binomialTables() {
     QFETCH(int, nr);
     QFETCH(int, n);
     QFETCH(double, p);
@@ -224,7 +226,7 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(Rij(1), kansen);
   }
 
-  void portretten_data() {
+  void portraits_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QStringList>("vast");
     // The four-portrait row is the one the lesson works out by hand.
@@ -232,7 +234,7 @@ class TstTheorieTabel : public QObject {
     QTest::newRow("4 portretten") << 4 << Scheiding({" 0,3750", " 0,3333", " 0,2500", " 0,0000", " 0,0417"});
     QTest::newRow("7 portretten") << 7 << QStringList{};
   }
-  void portretten() {
+  void portraits() {
     QFETCH(int, n);
     QFETCH(QStringList, vast);
     std::vector<int> plaats(static_cast<std::size_t>(n));
@@ -288,7 +290,7 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(Cel(kolom, 1), verwacht.replace(u',', DecimaalTeken()));
   }
 
-  void simulatieRij_data() {
+  void simulationRow_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("kopVorn");
@@ -303,7 +305,7 @@ class TstTheorieTabel : public QObject {
     QTest::newRow("lotto: eerste prijs in zes decimalen") << 7 << 41 << 6.0 << lotto << 7 << " 0,001000";
     QTest::newRow("lotto: tweede prijs in zes decimalen") << 7 << 41 << 6.0 << lotto << 8 << " 0,000000";
   }
-  void simulatieRij() {
+  void simulationRow() {
     QFETCH(int, nr);
     QFETCH(int, n);
     QFETCH(double, kopVorn);
@@ -321,7 +323,7 @@ class TstTheorieTabel : public QObject {
 
   // The simulated row is called "Simulatie" exactly when that word fits the column in the
   // fitted font; over this range of window widths both labels occur.
-  void simulatieLabel() {
+  void simulationLabel() {
     s->Diagram1.Waarden.fill(1000.0 / 11);
     s->AantalGedaan = 1000;
     s->SerieGestart = -1;
@@ -337,7 +339,7 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(gezien.size(), 2);
   }
 
-  void appels_data() {
+  void apples_data() {
     QTest::addColumn<int>("N");
     QTest::addColumn<double>("R");
     QTest::addColumn<int>("m");
@@ -365,7 +367,7 @@ class TstTheorieTabel : public QObject {
                                          << Scheiding({" 0,0000", " 0,0000", " 1,0000"}) << leeg3
                                          << Scheiding({" 0,0000", " 0,0000", " 1,0000"}) << leeg3;
   }
-  void appels() {
+  void apples() {
     QFETCH(int, N);
     QFETCH(double, R);
     QFETCH(int, m);
@@ -391,7 +393,7 @@ class TstTheorieTabel : public QObject {
     QTEST(Rij(4), "rij4");
   }
 
-  void plaatsEnMaat_data() {
+  void placeAndSize_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("n");
     QTest::addColumn<int>("links");
@@ -404,7 +406,7 @@ class TstTheorieTabel : public QObject {
         << 2 << 0 << P.left() + M << P.width() - 2 * M << Hoogte::OnderInPlaatje;
     QTest::newRow("appels: vensterbreed, vijf rijen in het midden") << 9 << 10 << M << 640 - 2 * M << Hoogte::Midden;
   }
-  void plaatsEnMaat() {
+  void placeAndSize() {
     QFETCH(int, nr);
     QFETCH(int, n);
     QFETCH(int, links);
@@ -438,7 +440,7 @@ class TstTheorieTabel : public QObject {
   }
 
   // Every cell of the chance and simulated rows fits its column in the largest font that allows it.
-  void lettersPassen_data() {
+  void lettersFit_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("kopVorn");
@@ -450,7 +452,7 @@ class TstTheorieTabel : public QObject {
     QTest::newRow("twee stenen na een serie") << 1 << 2 << 0.0 << 480 << true;
     QTest::newRow("poker in een breed venster") << 8 << 0 << 0.0 << 1280 << false;
   }
-  void lettersPassen() {
+  void lettersFit() {
     QFETCH(int, nr);
     QFETCH(int, n);
     QFETCH(double, kopVorn);
@@ -479,7 +481,7 @@ class TstTheorieTabel : public QObject {
     if (groter.PixelHoogte() <= 17) QVERIFY(!PastAlles(groter));
   }
 
-  void hergebruikteTabel() {
+  void reusedTable() {
     s->SerieGestart = -1;
     s->AantalGedaan = 10;
     Vul(7, 41, 6.0);
@@ -493,7 +495,7 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(tabel->item(1, 1)->background().color(), QColor(Qt::white));
   }
 
-  void bovenStatusBalk() {
+  void aboveTheStatusBar() {
     Vul(1, 2);
     const QRect oud = tabel->geometry();
     ZetTabelBovenStatusBalk(*s, tabel.get(), 450);

@@ -181,6 +181,7 @@ class TstVergelijk : public QObject {
   void initTestCase() {
     ZetKnopKleur(clSilver);
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& tekst) { berichten << tekst; });
+    ZetRekenFoutMelder([this](const QString& tekst) { berichten << tekst; });
   }
 
   // The shared state as the simulation window leaves it on a 1024 × 768 screen.
@@ -213,7 +214,7 @@ class TstVergelijk : public QObject {
   // Not one input may bring up a message: no power of 0, no division by 0.
   void cleanup() { QVERIFY2(berichten.isEmpty(), qPrintable(berichten.join(QStringLiteral(" | ")))); }
 
-  void kist10Rot3Pak2() {
+  void crateOfTenThreeRottenTwoTaken() {
     Hyper(10, 3, 2);
     QCOMPARE((QList<double>{s->Diagram1.Waarden[0], s->Diagram1.Waarden[1], s->Diagram1.Waarden[2]}),
              (QList<double>{49, 42, 9}));
@@ -229,7 +230,7 @@ class TstVergelijk : public QObject {
              (QStringList{Met(" 0,470000"), Met(" 0,470000"), Met(" 0,067000")}));
   }
 
-  void binomHyper_data() {
+  void binomialAgainstHypergeometric_data() {
     QTest::addColumn<int>("N");
     QTest::addColumn<int>("R");
     QTest::addColumn<int>("k");
@@ -241,7 +242,7 @@ class TstVergelijk : public QObject {
     QTest::newRow("hoogste staaf 100 %: as tot 100 %") << 10000 << 1 << 2 << 1.0;
     QTest::newRow("25 pakken: twee blokken in 7 kolommen") << 30 << 9 << 25 << 0.4;
   }
-  void binomHyper() {
+  void binomialAgainstHypergeometric() {
     QFETCH(int, N);
     QFETCH(int, R);
     QFETCH(int, k);
@@ -304,7 +305,7 @@ class TstVergelijk : public QObject {
   }
 
   // Whatever comes in, C(N, k) stays positive and every chance a number.
-  void kistBuitenBereik_data() {
+  void crateOutOfRange_data() {
     QTest::addColumn<int>("N");
     QTest::addColumn<double>("R");
     QTest::addColumn<int>("k");
@@ -316,7 +317,7 @@ class TstVergelijk : public QObject {
     QTest::newRow("45 pakken: niet meer dan 40") << 100 << 30.0 << 45 << 40;
     QTest::newRow("negatief aantal pakken") << 10 << 3.0 << -2 << 0;
   }
-  void kistBuitenBereik() {
+  void crateOutOfRange() {
     QFETCH(int, N);
     QFETCH(double, R);
     QFETCH(int, k);
@@ -339,7 +340,7 @@ class TstVergelijk : public QObject {
 
   // EindTabel shows the theory table of a series and the comparison tables in turn: the theory
   // table's label column is raised like its heading row, the comparison's column 0 holds values.
-  void eenRasterVoorBeideTabellen() {
+  void oneGridForBothTables() {
     const QColor knopKleur = NaarQColor(clBtnFace), wit(Qt::white);
     auto KleurIn = [this](int kolom, int rij) {
       const QRect vak = tabel->visualRect(tabel->model()->index(rij, kolom));
@@ -366,7 +367,7 @@ class TstVergelijk : public QObject {
     QCOMPARE(KleurIn(0, 1), knopKleur);
   }
 
-  void tabelKnopWisselt() {
+  void tableButtonToggles() {
     Hyper(10, 3, 5);
     const QImage grafieken = s->PlaatjeBitmap.Beeld().copy();
     TabelButtonClick(*s, in, w);
@@ -379,7 +380,7 @@ class TstVergelijk : public QObject {
     QCOMPARE(s->PlaatjeBitmap.Beeld(), grafieken);
   }
 
-  void binomNormaal_data() {
+  void binomialAgainstNormal_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("p");
     QTest::addColumn<int>("laag");
@@ -412,7 +413,7 @@ class TstVergelijk : public QObject {
     Rij("n 1000, p 1: 980 tot 1000", 1000, 1.0, 980, 1000, 1.0, 0.1, "1,0000", "0,0000", "1000,0000", "0,00000",
         "SD = 0: geen kromme, X is altijd 1000");
   }
-  void binomNormaal() {
+  void binomialAgainstNormal() {
     QFETCH(int, n);
     QFETCH(double, p);
     QFETCH(int, laag);
@@ -454,7 +455,7 @@ class TstVergelijk : public QObject {
     QCOMPARE(teksten.Rood, rood);
   }
 
-  void binomNormaalTabel_data() {
+  void binomialAgainstNormalTable_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("p");
     QTest::addColumn<int>("kolommen");
@@ -465,7 +466,7 @@ class TstVergelijk : public QObject {
     QTest::newRow("p 0: de normale kans ligt helemaal bij 0") << 30 << 0.0 << 11;
     QTest::newRow("p 1: de normale kans ligt helemaal bij n") << 30 << 1.0 << 5;
   }
-  void binomNormaalTabel() {
+  void binomialAgainstNormalTable() {
     QFETCH(int, n);
     QFETCH(double, p);
     QFETCH(int, kolommen);
@@ -512,7 +513,7 @@ class TstVergelijk : public QObject {
   }
 
   // The red density curve is drawn over the upper chart only where there is one.
-  void kromme_data() {
+  void curve_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("p");
     QTest::addColumn<bool>("kromme");
@@ -520,7 +521,7 @@ class TstVergelijk : public QObject {
     QTest::newRow("p 0") << 30 << 0.0 << false;
     QTest::newRow("p 1") << 30 << 1.0 << false;
   }
-  void kromme() {
+  void curve() {
     QFETCH(int, n);
     QFETCH(double, p);
     QFETCH(bool, kromme);
@@ -534,7 +535,7 @@ class TstVergelijk : public QObject {
   }
 
   // A density far above the axis is cut off there and never crosses the frame or the headings.
-  void smalleKrommeBlijftInGrafiek() {
+  void narrowCurveStaysInTheChart() {
     Normaal(4, 0.01);
     QVERIFY(Pixels(Boven(), Rood) > 0);
     QCOMPARE(Pixels(TRect{0, 0, s->PlaatjeBitmap.Width(), 1}, Rood), 0);
@@ -542,7 +543,7 @@ class TstVergelijk : public QObject {
   }
 
   // The explanation screen passes no widgets and wants only the upper chart.
-  void alleenBovensteGrafiek() {
+  void onlyTheUpperChart() {
     w = VergelijkWidgets{};
     Normaal(30, 0.4, false);
     const TRect binnen{Onder().Left, Onder().Top, Onder().Right, Onder().Bottom};
@@ -556,7 +557,7 @@ class TstVergelijk : public QObject {
     QVERIFY(Pixels(binnen, Rood) > 0);
   }
 
-  void asEinde_data() {
+  void axisEnd_data() {
     QTest::addColumn<int>("m");
     QTest::addColumn<double>("hoogste");
     QTest::addColumn<double>("maximum");
@@ -568,14 +569,14 @@ class TstVergelijk : public QObject {
     QTest::newRow("20,3 % zou eraf vallen") << 20 << 20.3 << 0.3;
     QTest::newRow("0 %: toch een as") << 0 << 0.0 << 0.1;
   }
-  void asEinde() {
+  void axisEnd() {
     QFETCH(int, m);
     QFETCH(double, hoogste);
     QFETCH(double, maximum);
     QCOMPARE(AsEinde(m, hoogste), maximum);
   }
 
-  void tabelGetallen_data() {
+  void tableNumbers_data() {
     QTest::addColumn<double>("kans");
     QTest::addColumn<int>("decimalen");
     QTest::addColumn<QString>("tekst");
@@ -587,7 +588,7 @@ class TstVergelijk : public QObject {
     QTest::newRow("0,99876 wordt 1") << 0.99876 << 4 << "1,0000";
     QTest::newRow("een hele kleine min wordt 0") << -1e-12 << 4 << "0,0000";
   }
-  void tabelGetallen() {
+  void tableNumbers() {
     QFETCH(double, kans);
     QFETCH(int, decimalen);
     QFETCH(QString, tekst);

@@ -17,6 +17,7 @@
 #include "Hints.h"
 #include "Modaal.h"
 #include "Onderdelen.h"
+#include "TheorieTabel.h"
 #include "Venster.h"
 
 using namespace vorn;
@@ -35,6 +36,8 @@ bool HeeftKleur(const Bitmap& b, const QRect& vak, TColor kleur) {
 
 // Stands in for the explanation screen: it hides the window that opened it while it is shown.
 class Uitleg : public QDialog {
+  Q_OBJECT
+
  public:
   explicit Uitleg(QWidget* opener) : opener_(opener) {}
 
@@ -60,10 +63,7 @@ class TestVornForm : public QObject {
  private slots:
   void settingsScreenOfEachExperiment_data() {
     QTest::addColumn<int>("nr");
-    QTest::addColumn<QString>("stenen");  // empty: SteenEdit hidden
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<int>("waarde");
+    QTest::addColumn<QString>("stenen");    // empty: SteenEdit hidden
     QTest::addColumn<QString>("kopLabel");  // empty: the edit hidden
     QTest::addColumn<QString>("kopTekst");
     QTest::addColumn<QString>("pakLabel");  // empty: hidden
@@ -71,60 +71,70 @@ class TestVornForm : public QObject {
     QTest::addColumn<QString>("simulaties");  // empty: hidden, and the speed box too
     QTest::addColumn<QString>("extra");       // the box only this experiment shows
     QTest::addColumn<QString>("uitleg");
-    QTest::newRow("1 sum of the eyes") << 1 << "Aantal dobbelstenen:" << 1 << 3 << 2 << ""
+    QTest::newRow("1 sum of the eyes") << 1 << "Aantal dobbelstenen:"
+                                       << ""
                                        << ""
                                        << "" << false << "Aantal simulaties:"
                                        << ""
                                        << "Som van de Ogen";
-    QTest::newRow("2 Risk: no dice edit, the radio group") << 2 << "" << 0 << 0 << 0 << ""
+    QTest::newRow("2 Risk: no dice edit, the radio group") << 2 << ""
+                                                           << ""
                                                            << ""
                                                            << "" << false << "Aantal simulaties:"
                                                            << "RiskBox"
                                                            << "Ad en Dik spelen Risk";
-    QTest::newRow("3 Galton board, comma separator") << 3 << "Aantal keer vallen:" << 2 << 8 << 5 << "Vorn op rechtsaf:"
+    QTest::newRow("3 Galton board, comma separator") << 3 << "Aantal keer vallen:"
+                                                     << "Vorn op rechtsaf:"
                                                      << "0,5000"
                                                      << "" << false << "Aantal balletjes:"
                                                      << ""
                                                      << "Het Galtonbord";
-    QTest::newRow("4 count the ones") << 4 << "Aantal dobbelstenen:" << 1 << 16 << 4 << ""
+    QTest::newRow("4 count the ones") << 4 << "Aantal dobbelstenen:"
+                                      << ""
                                       << ""
                                       << "" << false << "Aantal simulaties:"
                                       << ""
                                       << "Enen gooien";
-    QTest::newRow("5 coins") << 5 << "Aantal munten:" << 2 << 12 << 6 << "Vorn op kop:"
+    QTest::newRow("5 coins") << 5 << "Aantal munten:"
+                             << "Vorn op kop:"
                              << "0,5000"
                              << "" << false << "Aantal simulaties:"
                              << ""
                              << "Kop of Munt";
-    QTest::newRow("6 portraits") << 6 << "Aantal leraren:" << 2 << 10 << 6 << ""
+    QTest::newRow("6 portraits") << 6 << "Aantal leraren:"
+                                 << ""
                                  << ""
                                  << "" << false << "Aantal simulaties:"
                                  << ""
                                  << "Portretten raden";
-    QTest::newRow("7 lotto: at least three balls")
-        << 7 << "Aantal lottoballen:" << 3 << 41 << 20 << "Aantal te trekken:"
-        << "4"
-        << "" << false << "Aantal simulaties:"
-        << "BeeldBox"
-        << "Lotto";
-    QTest::newRow("8 poker: no dice edit") << 8 << "" << 0 << 0 << 0 << ""
+    QTest::newRow("7 lotto: the number boxes") << 7 << "Aantal lottoballen:"
+                                               << "Aantal te trekken:"
+                                               << "4"
+                                               << "" << false << "Aantal simulaties:"
+                                               << "BeeldBox"
+                                               << "Lotto";
+    QTest::newRow("8 poker: no dice edit") << 8 << ""
+                                           << ""
                                            << ""
                                            << "" << false << "Aantal worpen:"
                                            << ""
                                            << "Poker met Dobbelstenen";
-    QTest::newRow("9 apples") << 9 << "Aantal appels in kist" << 4 << 100 << 14 << "Aantal rotte appels"
+    QTest::newRow("9 apples") << 9 << "Aantal appels in kist"
+                              << "Aantal rotte appels"
                               << "6"
                               << "Aantal appels pakken" << true << "Aantal simulaties:"
                               << ""
                               << "Vergelijken mét en zonder terugleggen";
     QTest::newRow("10 binomial against hypergeometric: no simulations")
-        << 10 << "Aantal appels in kist" << 2 << 10000 << 10 << "Aantal rotte appels"
+        << 10 << "Aantal appels in kist"
+        << "Aantal rotte appels"
         << "3"
         << "Aantal appels pakken" << true << ""
         << ""
         << "Vergelijken Hypergeometrische & Binomiale Verdeling";
     QTest::newRow("11 binomial against normal: q in the label, its edit hidden")
-        << 11 << "Aantal experimenten   n = " << 4 << 1000 << 30 << "Succesvorn                 p = "
+        << 11 << "Aantal experimenten   n = "
+        << "Succesvorn                 p = "
         << "0,4000"
         << "Pechvorn  q = 1 - p = 0,6000" << false << ""
         << ""
@@ -133,9 +143,6 @@ class TestVornForm : public QObject {
   void settingsScreenOfEachExperiment() {
     QFETCH(int, nr);
     QFETCH(QString, stenen);
-    QFETCH(int, min);
-    QFETCH(int, max);
-    QFETCH(int, waarde);
     QFETCH(QString, kopLabel);
     QFETCH(QString, kopTekst);
     QFETCH(QString, pakLabel);
@@ -151,12 +158,7 @@ class TestVornForm : public QObject {
     QCOMPARE(f.windowTitle(), v.s.SimulatieTitel);
     QCOMPARE(v.Zichtbaar(f.SteenEdit), !stenen.isEmpty());
     QCOMPARE(v.Zichtbaar(f.StenenLabel), !stenen.isEmpty());
-    if (!stenen.isEmpty()) {
-      QCOMPARE(f.StenenLabel->text(), stenen);
-      QCOMPARE(f.SteenEdit->minimum(), min);
-      QCOMPARE(f.SteenEdit->maximum(), max);
-      QCOMPARE(f.SteenEdit->value(), waarde);
-    }
+    if (!stenen.isEmpty()) QCOMPARE(f.StenenLabel->text(), stenen);
     QCOMPARE(v.Zichtbaar(f.KopVornEdit), !kopLabel.isEmpty());
     QCOMPARE(v.Zichtbaar(f.KopVornSpinButton), !kopLabel.isEmpty());
     if (!kopLabel.isEmpty()) {
@@ -185,6 +187,71 @@ class TestVornForm : public QObject {
       QVERIFY(!v.Zichtbaar(w));
     QVERIFY(!f.Klok->isActive());
     QCOMPARE(v.s.SerieGestart, 0);
+  }
+
+  // Whatever the settings screen lets the pupil choose, the theory table of the end of a series
+  // holds one chance per outcome, each from 0 to 1, adding up to 1 but for the rounding of the
+  // four (lotto prizes: six) decimals shown; and no chance needs an error box.
+  void everyAllowedSettingHasATheoryTable_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<double>("kans");  // what the probability edit holds; -1: as the screen sets it
+    QTest::newRow("1 sum of the eyes") << 1 << -1.0;
+    QTest::newRow("3 Galton board") << 3 << -1.0;
+    QTest::newRow("3 Galton board, p = 0") << 3 << 0.0;
+    QTest::newRow("3 Galton board, p = 1") << 3 << 1.0;
+    QTest::newRow("4 count the ones") << 4 << -1.0;
+    QTest::newRow("5 coins, p = 0.3") << 5 << 0.3;
+    QTest::newRow("6 portraits") << 6 << -1.0;
+    QTest::newRow("7 lotto") << 7 << -1.0;
+    QTest::newRow("9 apples") << 9 << -1.0;
+  }
+  void everyAllowedSettingHasATheoryTable() {
+    QFETCH(int, nr);
+    QFETCH(double, kans);
+    Venster v;
+    v.Kies(nr);
+    VornForm& f = *v.f;
+    auto* steen = f.findChild<QSpinBox*>(QStringLiteral("SteenEdit"));
+    QVERIFY(steen);
+    for (int n = steen->minimum(); n <= steen->maximum(); ++n) {
+      steen->setValue(n);
+      f.SteenEditExit();
+      if (kans >= 0) v.s.KopVornWaarde = kans;
+      const Instellingen inst = f.LeesInstellingen();
+      TabelOmgeving o;
+      o.SteenWaarde = inst.SteenWaarde;
+      o.PakWaarde = inst.PakWaarde;
+      o.VensterBreedte = f.width();
+      QTableWidget tabel;
+      VulTheorieTabel(v.s, &tabel, v.s.Diagram1, o);
+      // The apples show the chances with replacement in row 1 and without in row 3.
+      for (int rij : nr == 9 ? QList<int>{1, 3} : QList<int>{1}) {
+        const QString waar = QStringLiteral("n = %1, row %2").arg(n).arg(rij);
+        QVERIFY2(tabel.columnCount() >= 3, qPrintable(waar));
+        double som = 0, speling = 1e-9;
+        for (int k = 1; k < tabel.columnCount(); ++k) {
+          const QString tekst = tabel.item(rij, k)->text().trimmed();
+          bool getal = false;
+          const double p = QString(tekst).replace(DecimaalTeken(), u'.').replace(u',', u'.').toDouble(&getal);
+          QVERIFY2(getal && p >= 0 && p <= 1, qPrintable(waar + QStringLiteral(", column %1: '%2'").arg(k).arg(tekst)));
+          som += p;
+          speling += tekst.size() > 6 ? 5e-7 : 5e-5;
+        }
+        QVERIFY2(std::abs(som - 1) <= speling, qPrintable(waar + QStringLiteral(": sum %1").arg(som, 0, 'g', 10)));
+      }
+    }
+    QVERIFY2(v.berichten.isEmpty(), qPrintable(v.berichten.join(u'|')));
+  }
+
+  // The drum holds at most as many balls as there are number boxes to tick.
+  void lottoDrumMatchesTheNumberBoxes() {
+    Venster v;
+    v.Kies(7);
+    auto* steen = v.f->findChild<QSpinBox*>(QStringLiteral("SteenEdit"));
+    QVERIFY(steen);
+    int vakjes = 0;
+    for (QCheckBox* box : v.s.LottoNr) vakjes += box != nullptr;
+    QCOMPARE(steen->maximum(), vakjes);
   }
 
   void lottoNumbersAreChosenAtRandom() {

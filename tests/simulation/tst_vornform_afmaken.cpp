@@ -22,21 +22,6 @@ int Opgeteld(const TDiagram& d) {
   return int(som);
 }
 
-// Stands in for the main menu, which claims SimulatieNr when it is shown again.
-class HoofdMenu : public QWidget {
- public:
-  explicit HoofdMenu(Toestand& s) : s_(s) {}
-
- protected:
-  void showEvent(QShowEvent* e) override {
-    QWidget::showEvent(e);
-    s_.SimulatieNr = -1;
-  }
-
- private:
-  Toestand& s_;
-};
-
 // Starts a slow series and asks for the finish between two runs, as the finish button does.
 void StartEnAfmaken(VornForm& f, Toestand& s, int aantal) {
   f.AantalEdit->setValue(aantal);
@@ -161,11 +146,10 @@ class TestVornFormAfmaken : public QObject {
   }
 
   // The close box while the loop lets events through: the series still runs to its end on the
-  // hidden window and completes there, with nothing shown. The main menu comes back meanwhile
-  // and its activation sets SimulatieNr to −1, as it does.
+  // hidden window and completes there, with nothing shown. The main menu comes back meanwhile.
   void closingDuringTheFinishCompletesHidden() {
     Venster v;
-    HoofdMenu menu(v.s);
+    QWidget menu;
     v.f->ZetHoofdVenster(&menu);
     v.f->show();
     v.Kies(1);

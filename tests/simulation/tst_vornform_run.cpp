@@ -434,26 +434,35 @@ class TestVornFormRun : public QObject {
     f.AantalEdit->setValue(10000);
     f.StartButtonClick();
     MaakAf(v);
+    const auto opgeteld = [&] {
+      double som = 0;
+      for (int i = v.s.Diagram1.Laag; i <= v.s.Diagram1.Hoog; ++i) som += v.s.Diagram1.Waarde(i);
+      return som;
+    };
     for (int keer = 1; keer <= 20; ++keer) {
       f.ErbijEdit->setValue(1000);
       const int voor = v.s.AantalGedaan;
+      const double geteld = opgeteld();
       f.StartButtonClick();
       QCOMPARE(v.s.AantalGevraagd, std::min(25000, 10000 + 1000 * keer));
       // The series goes on: its counts stay.
       QCOMPARE(v.s.AantalGedaan, voor);
       QCOMPARE(f.TotFreqLabel->text(), QString::number(v.s.AantalGevraagd));
-      QVERIFY(!v.Zichtbaar(f.ErbijPanel));
-      if (v.s.AantalGevraagd > v.s.AantalGedaan) {
+      if (voor < 25000) {
+        QVERIFY(!v.Zichtbaar(f.ErbijPanel));
         QVERIFY(f.Klok->isActive());
         QCOMPARE(f.Klokstand.Tag, 0);
         MaakAf(v);
       } else {
-        // Nothing left to add: the first tick completes the series again.
-        f.KlokTimer();
+        // Nothing left to add: the batch runs nothing and the series stays complete.
+        QVERIFY(!f.Klok->isActive());
         QVERIFY(f.SerieCompleet());
+        QVERIFY(v.Zichtbaar(f.ErbijPanel));
+        QCOMPARE(opgeteld(), geteld);
       }
     }
     QCOMPARE(v.s.AantalGevraagd, 25000);
+    QCOMPARE(v.s.AantalGedaan, 25000);
   }
 
   // Once the series is complete the speed buttons act at once, with the slow interval

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the settings screen's spin edits and edit field with real keystrokes, as a pupil does.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QtTest>
 
+#include "Onderdelen.h"
 #include "Venster.h"
 
 using namespace vorn;
@@ -208,6 +210,64 @@ class TestVornFormVelden : public QObject {
     QCOMPARE(Regel(f.ErbijEdit)->selectedText(), f.ErbijEdit->text());
     QTest::keyClicks(f.ErbijEdit, QStringLiteral("500"));
     QCOMPARE(f.ErbijEdit->text(), QStringLiteral("500"));
+  }
+
+  // The numbers shown on the settings screen are the ones played, however the count was left.
+  void lottoNumbersStayAsShown_data() {
+    QTest::addColumn<int>("ballen");
+    QTest::addColumn<QString>("getypt");
+    QTest::addColumn<int>("k");
+    QTest::newRow("4 typed again, Enter, START") << 20 << "4" << 4;
+    QTest::newRow("41 balls, 6 typed, Enter, START") << 41 << "6" << 6;
+    QTest::newRow("5 typed, Enter, START") << 20 << "5" << 5;
+  }
+  void lottoNumbersStayAsShown() {
+    QFETCH(int, ballen);
+    QFETCH(QString, getypt);
+    QFETCH(int, k);
+    Venster v;
+    Toon(v, 7);
+    VornForm& f = *v.f;
+    Typ(f.SteenEdit, QString::number(ballen));
+    QTest::keyClick(f.SteenEdit, Qt::Key_Tab);
+    QCOMPARE(f.SteenEdit->value(), ballen);
+    Typ(f.KopVornEdit, getypt);
+    QTest::keyClick(f.KopVornEdit, Qt::Key_Return);
+    const std::vector<int> gezien = f.LottoGetallen();
+    QCOMPARE(int(gezien.size()), k);
+    QTest::mouseClick(f.StartButton, Qt::LeftButton);
+    QVERIFY(f.Klok->isActive());
+    QCOMPARE(f.LottoGetallen(), gezien);
+    std::vector<int> gespeeld;
+    for (int n = 1; n <= 41; ++n)
+      if (v.s.LottoNr[std::size_t(n)]->isChecked()) gespeeld.push_back(n);
+    QCOMPARE(gespeeld, gezien);
+  }
+
+  // An up or down step that cannot change the count keeps the numbers; one that does draws anew.
+  void lottoStepAtItsLimitKeepsTheNumbers_data() {
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<bool>("op");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("zelfde");
+    QTest::newRow("6 up stays 6") << "6" << true << 6 << true;
+    QTest::newRow("2 down stays 2") << "2" << false << 2 << true;
+    QTest::newRow("4 up gives 5 new numbers") << "4" << true << 5 << false;
+  }
+  void lottoStepAtItsLimitKeepsTheNumbers() {
+    QFETCH(QString, begin);
+    QFETCH(bool, op);
+    QFETCH(int, k);
+    QFETCH(bool, zelfde);
+    Venster v;
+    v.Kies(7);
+    VornForm& f = *v.f;
+    f.KopVornEdit->setText(begin);
+    f.KopVornEditExit();
+    const std::vector<int> oud = f.LottoGetallen();
+    (op ? f.KopVornSpinButton->Op : f.KopVornSpinButton->Neer)->click();
+    QCOMPARE(int(f.LottoGetallen().size()), k);
+    if (zelfde) QCOMPARE(f.LottoGetallen(), oud);
   }
 
   // Reaching a field by Tab or from the program selects its text; a click places the caret.

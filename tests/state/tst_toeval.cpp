@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDateTime>
 #include <QtTest>
 
 #include "Toeval.h"
@@ -44,10 +45,19 @@ class TestToeval : public QObject {
     QCOMPARE(t.Random(0), 0);
   }
 
+  // The seed is the universal time of day in milliseconds, read between the two clock readings.
   void seedsFromTheTimeOfDay() {
     Toeval t;
-    t.Randomize();
-    QVERIFY(t.Seed < 24u * 3600u * 1000u);
+    for (int poging = 0; poging < 3; ++poging) {
+      const int voor = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
+      t.Randomize();
+      const int na = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay();
+      if (na < voor) continue;  // midnight passed in between: read again
+      QVERIFY2(t.Seed >= std::uint32_t(voor) && t.Seed <= std::uint32_t(na),
+               qPrintable(QStringLiteral("%1 not in %2 to %3").arg(t.Seed).arg(voor).arg(na)));
+      return;
+    }
+    QFAIL("midnight three times in a row");
   }
 };
 

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <span>
+
+#include "Instellingen.h"
+#include "Kaal.h"
+#include "Kleur.h"
+
+namespace vorn {
+
+struct Toestand;
+struct TDiagram;
+
+// The eleven experiments of the main menu, numbered as SimulatieNr holds them.
+enum class Experiment {
+  SomOgen = 1,
+  Risk,
+  Galton,
+  Enen,
+  Munten,
+  Portretten,
+  Lotto,
+  Poker,
+  Appels,
+  BinomHyper,
+  BinomNormaal,
+};
+inline constexpr int AantalExperimenten = 11;
+
+// The SteenEdit row of the settings screen; an empty label hides the row.
+struct SteenRegel {
+  const char* Label;
+  int Min, Max, Waarde;
+  const char* Hint;
+};
+
+// What KopVornEdit holds: nothing (hidden), a probability, the balls drawn, or the rotten apples.
+enum class KopSoort { Geen, Kans, Trekken, Rotte };
+
+struct KopRegel {
+  KopSoort Soort;
+  const char* Label;
+  double Waarde;  // the default of KopVornWaarde
+  const char* Hint;
+};
+
+// One line of the introduction on the text side: rows of RegelHoogte, size relative to the base text.
+struct IntroRegel {
+  const char* Tekst;
+  TColor Kleur;
+  double Rij;
+  double Grootte;
+};
+
+// What a slow run clears when it starts, and a quick run every tick.
+enum class RunWist { Niets, Tekst, Plaatje };
+
+// Everything that tells one experiment from another. Code asks this instead of the number.
+struct ExperimentBeschrijving {
+  Experiment Soort;
+  const char* Titel;  // the explanation screen's caption after "Informatie/Theoretische vornen: "
+  SteenRegel Steen;
+  KopRegel Kop;
+  const char* SimAantLabel;  // the caption of the number of runs; null for the comparisons
+  bool MetRiskBox;           // the choice of Ad's and Dik's dice
+  bool MetLottoGetallen;     // the pupil's numbers (BeeldBox)
+  bool MetPakAantal;         // apples taken per sample (PakAantal and its label)
+  int PakMax;                // the most apples taken from a large crate
+  std::span<const IntroRegel> Introductie;
+  // The drawing areas TekenVak and TekenVak2 on the work bitmaps as they are sized now.
+  void (*ZetTekenVakken)(Toestand& s);
+  // Diagram1's categories, captions and scale for a new series (empty for the comparisons).
+  void (*Categorieen)(const Toestand& s, const Instellingen& inst, TDiagram& d);
+  RunWist Wist;
+  bool GrafiekOpTekst;  // the running chart stands on the text side instead of the picture side
+  int VasteMarkering;   // the category a running chart always shows red, or −1
+  // The run's steps: slow (one phase per tick), quick (one run per tick) and compact
+  // (drawing nothing). Null for the two comparisons, which have no series.
+  void (*Langzaam)(Toestand& s, const Instellingen& inst, KlokStand& klok);
+  void (*Snel)(Toestand& s, const Instellingen& inst);
+  KaleUitkomst (*Kaal)(Toestand& s, const Instellingen& inst);
+  // The lesson section of the theory button, from the value of SteenEdit and the RiskBox item.
+  int (*TheorieSectie)(int steen, int riskItem);
+
+  int Nummer() const { return int(Soort); }
+  bool IsSimulatie() const { return Langzaam != nullptr; }
+  bool MetKopVorn() const { return Kop.Soort != KopSoort::Geen; }
+};
+
+// The description of experiment nr (1 to 11), or null for any other number (the help screens' 0 and −1).
+const ExperimentBeschrijving* ZoekExperiment(int nr);
+const ExperimentBeschrijving& Beschrijving(Experiment e);
+
+// The experiment SimulatieNr names, or null.
+const ExperimentBeschrijving* HuidigExperiment(const Toestand& s);
+// The section of the lesson script the theory button runs for experiment nr, from the value of
+// SteenEdit and the item index of RiskBox; any other number keeps the value of SteenEdit.
+int TheorieSectie(int nr, int steenWaarde, int riskItem);
+
+// True when SimulatieNr is the given experiment.
+bool IsExperiment(const Toestand& s, Experiment e);
+
+}  // namespace vorn

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ZoomGrafiek.h"
+
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+
+#include "Functies.h"
+#include "Staafdiagram.h"
+#include "Toestand.h"
+
+namespace vorn {
+
+TRect BovensteGrafiekvak(const Toestand& s) {
+  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
+  return TRect{M, M, W - M, (H - 2 * M - 5 * R) / 2 + M};
+}
+
+TRect OndersteGrafiekvak(const Toestand& s) {
+  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
+  return TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, W - M, H - M};
+}
+
+TDiagram ZoomKopie(const TDiagram& heel, const ZoomVenster& zoom) {
+  TDiagram d = heel;
+  d.Waarden.fill(0);
+  d.Namen.fill(QString());
+  d.Laag = std::max(zoom.Laag, heel.Laag);
+  d.Hoog = std::min(zoom.Hoog, heel.Hoog);
+  for (int i = d.Laag; i <= d.Hoog; ++i) {
+    d.Waarde(i) = heel.Waarde(i);
+    d.Naam(i) = heel.Naam(i);
+  }
+  return d;
+}
+
+namespace {
+
+// The chart's font, as TekenDiagram leaves it, so that the companions measure what it measured.
+void ZetGrafiekFont(const Toestand& s, Canvas& c) { c.Font.Size = Rond(s.InhoudSchaal() * 7); }
+
+// The plot area of a vertical chart in `vak`: from the value axis to the right margin, from the
+// top of the axis down to the category axis and the curve pen's width below it.
+QRect Plotvak(const Toestand& s, const Canvas& c, const TRect& vak, bool metLabels) {
+  const int th = c.TextHeight(QStringLiteral("MALj")), w0 = c.TextWidth(QStringLiteral("0.0000 "));
+  // The chart's rectangle ends before its right edge.
+  const int links = metLabels ? vak.Left : vak.Left + w0, rechts = metLabels ? vak.Right - 1 : vak.Right - w0 / 4;
+  const int basis = vak.Bottom - Rond(1.75 * th) - 2 * th;
+  return QRect(QPoint(links, vak.Top + 2 * th), QPoint(rechts, basis + std::max(1, Rond(s.Schaal))));
+}
+
+// What `teken` draws outside `binnen` is undone.
+template <class Teken>
+void BinnenVak(Bitmap& doel, const QRect& binnen, Teken teken) {
+  QImage& beeld = doel.Beeld();
+  const QImage voor = beeld.copy();
+  teken();
+  QPainter schilder(&beeld);
+  schilder.setClipRegion(QRegion(beeld.rect()) - QRegion(binnen));
+  schilder.drawImage(0, 0, voor);
+}
+
+}  // namespace
+
+void TekenMetKromme(Toestand& s, const TRect& vak, const TDiagram& d, int k, int modus, double mu, double sigma) {
+  Bitmap& b = s.PlaatjeBitmap;
+  TekenDiagram(s, b, vak, d, clBlue, k, clYellow, modus);
+  const QRect binnen = Plotvak(s, b.canvas(), vak, false);
+  BinnenVak(b, binnen, [&] { TekenDiagramMetKromme(s, b, vak, d, clBlue, k, clYellow, modus, mu, sigma); });
+}
+
+void Arceer(Toestand& s, const TRect& vak, const TDiagram& d, double van, double tot, double mu, double sigma) {
+  Bitmap& b = s.PlaatjeBitmap;
+  ZetGrafiekFont(s, b.canvas());
+  // The hatching of P(X <= k) starts left of the first bar, over the value axis's labels.
+  const QRect binnen = Plotvak(s, b.canvas(), vak, true);
+  BinnenVak(b, binnen, [&] { ArceerOnderKromme(s, b, vak, d, clRed, van, tot, mu, sigma); });
+}
+
+void Grenzen(Toestand& s, const TRect& vak, const TDiagram& d, double van, double tot) {
+  Bitmap& b = s.PlaatjeBitmap;
+  ZetGrafiekFont(s, b.canvas());
+  SchrijfGrenzen(s, b, vak, d, clRed, van, tot, 0, 0);
+}
+
+}  // namespace vorn

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Stijl.h"
+
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace vorn {
+
+void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, bool aan, const QPalette& kleuren) {
+  p->save();
+  p->setRenderHint(QPainter::Antialiasing, true);
+  p->fillRect(vak, kleuren.color(QPalette::Button));
+  const QColor licht = ingedrukt ? QColor(110, 110, 110) : QColor(Qt::white);
+  const QColor donker = ingedrukt ? QColor(Qt::white) : QColor(110, 110, 110);
+  p->setPen(licht);
+  p->drawLine(vak.topLeft(), vak.topRight());
+  p->drawLine(vak.topLeft(), vak.bottomLeft());
+  p->setPen(donker);
+  p->drawLine(vak.bottomLeft(), vak.bottomRight());
+  p->drawLine(vak.topRight(), vak.bottomRight());
+  const double w = std::min(vak.width() * 0.55, vak.height() * 0.9), h = w / 2;
+  const QPointF m = QRectF(vak).center();
+  QPolygonF pijl;
+  if (omhoog)
+    pijl << QPointF(m.x() - w / 2, m.y() + h / 2) << QPointF(m.x() + w / 2, m.y() + h / 2)
+         << QPointF(m.x(), m.y() - h / 2);
+  else
+    pijl << QPointF(m.x() - w / 2, m.y() - h / 2) << QPointF(m.x() + w / 2, m.y() - h / 2)
+         << QPointF(m.x(), m.y() + h / 2);
+  p->setPen(Qt::NoPen);
+  p->setBrush(aan ? QColor(Qt::black) : QColor(150, 150, 150));
+  p->drawPolygon(pijl);
+  p->restore();
+}
+
+QColor FocusKleur() { return QColor(0, 70, 200); }
+
+VornStijl::VornStijl(double schaal)
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), ring_(std::max(2, int(std::lround(2 * schaal)))) {}
+
+int VornStijl::PijlBreedte(int veldHoogte) { return std::max(14, int(std::lround(veldHoogte * 0.6))); }
+
+QRect VornStijl::subControlRect(ComplexControl cc, const QStyleOptionComplex* optie, SubControl sc,
+                                const QWidget* widget) const {
+  if (cc != CC_SpinBox) return QProxyStyle::subControlRect(cc, optie, sc, widget);
+  const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(optie);
+  if (!spin || spin->buttonSymbols == QAbstractSpinBox::NoButtons)
+    return QProxyStyle::subControlRect(cc, optie, sc, widget);
+  const QRect r = optie->rect;
+  const int b = std::min(PijlBreedte(r.height()), r.width() / 2), rand = 1;
+  const int x = r.right() - rand - b + 1, boven = r.top() + rand, hoog = r.height() - 2 * rand;
+  switch (sc) {
+    case SC_SpinBoxUp:
+      return QRect(x, boven, b, hoog / 2);
+    case SC_SpinBoxDown:
+      return QRect(x, boven + hoog / 2, b, hoog - hoog / 2);
+    case SC_SpinBoxEditField:
+      // Inside the focus ring, which the edit would otherwise paint over.
+      return QRect(r.left() + ring_, r.top() + ring_, x - r.left() - 2 * ring_, r.height() - 2 * ring_);
+    case SC_SpinBoxFrame:
+      return r;
+    default:
+      return QProxyStyle::subControlRect(cc, optie, sc, widget);
+  }
+}
+
+void VornStijl::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* optie, QPainter* p,
+                                   const QWidget* widget) const {
+  const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(optie);
+  if (cc != CC_SpinBox || !spin || spin->buttonSymbols == QAbstractSpinBox::NoButtons) {
+    QProxyStyle::drawComplexControl(cc, optie, p, widget);
+    return;
+  }
+  QStyleOptionSpinBox kaal = *spin;
+  kaal.subControls &= ~(SC_SpinBoxUp | SC_SpinBoxDown);
+  QProxyStyle::drawComplexControl(cc, &kaal, p, widget);
+  const bool aan = optie->state & State_Enabled;
+  for (const bool omhoog : {true, false}) {
+    const SubControl deel = omhoog ? SC_SpinBoxUp : SC_SpinBoxDown;
+    const bool kan = spin->stepEnabled & (omhoog ? QAbstractSpinBox::StepUpEnabled : QAbstractSpinBox::StepDownEnabled);
+    const bool ingedrukt = (spin->activeSubControls & deel) && (optie->state & State_Sunken);
+    TekenPijlKnop(p, subControlRect(cc, optie, deel, widget), omhoog, ingedrukt, aan && kan, optie->palette);
+  }
+  if (optie->state & State_HasFocus) TekenRing(p, optie->rect);
+}
+
+void VornStijl::drawPrimitive(PrimitiveElement pe, const QStyleOption* optie, QPainter* p,
+                              const QWidget* widget) const {
+  if (pe == PE_FrameFocusRect) {
+    // A push button gets its ring round the whole button (drawControl).
+    if (!(widget && widget->inherits("QPushButton"))) TekenRing(p, optie->rect);
+    return;
+  }
+  QProxyStyle::drawPrimitive(pe, optie, p, widget);
+  // A line edit shows its focus by its frame; a spin box's own edit is framed by the spin box.
+  if (pe == PE_FrameLineEdit && (optie->state & State_HasFocus) &&
+      !(widget && widget->parentWidget() && widget->parentWidget()->inherits("QAbstractSpinBox")))
+    TekenRing(p, optie->rect);
+}
+
+void VornStijl::drawControl(ControlElement ce, const QStyleOption* optie, QPainter* p, const QWidget* widget) const {
+  QProxyStyle::drawControl(ce, optie, p, widget);
+  // Push buttons: the ring around the whole button, not only round its caption.
+  if (ce == CE_PushButton && (optie->state & State_HasFocus)) TekenRing(p, optie->rect);
+}
+
+void VornStijl::TekenRing(QPainter* p, const QRect& vak) const {
+  p->save();
+  QPen pen(FocusKleur(), ring_);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p->setPen(pen);
+  p->setBrush(Qt::NoBrush);
+  p->setRenderHint(QPainter::Antialiasing, false);
+  const int h = ring_ / 2;
+  p->drawRect(vak.adjusted(h, h, -(ring_ - h), -(ring_ - h)));
+  p->restore();
+}
+
+}  // namespace vorn

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProxyStyle>
+
+namespace vorn {
+
+// The program's look on top of the platform's style, for a classroom projector: spin-box arrows
+// that grow with their field like the rest of the window, and a keyboard focus ring that can be
+// seen from the back of the room.
+class VornStijl : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  // `schaal` is the windows' content scale; the focus ring is 2 × schaal pixels wide.
+  explicit VornStijl(double schaal);
+
+  // The width of a spin box's arrow buttons for a field of this height.
+  static int PijlBreedte(int veldHoogte);
+  int RingDikte() const { return ring_; }
+
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* optie, SubControl sc,
+                       const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* optie, QPainter* p,
+                          const QWidget* widget) const override;
+  void drawPrimitive(PrimitiveElement pe, const QStyleOption* optie, QPainter* p, const QWidget* widget) const override;
+  void drawControl(ControlElement ce, const QStyleOption* optie, QPainter* p, const QWidget* widget) const override;
+
+ private:
+  void TekenRing(QPainter* p, const QRect& vak) const;
+
+  int ring_;
+};
+
+// One arrow button, raised or pressed, as the spin boxes and the program's own up/down buttons
+// draw them: a filled arrow that grows with its button.
+void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, bool aan, const QPalette& kleuren);
+
+// The colour of the focus ring.
+QColor FocusKleur();
+
+}  // namespace vorn

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QImage>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QTableWidget;
+class QWidget;
+
+namespace vorn {
+
+// Taking what the windows show out of the program: a picture to the clipboard or a PNG file, a
+// table to the clipboard as tab-separated text (cells for a spreadsheet) and as an HTML table
+// (for a word processor).
+
+void KopieerAfbeelding(const QImage& beeld);
+// Saves the picture as PNG; a failure is reported to the pupil and gives false.
+bool BewaarAfbeeldingAls(const QImage& beeld, const QString& pad);
+// Asks where with the platform's file dialog (which asks before it overwrites), then saves.
+void BewaarAfbeelding(QWidget* ouder, const QImage& beeld, const QString& voorstel);
+// A file name for a picture of the window with this caption on this day.
+QString VoorgesteldeNaam(const QString& titel, const QDate& dag);
+
+// The grid's cells row by row; numbers carry `scheiding` as their decimal separator.
+QString TabelAlsTekst(const QTableWidget& tabel, QChar scheiding);
+QString TabelAlsHtml(const QTableWidget& tabel, QChar scheiding);
+void KopieerTabel(const QTableWidget& tabel);
+
+// The right-click menu of a window's pictures, with the usual shortcuts, which work in the whole
+// window while it has the focus. "Kopieer tabel" is offered only while `tabel` gives a grid.
+class UitvoerMenu : public QObject {
+  Q_OBJECT
+
+ public:
+  struct Bronnen {
+    std::function<QImage()> afbeelding;
+    std::function<QString()> voorstel;
+    std::function<const QTableWidget*()> tabel;  // may be empty
+  };
+  UitvoerMenu(QWidget* venster, const QList<QWidget*>& plaatsen, Bronnen bronnen);
+
+  // A checkable item above the others, with its own shortcut.
+  QAction* VoegSchakelaarToe(const QString& tekst, const QKeySequence& toets, std::function<bool()> staat,
+                             std::function<void(bool)> zet);
+  // The menu as it would open now: items enabled and checked as they stand.
+  QMenu* Menu();
+
+  QAction* KopieerAfbeeldingActie = nullptr;
+  QAction* BewaarAfbeeldingActie = nullptr;
+  QAction* KopieerTabelActie = nullptr;
+
+ private:
+  void WerkBij();
+
+  QWidget* venster_;
+  Bronnen bronnen_;
+  QMenu* menu_;
+  QList<std::pair<QAction*, std::function<bool()>>> schakelaars_;
+};
+
+}  // namespace vorn

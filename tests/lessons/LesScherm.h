@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The whole program on a 1024 × 768 screen, run in a folder holding the fixture lessons
+// (the screen looks for them in the working directory first), message boxes caught.
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "Berichten.h"
+#include "HelpScherm.h"
+#include "Hints.h"
+#include "Kleur.h"
+#include "Programma.h"
+#include "Scherm.h"
+#include "Toestand.h"
+
+namespace vorn::proef {
+
+struct LesScherm {
+  Toestand s;
+  std::unique_ptr<Programma> p;
+  QStringList berichten;
+  QTemporaryDir map;
+  QString oud = QDir::currentPath();
+
+  LesScherm() {
+    ZetKnopKleur(clSilver);
+    ZetScherm(SchermMaten{1024, 768, {}});
+    ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
+    p = std::make_unique<Programma>(s);
+    const QDir bron(QStringLiteral(VORN_LES_FIXTURES "/scherm"));
+    for (const QString& naam : bron.entryList({QStringLiteral("*.txt")}, QDir::Files))
+      QFile::copy(bron.filePath(naam), map.filePath(naam));
+    QDir::setCurrent(map.path());
+  }
+  ~LesScherm() {
+    QDir::setCurrent(oud);
+    if (p) p->Uitleg->hide();
+    ZetHintHandler({});
+    p.reset();
+    ZetBerichtOnderschepper({});
+    ZetScherm(std::nullopt);
+  }
+
+  HelpScherm& h() { return *p->Uitleg; }
+  // Opens the screen as the simulation window's help (help) or theory button does, without
+  // its own event loop, so the test drives it step by step.
+  void Open(int nr, bool help, int variant = -1) {
+    s.SimulatieNr = nr;
+    s.HelpModus = help ? -1 : 0;
+    s.UitlegVariant = variant;
+    h().show();
+  }
+  bool Open() const { return p->Uitleg->isVisible(); }
+  int Regels() { return int(h().Les().Regels().size()); }
+  // Ink on the two work bitmaps besides the picture side's black frame.
+  int Inkt() {
+    int n = 0;
+    for (Bitmap* b : {&s.TekstBitmap, &s.PlaatjeBitmap})
+      for (int y = 1; y < b->Height() - 1; ++y)
+        for (int x = 1; x < b->Width() - 1; ++x) n += b->canvas().Pixel(x, y) != clSilver;
+    return n;
+  }
+};
+
+}  // namespace vorn::proef

@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The explanation screen running lessons: opening, steps, the wait, questions, the table, the
+// theory hooks and every way of closing.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "../Modaal.h"
+#include "Experiment.h"
+#include "Functies.h"
+#include "LesScherm.h"
+#include "Onderdelen.h"
+#include "VornForm.h"
+
+using namespace vorn;
+using proef::LesScherm;
+
+namespace {
+
+// A stand-in for the poker chooser and the normal demonstration.
+struct ProefDemo : Demonstratie {
+  int* begonnen;
+  int* stappen;
+  int* gestopt;
+  ProefDemo(int* b, int* s, int* g) : begonnen(b), stappen(s), gestopt(g) {}
+  void Begin() override { ++*begonnen; }
+  bool Doorgaan() override {
+    ++*stappen;
+    return true;
+  }
+  void Stop() override { ++*gestopt; }
+};
+
+// Runs the help lesson of demo1.txt up to its question.
+void TotDeVraag(LesScherm& t) {
+  t.Open(1, true);
+  t.h().ContinueButtonClick();  // to the wait
+  t.h().WaitTimerTimer();       // to the question
+  QVERIFY(t.h().VraagOpen());
+}
+
+}  // namespace
+
+class TestHelpScherm : public QObject {
+  Q_OBJECT
+ private slots:
+  void firstStepRunsOnOpening() {
+    LesScherm t;
+    t.Open(1, true);
+    QVERIFY(t.Open());
+    QVERIFY(!t.p->SimulatieVenster->isVisible());
+    QVERIFY(!t.h().ContinueButton->isHidden());
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 2);
+    QCOMPARE(t.h().focusWidget(), t.h().ContinueButton);
+    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Aanvullende informatie"));
+    QVERIFY(t.Inkt() > 0);
+    QVERIFY(t.berichten.isEmpty());
+  }
+
+  // The lesson as the pupil sees it: the window shows both bitmaps at their places.
+  void paintShowsBothBitmaps() {
+    LesScherm t;
+    t.Open(1, true);
+    t.h().ContinueButtonClick();
+    t.h().WaitTimerTimer();
+    const QImage beeld = t.h().grab().toImage();
+    const int y0 = Rond(2 * t.s.Schaal);
+    const QPoint plek = t.h().PlaatjePlek();
+    QCOMPARE(plek.x(), t.p->SimulatieVenster->Plaatje->x());
+    int gelijk = 0, tekst = 0;
+    for (int y = 0; y < t.s.PlaatjeBitmap.Height(); y += 7)
+      for (int x = 0; x < t.s.PlaatjeBitmap.Width(); x += 7)
+        gelijk += beeld.pixel(plek.x() + x, plek.y() + y) == t.s.PlaatjeBitmap.Beeld().pixel(x, y);
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < t.s.TekstBitmap.Width(); ++x)
+        tekst += beeld.pixel(x, y0 + y) != t.s.TekstBitmap.Beeld().pixel(x, y);
+    QVERIFY(gelijk > 0);
+    QCOMPARE(tekst, 0);
+  }
+
+  void waitUsesTheTimer() {
+    LesScherm t;
+    t.Open(1, true);
+    t.h().ContinueButtonClick();
+    QVERIFY(t.h().WaitTimer->isActive());
+    QCOMPARE(t.h().WaitTimer->interval(), 250);
+    QVERIFY(t.h().ContinueButton->isHidden());
+    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Even geduld a.u.b."));
+    t.h().WaitTimerTimer();
+    QVERIFY(!t.h().WaitTimer->isActive());
+    QVERIFY(!t.h().ContinueButton->isHidden());
+    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Even geduld a.u.b."));
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 6);
+  }
+
+  // Every way of closing stops the wait, so no step runs on a closed screen.
+  void closingDuringAWaitStopsTheTimer_data() {
+    QTest::addColumn<int>("hoe");
+    QTest::newRow("close box") << 0;
+    QTest::newRow("Escape") << 1;
+    QTest::newRow("Einde") << 2;
+  }
+  void closingDuringAWaitStopsTheTimer() {
+    QFETCH(int, hoe);
+    LesScherm t;
+    t.Open(1, true);
+    t.h().ContinueButtonClick();
+    QVERIFY(t.h().WaitTimer->isActive());
+    const int regels = t.Regels();
+    if (hoe == 0) t.h().close();
+    if (hoe == 1) QTest::keyClick(&t.h(), Qt::Key_Escape);
+    if (hoe == 2) t.h().EindButton->click();
+    QVERIFY(!t.Open());
+    QVERIFY(!t.h().WaitTimer->isActive());
+    QTest::qWait(300);
+    QCOMPARE(t.Regels(), regels);
+    QVERIFY(t.p->SimulatieVenster->isVisible());
+  }
+
+  void questionPanelStandsAtItsRow() {
+    LesScherm t;
+    TotDeVraag(t);
+    HelpScherm& h = t.h();
+    QVERIFY(!h.InvoerPanel->isHidden());
+    QVERIFY(!h.GebruikPanel->isHidden());
+    QCOMPARE(h.InvoerPanel->y(), Rond(10 * t.s.RegelHoogte));
+    QCOMPARE(h.GebruikPanel->y(), h.InvoerPanel->geometry().bottom() + 1);
+    QCOMPARE(h.InvoerLabel->text(), QStringLiteral("Antwoord:"));
+    QCOMPARE(h.InvoerVeld->text(), QStringLiteral("0"));
+    QCOMPARE(h.focusWidget(), h.InvoerVeld);
+    QCOMPARE(h.InfoLabel->text(), QStringLiteral("Gebruik:  Pen, Papier en event. een Rekenmachine"));
+    QCOMPARE(h.InvoerVeld->property("Tag").toInt(), 1);
+  }
+
+  void answersThatAreNoWholeNumber_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("goed");
+    QTest::addColumn<int>("waarde");
+    QTest::newRow("decimal comma") << "3,5" << false << 0;
+    QTest::newRow("blank after the digits") << "30 " << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("word") << "dertig" << false << 0;
+    QTest::newRow("blanks before the digits") << "  30" << true << 30;
+    QTest::newRow("sign") << "-4" << true << -4;
+    QTest::newRow("plus sign") << "+30" << true << 30;
+  }
+  void answersThatAreNoWholeNumber() {
+    QFETCH(QString, tekst);
+    QFETCH(bool, goed);
+    QFETCH(int, waarde);
+    LesScherm t;
+    TotDeVraag(t);
+    const QImage voor = t.s.PlaatjeBitmap.Beeld().copy();
+    t.h().InvoerVeld->setText(tekst);
+    QTest::keyClick(t.h().InvoerVeld, Qt::Key_Return);
+    QCOMPARE(t.berichten, goed ? QStringList() : QStringList{QStringLiteral("Foutieve invoer!")});
+    QCOMPARE(t.h().VraagOpen(), !goed);
+    QCOMPARE(t.h().InvoerPanel->isHidden(), goed);
+    QCOMPARE(t.s.PlaatjeBitmap.Beeld() != voor, goed);
+    QCOMPARE(t.s.Uitkomst, waarde);
+    QCOMPARE(t.h().focusWidget(), goed ? static_cast<QWidget*>(t.h().ContinueButton) : t.h().InvoerVeld);
+    // Enter only judges; the next step waits for Doorgaan.
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 6);
+  }
+
+  void eindeWithTheFocusInTheFieldJudgesNothing() {
+    LesScherm t;
+    TotDeVraag(t);
+    t.s.Uitkomst = 77;
+    t.h().InvoerVeld->setText(QStringLiteral("30"));
+    t.h().InvoerVeldExit(t.h().EindButton);
+    QVERIFY(t.h().VraagOpen());
+    t.h().EindButton->click();
+    QVERIFY(!t.Open());
+    QCOMPARE(t.s.Uitkomst, 77);
+    QVERIFY(t.berichten.isEmpty());
+  }
+
+  void doorgaanInsteadOfEnterJudgesAndGoesOn() {
+    LesScherm t;
+    TotDeVraag(t);
+    t.h().InvoerVeld->setText(QStringLiteral("12"));
+    t.h().ContinueButton->click();
+    QCOMPARE(t.s.Uitkomst, 12);
+    QVERIFY(!t.h().VraagOpen());
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 8);
+    // "[tabel]" of that next step: the table stands a margin above the status bar.
+    QVERIFY(t.h().VornTabel->isVisible());
+    QCOMPARE(t.h().VornTabel->geometry().bottom() + 1, t.h().StatusBalk->y() - t.s.Marge);
+  }
+
+  void closingWhileAQuestionWaitsHidesItsPanelNextTime() {
+    LesScherm t;
+    TotDeVraag(t);
+    t.h().close();
+    t.Open(2, true);
+    QVERIFY(t.h().InvoerPanel->isHidden());
+    QVERIFY(t.h().GebruikPanel->isHidden());
+    QVERIFY(!t.h().VraagOpen());
+    t.h().ContinueButtonClick();
+    QVERIFY(!t.Open());
+  }
+
+  void helpModeClosesAtLine100() {
+    LesScherm t;
+    TotDeVraag(t);
+    t.h().InvoerVeld->setText(QStringLiteral("1"));
+    t.h().ContinueButtonClick();  // to the table
+    t.h().ContinueButtonClick();  // to line 9
+    QVERIFY(t.Open());
+    t.h().ContinueButtonClick();
+    QVERIFY(!t.Open());
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 100);
+    QVERIFY(t.p->SimulatieVenster->isVisible());
+  }
+
+  // A script that cannot be read never runs what the lesson before it left in the list.
+  void missingScriptShowsNothingOfTheLessonBefore() {
+    LesScherm t;
+    t.Open(1, true);
+    QVERIFY(t.Regels() > 0);
+    t.h().EindButtonClick();
+    QVERIFY(QFile::rename(QStringLiteral("demo2.txt"), QStringLiteral("weg.txt")));
+    t.Open(2, true);
+    QCOMPARE(t.berichten.size(), 1);
+    QVERIFY(t.berichten.first().startsWith(QStringLiteral("Foutje")));
+    QVERIFY(t.berichten.first().contains(QStringLiteral("demo2.txt")));
+    QCOMPARE(t.Regels(), 0);
+    QCOMPARE(t.Inkt(), 0);
+    QVERIFY(t.h().ContinueButton->isHidden());
+    QVERIFY(!t.h().EindButton->isHidden());
+    t.h().EindButton->click();
+    QVERIFY(!t.Open());
+  }
+
+  void badLineShowsOneMessageAndGoesOn() {
+    LesScherm t;
+    QFile les(QStringLiteral("demo2.txt"));
+    QVERIFY(les.open(QIODevice::WriteOnly));
+    les.write("1,[wait],abc,0,'',1,Black,,\r\n2,,l,1,'na',1,Black,,\r\n3,[toets]\r\n999,[end]\r\n");
+    les.close();
+    t.Open(2, true);
+    QCOMPARE(t.berichten, QStringList{QStringLiteral("Fout in lesregel 1: 'abc' is geen getal (veld x)")});
+    QVERIFY(!t.h().ContinueButton->isHidden());
+    QVERIFY(!t.h().WaitTimer->isActive());
+    t.h().ContinueButtonClick();
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 3);
+    QVERIFY(t.Inkt() > 0);
+  }
+
+  // Experiments 8 and 11 start their theory with a chooser; without one nothing runs and Einde
+  // leads back.
+  void theoryOfEightAndElevenOpensTheirDemonstration_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<bool>("metDemo");
+    QTest::newRow("8 without its chooser") << 8 << false;
+    QTest::newRow("11 without its demonstration") << 11 << false;
+    QTest::newRow("8 with its chooser") << 8 << true;
+    QTest::newRow("11 with its demonstration") << 11 << true;
+  }
+  void theoryOfEightAndElevenOpensTheirDemonstration() {
+    QFETCH(int, nr);
+    QFETCH(bool, metDemo);
+    LesScherm t;
+    int begonnen = 0, stappen = 0, gestopt = 0;
+    // The program installs the real ones; the stand-in or none takes their place.
+    t.h().ZetDemonstratie(nr, metDemo ? std::make_unique<ProefDemo>(&begonnen, &stappen, &gestopt) : nullptr);
+    t.Open(nr, false, 0);
+    QCOMPARE(begonnen, metDemo ? 1 : 0);
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 0);
+    QVERIFY(t.h().ContinueButton->isHidden());
+    QVERIFY(!t.h().EindButton->isHidden());
+    QVERIFY(t.berichten.isEmpty());
+    QCOMPARE(t.Inkt(), 0);
+    QCOMPARE(t.h().StatusBalk->text(),
+             metDemo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
+    // A chosen section runs from the script that was loaded.
+    t.s.UitlegVariant = 2;
+    t.h().Doorgaan();
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 203);
+    t.h().InvoerVeld->setText(QStringLiteral("30"));
+    t.h().ContinueButtonClick();
+    QCOMPARE(stappen, metDemo && nr == 11 ? 1 : 0);
+    t.h().EindButtonClick();
+    QCOMPARE(gestopt, metDemo ? 1 : 0);
+  }
+
+  void theorySectionFromTheSettings_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("steen");
+    QTest::addColumn<int>("risk");
+    QTest::addColumn<int>("sectie");
+    QTest::newRow("1: the dice") << 1 << 2 << 0 << 2;
+    QTest::newRow("2: Risk item 2 + 1") << 2 << 1 << 2 << 3;
+    QTest::newRow("3: at most 4") << 3 << 8 << 0 << 4;
+    QTest::newRow("4: 6 dice give 4") << 4 << 6 << 0 << 4;
+    QTest::newRow("4: 3 dice") << 4 << 3 << 0 << 3;
+    QTest::newRow("5: at most 4") << 5 << 12 << 0 << 4;
+    QTest::newRow("6: 3 portraits") << 6 << 3 << 0 << 3;
+    QTest::newRow("6: above 4 gives 5") << 6 << 9 << 0 << 5;
+    QTest::newRow("7") << 7 << 6 << 0 << 1;
+    QTest::newRow("8: the chooser") << 8 << 5 << 0 << 0;
+    QTest::newRow("9") << 9 << 20 << 0 << 1;
+    QTest::newRow("10") << 10 << 20 << 0 << 1;
+    QTest::newRow("11: the chooser") << 11 << 20 << 0 << 0;
+    QTest::newRow("no experiment: the dice") << 0 << 7 << 0 << 7;
+  }
+  void theorySectionFromTheSettings() {
+    QFETCH(int, nr);
+    QFETCH(int, steen);
+    QFETCH(int, risk);
+    QFETCH(int, sectie);
+    QCOMPARE(TheorieSectie(nr, steen, risk), sectie);
+  }
+
+  // From the simulation window's theory button: experiment 4 with six dice runs section 4.
+  void theoryButtonOfFourWithSixDiceRunsSectionFour() {
+    LesScherm t;
+    VornForm& f = *t.p->SimulatieVenster;
+    t.s.SimulatieNr = 4;
+    f.show();
+    f.FormActivate();
+    f.SteenEdit->setValue(6);
+    int nummer = 0;
+    proef::Modaal m(
+        t.p->Uitleg.get(), [&] { nummer = t.h().ContinueButton->property("Tag").toInt(); },
+        [&] { t.h().EindButton->click(); });
+    f.TheorieButtonClick();
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QCOMPARE(nummer, 401);
+    QVERIFY(f.isVisible());
+    f.hide();
+  }
+};
+
+QTEST_MAIN(TestHelpScherm)
+#include "tst_helpscherm.moc"

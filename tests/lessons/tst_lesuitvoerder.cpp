@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson interpreter on fixture scripts and single lines: where steps end, help and theory
+// mode, the text position, and every drawing command's pixels where its formula puts them.
+#include <QTest>
+
+#include "Les.h"
+
+using namespace vorn;
+using proef::Les;
+
+namespace {
+
+QString Fixture(const char* naam) { return QStringLiteral(VORN_LES_FIXTURES "/") + QLatin1String(naam); }
+
+int Breedte(Bitmap& b, const QString& tekst, int grootte, bool vet = false) {
+  b.canvas().Font.Size = grootte;
+  b.canvas().Font.Bold = vet;
+  return b.canvas().TextWidth(tekst);
+}
+
+}  // namespace
+
+class TestLesUitvoerder : public QObject {
+  Q_OBJECT
+ private slots:
+  void readerStopsAfterTheEndLine() {
+    const auto regels = LeesLesBestand(Fixture("stappen.txt"));
+    QVERIFY(regels);
+    QCOMPARE(regels->size(), 8);
+    QCOMPARE(regels->constLast(), QStringLiteral("8,[end]"));
+    QCOMPARE(LesRegelsUit("1,a\n2,[end] en meer\n3,b"), (QStringList{"1,a", "2,[end] en meer"}));
+    QCOMPARE(LesRegelsUit("1,a\r\n\r\n2,b"), (QStringList{"1,a", "", "2,b"}));
+    QCOMPARE(LesRegelsUit("1,\x80\xe9\xe9n"), (QStringList{QStringLiteral("1,€één")}));
+    QVERIFY(!LeesLesBestand(Fixture("bestaat-niet.txt")));
+    QVERIFY(!LeesLesBestand(QString()));
+  }
+
+  void eachEndingCommandEndsAStep() {
+    Les l;
+    l.les.ZetRegels(*LeesLesBestand(Fixture("stappen.txt")));
+    struct Verwacht {
+      StapEinde einde;
+      int nummer;
+    };
+    const Verwacht stappen[] = {{StapEinde::Toets, 2}, {StapEinde::Tabel, 4}, {StapEinde::Invoer, 5},
+                                {StapEinde::Wacht, 6}, {StapEinde::Einde, 8}, {StapEinde::Einde, 8}};
+    for (const Verwacht& v : stappen) {
+      const Stap stap = l.les.Doorgaan();
+      QCOMPARE(int(stap.Einde), int(v.einde));
+      QCOMPARE(l.les.RegelNummer(), v.nummer);
+      if (stap.Einde == StapEinde::Invoer) {
+        QCOMPARE(stap.InvoerSoort, 1);
+        QCOMPARE(stap.InvoerRij, 10.0);
+        QCOMPARE(stap.Vraag, QStringLiteral("Hoeveel"));
+      }
+      if (stap.Einde == StapEinde::Wacht) QCOMPARE(stap.WachtMs, 250);
+    }
+    QVERIFY(l.les.Regels().isEmpty());
+  }
+
+  // A misspelt command is text and does not stop; without "[end]" the list running out ends it.
+  void listRunningOutEndsTheLesson() {
+    Les l;
+    const Stap stap = l.Draai({"1,[Toets],l,1,'a',1,Black,,", "2,,l,2,'b',1,Black,,"});
+    QCOMPARE(int(stap.Einde), int(StapEinde::Einde));
+    QCOMPARE(l.les.RegelNummer(), 2);
+    QVERIFY(proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403)) > 0);
+    QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Einde));
+  }
+
+  void helpModeEndsAtLine100() {
+    Les l;
+    l.les.ZetRegels(*LeesLesBestand(Fixture("secties.txt")));
+    QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Toets));
+    QCOMPARE(l.les.RegelNummer(), 20);
+    const int inkt = proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403));
+    QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Einde));
+    QCOMPARE(l.les.RegelNummer(), 100);
+    QCOMPARE(proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403)), inkt);
+  }
+
+  // Section 3 runs alone; the "[pos]" of section 2, passed over, still sets where "p" goes on.
+  void theoryPassesOtherSectionsOver_data() {
+    QTest::addColumn<int>("sectie");
+    QTest::addColumn<int>("nummer");
+    QTest::addColumn<int>("rij");
+    QTest::newRow("section 2 draws at its [pos]") << 2 << 202 << 3;
+    QTest::newRow("section 3 continues at section 2's [pos]") << 3 << 302 << 4;
+  }
+  void theoryPassesOtherSectionsOver() {
+    QFETCH(int, sectie);
+    QFETCH(int, nummer);
+    QFETCH(int, rij);
+    Les l;
+    l.s.HelpModus = 0;
+    l.s.UitlegVariant = sectie;
+    l.les.ZetRegels(*LeesLesBestand(Fixture("secties.txt")));
+    QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Toets));
+    QCOMPARE(l.les.RegelNummer(), nummer);
+    QCOMPARE(proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403)), 0);
+    const int links = l.s.Marge + 403 / 2 + 1;
+    Bitmap& p = l.s.PlaatjeBitmap;
+    const int y = rij * l.s.RegelHoogte;
+    QCOMPARE(proef::TelInkt(p, QRect(0, 0, links - 1, 403)), 0);
+    QVERIFY(proef::TelInkt(p, QRect(links - 1, y, 60, l.s.RegelHoogte)) > 5);
+    QCOMPARE(l.les.TekstY(), y);
+  }
+
+  void textPositionFollowsTheAlignment_data() {
+    QTest::addColumn<QStringList>("regels");
+    QTest::addColumn<bool>("rechts");
+    QTest::addColumn<QString>("tekst");  // the last line's text, measured for the expected x
+    QTest::addColumn<int>("verwacht");   // TekstX after the lines, with w the text's width
+    QTest::addColumn<bool>("vanafRechts");
+    QTest::newRow("l starts at the margin") << QStringList{"1,,l,3,'AB',1,Black,,"} << false << "AB" << 8 << false;
+    QTest::newRow("p continues after the text before")
+        << QStringList{"1,,l,3,'AB',1,Black,,", "2,,p,3,'CD',1,Black,,"} << false << "CD" << -1 << false;
+    QTest::newRow("r ends a margin from the right")
+        << QStringList{"1,,r,3,'Rechts',1,Black,,R"} << true << "Rechts" << 403 - 8 << true;
+    QTest::newRow("[pos] 1/2 then text") << QStringList{"3,[pos],1/2,4,'x',1,Black,,R"} << true << "x" << 8 + 202
+                                         << false;
+    QTest::newRow("unknown alignment starts at the margin")
+        << QStringList{"1,,q,3,'AB',1.5,Black,Vet,"} << false << "AB" << 8 << false;
+  }
+  void textPositionFollowsTheAlignment() {
+    QFETCH(QStringList, regels);
+    QFETCH(bool, rechts);
+    QFETCH(QString, tekst);
+    QFETCH(int, verwacht);
+    QFETCH(bool, vanafRechts);
+    Les l;
+    regels << "9,[toets]";
+    QCOMPARE(int(l.Draai(regels).Einde), int(StapEinde::Toets));
+    Bitmap& b = l.Doel(rechts);
+    const bool groot = regels.first().contains(QLatin1String("1.5"));
+    const int w = Breedte(b, tekst, groot ? 18 : 12, groot);
+    if (verwacht == -1) verwacht = 8 + Breedte(b, QStringLiteral("AB"), 12);
+    QCOMPARE(l.s.TekstX, vanafRechts ? verwacht : verwacht + w);
+  }
+
+  void centredTextMeasuresItsFont() {
+    Les l;
+    QCOMPARE(int(l.Draai({"1,,c,3,'Midden',2,Black,,R", "2,[toets]"}).Einde), int(StapEinde::Toets));
+    const int w = Breedte(l.s.PlaatjeBitmap, QStringLiteral("Midden"), 24);
+    QCOMPARE(l.s.TekstX, (403 - w) / 2 + w);
+  }
+
+  // Each drawing command puts its colour where its formula says, and nothing where it does not
+  // reach. The bitmaps are 229 and 403 wide, rows 16 pixels, the margin 8.
+  void drawingCommandsPutPixelsWhereTheirFormulaSays_data() {
+    QTest::addColumn<QStringList>("regels");
+    QTest::addColumn<bool>("rechts");
+    QTest::addColumn<QRect>("vak");
+    QTest::addColumn<uint>("kleur");
+    QTest::addColumn<int>("minstens");
+    QTest::addColumn<QRect>("leeg");
+    const uint inkt = 0xFFFFFFFF;  // anything but the background
+    QTest::newRow("plain text bold blue at the margin, row 3")
+        << QStringList{"7,,l,3,'Hallo',1,Blue,Vet,"} << false << QRect(8, 48, 40, 16) << uint(clBlue) << 10
+        << QRect(0, 40, 7, 30);
+    QTest::newRow("the same with target R") << QStringList{"7,,l,3,'Hallo',1,Blue,Vet,R"} << true
+                                            << QRect(8, 48, 40, 16) << uint(clBlue) << 10 << QRect(0, 0, 229, 40);
+    QTest::newRow("[lijn] 10..90 % on row 2") << QStringList{"1,[lijn],10,2,'90',2,Red,1,R"} << true
+                                              << QRect(41, 32, 320, 1) << uint(clRed) << 320 << QRect(0, 28, 39, 8);
+    QTest::newRow("[box] rows 2..6, 10..50 %") << QStringList{"1,[box],2,6,'10',50,Red,1,R"} << true
+                                               << QRect(41, 32, 160, 1) << uint(clRed) << 160 << QRect(45, 40, 150, 50);
+    QTest::newRow("[schoon] rows 2..4 keeps the edge column")
+        << QStringList{"1,[lijn],0,3,'100',3,Red,20,R", "2,[schoon],2,4,'',1,Black,,R"} << true << QRect(0, 40, 1, 16)
+        << uint(clRed) << 16 << QRect(1, 33, 400, 32);
+    QTest::newRow("[vaas] ball at 42 %, 16 %") << QStringList{"1,[vaas],0,0,'',1,Black,,R"} << true
+                                               << QRect(167, 62, 5, 5) << uint(clLime) << 20 << QRect(0, 80, 403, 300);
+    QTest::newRow("[vaas] rim at 40..60 %, 2 %") << QStringList{"1,[vaas],0,0,'',1,Black,,R"} << true
+                                                 << QRect(170, 8, 60, 1) << uint(clBlack) << 60 << QRect(0, 0, 120, 80);
+    QTest::newRow("[ogen] 0/1, three in a row, red body")
+        << QStringList{"1,[ogen],0/1,2,'1',3,Red,,R"} << true << QRect(8 + 10, 40 + 10, 30, 10) << uint(clRed) << 200
+        << QRect(140, 0, 263, 403);
+    QTest::newRow("[ogen] 2/3 of the width")
+        << QStringList{"1,[ogen],2/3,2,'1',3,Red,,R"} << true << QRect(255 + 10, 40 + 10, 30, 10) << uint(clRed) << 200
+        << QRect(0, 0, 250, 403);
+    QTest::newRow("[munt] heads, 124 square")
+        << QStringList{"1,[munt],0/1,2,'K',3,Black,,R"} << true << QRect(8 + 20, 40 + 20, 84, 84) << inkt << 2000
+        << QRect(140, 0, 263, 403);
+    QTest::newRow("[galtonbord] 4 rows in the lower half")
+        << QStringList{"1,[galtonbord],4,0,'',1,Black,,"} << true << QRect(0, 201, 403, 202) << uint(clBlue) << 200
+        << QRect(0, 0, 403, 195);
+    QTest::newRow("[galtonroute] white path")
+        << QStringList{"1,[galtonbord],4,0,'',1,Black,,", "2,[galtonroute],0,0,'1010',1,Black,,"} << true
+        << QRect(0, 201, 403, 202) << uint(clWhite) << 100 << QRect(0, 0, 403, 195);
+    QTest::newRow("[breuk] 1/2 at the margin, row 5")
+        << QStringList{"1,[breuk],l,5,'1/2',1,Red,,"} << false << QRect(8, 80, 30, 40) << uint(clRed) << 5
+        << QRect(0, 0, 229, 60);
+    QTest::newRow("[breukmacht]") << QStringList{"1,[breukmacht],l,5,'1/6',1,Red,3,"} << false << QRect(8, 70, 60, 50)
+                                  << uint(clRed) << 10 << QRect(0, 0, 229, 60);
+    QTest::newRow("[macht] base and raised exponent")
+        << QStringList{"1,[macht],l,5,'6',1,Red,3,"} << false << QRect(8, 72, 30, 8) << uint(clRed) << 3
+        << QRect(0, 0, 229, 64);
+    QTest::newRow("[boven] 5/2") << QStringList{"1,[boven],l,5,'5/2',1,Red,,"} << false << QRect(8, 70, 60, 50)
+                                 << uint(clRed) << 10 << QRect(0, 0, 229, 60);
+    QTest::newRow("[wortel] 36") << QStringList{"1,[wortel],l,5,'36',1,Red,,"} << false << QRect(8, 70, 60, 40)
+                                 << uint(clRed) << 10 << QRect(0, 0, 229, 60);
+    QTest::newRow("[ongeveer] 0,5") << QStringList{"1,[ongeveer],l,5,'0,5',1,Red,,"} << false << QRect(8, 70, 60, 40)
+                                    << uint(clRed) << 5 << QRect(0, 0, 229, 60);
+  }
+  void drawingCommandsPutPixelsWhereTheirFormulaSays() {
+    QFETCH(QStringList, regels);
+    QFETCH(bool, rechts);
+    QFETCH(QRect, vak);
+    QFETCH(uint, kleur);
+    QFETCH(int, minstens);
+    QFETCH(QRect, leeg);
+    Les l;
+    regels << "99,[toets]";
+    const Stap stap = l.Draai(regels);
+    QVERIFY2(stap.Einde == StapEinde::Toets, qPrintable(stap.Melding));
+    const Bitmap& b = l.Doel(rechts);
+    const int n = kleur == 0xFFFFFFFF ? proef::TelInkt(b, vak) : proef::TelTint(b, vak, TColor(kleur));
+    QVERIFY2(n >= minstens, qPrintable(QStringLiteral("%1 pixels").arg(n)));
+    QCOMPARE(proef::TelInkt(b, leeg), 0);
+  }
+};
+
+QTEST_MAIN(TestLesUitvoerder)
+#include "tst_lesuitvoerder.moc"

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QApplication>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleOptionSpinBox>
+#include <QtTest>
+
+#include "Stijl.h"
+
+using namespace vorn;
+
+class TestStijl : public QObject {
+  Q_OBJECT
+
+  static QRect Pijl(const QSpinBox& spin, QStyle::SubControl deel) {
+    QStyleOptionSpinBox optie;
+    optie.initFrom(&spin);
+    optie.rect = spin.rect();
+    optie.buttonSymbols = spin.buttonSymbols();
+    optie.subControls = QStyle::SC_All;
+    return spin.style()->subControlRect(QStyle::CC_SpinBox, &optie, deel, &spin);
+  }
+
+  // The longest run of focus-coloured pixels along a row of the picture.
+  static int RingLoop(const QImage& beeld, int y) {
+    int langste = 0, loop = 0;
+    for (int x = 0; x < beeld.width(); ++x) {
+      loop = QColor(beeld.pixel(x, y)) == FocusKleur() ? loop + 1 : 0;
+      langste = std::max(langste, loop);
+    }
+    return langste;
+  }
+
+ private slots:
+  // The arrows grow with their field, at the window's scale, and split it between them.
+  void pijlenGroeienMee_data() {
+    QTest::addColumn<double>("schaal");
+    QTest::newRow("640 x 480") << 1.0;
+    QTest::newRow("1920 x 1080") << 2.25;
+    QTest::newRow("2560 x 1440") << 3.0;
+  }
+  void pijlenGroeienMee() {
+    QFETCH(double, schaal);
+    QApplication::setStyle(new VornStijl(schaal));
+    QSpinBox spin;
+    spin.setGeometry(0, 0, int(91 * schaal), int(21 * schaal));
+    const QRect op = Pijl(spin, QStyle::SC_SpinBoxUp), neer = Pijl(spin, QStyle::SC_SpinBoxDown);
+    const QRect veld = Pijl(spin, QStyle::SC_SpinBoxEditField);
+    QVERIFY2(op.width() >= 12 * schaal, qPrintable(QString::number(op.width())));
+    QCOMPARE(op.width(), neer.width());
+    QVERIFY(op.bottom() < neer.top());
+    QVERIFY(op.height() + neer.height() >= spin.height() - 4);
+    QVERIFY(veld.right() < op.left());
+    QVERIFY(veld.width() > spin.width() / 2);
+  }
+
+  // The keyboard focus is a ring about 2 x scale pixels wide in a strong colour.
+  void focusRing_data() {
+    QTest::addColumn<double>("schaal");
+    QTest::newRow("640 x 480") << 1.0;
+    QTest::newRow("1920 x 1080") << 3.0;
+  }
+  void focusRing() {
+    QFETCH(double, schaal);
+    QApplication::setStyle(new VornStijl(schaal));
+    QWidget venster;
+    venster.resize(400, 200);
+    auto* knop = new QPushButton(QStringLiteral("Einde"), &venster);
+    knop->setGeometry(10, 10, 150, 60);
+    auto* spin = new QSpinBox(&venster);
+    spin->setGeometry(10, 100, 150, 60);
+    venster.show();
+    QApplication::setActiveWindow(&venster);
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    const int dikte = std::max(2, int(std::lround(2 * schaal)));
+    for (QWidget* w : {static_cast<QWidget*>(knop), static_cast<QWidget*>(spin)}) {
+      w->setFocus(Qt::TabFocusReason);
+      QTRY_VERIFY(w->hasFocus());
+      const QImage beeld = w->grab().toImage();
+      // Down the middle column, the ring's top edge is `dikte` rows of the focus colour.
+      int rijen = 0;
+      for (int y = 0; y < beeld.height() / 2; ++y) rijen += QColor(beeld.pixel(beeld.width() / 2, y)) == FocusKleur();
+      QCOMPARE(rijen, dikte);
+      QVERIFY(RingLoop(beeld, 0) >= beeld.width() - 2);
+      // Without the focus no ring.
+      w->clearFocus();
+      QTRY_VERIFY(!w->hasFocus());
+      QCOMPARE(RingLoop(w->grab().toImage(), 0), 0);
+    }
+  }
+};
+
+QTEST_MAIN(TestStijl)
+#include "tst_stijl.moc"
