@@ -74,9 +74,9 @@ void OpenLes(vorn::Programma& p, int nr, int sectie, const QString& pad, bool al
       p.Uitleg->exec();
     } else {
       if (nr == 2)
-        f.RiskBox->ZetItemIndex(sectie - 1);
+        f.findChild<vorn::KeuzeGroep*>(QStringLiteral("RiskBox"))->ZetItemIndex(sectie - 1);
       else if (nr != 7 && nr != 9 && nr != 10)
-        f.SteenEdit->setValue(nr == 6 && sectie == 5 ? 6 : sectie);
+        f.findChild<QSpinBox*>(QStringLiteral("SteenEdit"))->setValue(nr == 6 && sectie == 5 ? 6 : sectie);
       f.TheorieButtonClick();
     }
     f.reject();

@@ -25,6 +25,7 @@
 #include "Tekst1252.h"
 #include "Toestand.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 #include "VornMainForm.h"
 #include "Vragen.h"
 
@@ -92,13 +93,13 @@ const char* PokerKnop(int sectie) {
 // Sets the simulation window so that its theory button picks `sectie`.
 void KiesSectie(VornForm& f, int nr, int sectie) {
   if (nr == 2)
-    f.RiskBox->ZetItemIndex(sectie - 1);
+    RiskBox(f)->ZetItemIndex(sectie - 1);
   else if (nr == 3 || nr == 4 || nr == 5)
-    f.SteenEdit->setValue(sectie == 4 ? 6 : sectie);  // four or more: any larger count runs section 4
+    SteenEdit(f)->setValue(sectie == 4 ? 6 : sectie);  // four or more: any larger count runs section 4
   else if (nr == 6)
-    f.SteenEdit->setValue(sectie == 5 ? 8 : sectie);
+    SteenEdit(f)->setValue(sectie == 5 ? 8 : sectie);
   else if (nr == 1)
-    f.SteenEdit->setValue(sectie);
+    SteenEdit(f)->setValue(sectie);
 }
 
 }  // namespace
@@ -277,13 +278,13 @@ class LesScripts : public QObject {
           &f,
           [&] {
             if (sectie < 0) {
-              f.HelpButton->click();
+              HelpButton(f)->click();
             } else {
               KiesSectie(f, nr, sectie);
-              f.TheorieButton->click();
+              TheorieButton(f)->click();
             }
           },
-          [&] { f.EindButton->click(); });
+          [&] { EindButton(f)->click(); });
       p.MainForm->Button[std::size_t(nr)]->click();
       QVERIFY2(venster.Gelukt(), venster.Melding());
     }
