@@ -78,6 +78,8 @@ int NormaalDemo::NormaalButtonClick(int tag) {
                false, s_.TekstX, 1.75, 1, tekst);
   SchrijfTekst(s_, QStringLiteral("We gaan deze vorn met een"), clBlack, false, M, 3, 1, tekst);
   SchrijfTekst(s_, QStringLiteral("normale verdeling benaderen."), clBlack, false, M, 4, 1, tekst);
+  // The chooser wrote it there already; twice over, the smoothed letters would thicken.
+  WisRegels(s_, s_.PlaatjeBitmap, 10, 10.9);
   SchrijfTekst(s_, QStringLiteral("Binomiale stochast X: "), clBlue, false, 2 * M, 10, 1, &s_.PlaatjeBitmap);
 
   TekenZoom();

@@ -39,14 +39,14 @@ namespace {
 // The chart's font, as TekenDiagram leaves it, so that the companions measure what it measured.
 void ZetGrafiekFont(const Toestand& s, Canvas& c) { c.Font.Size = Rond(s.InhoudSchaal() * 7); }
 
-// The plot area of a vertical chart in `vak`: from the value axis to the right margin, from the
-// top of the axis down to the category axis and the curve pen's width below it.
-QRect Plotvak(const Toestand& s, const Canvas& c, const TRect& vak, bool metLabels) {
+// The plot area of a vertical chart in `vak`: between the value axis and the right end of the
+// category axis, from the top of the value axis down to the category axis and the curve pen's
+// width below it.
+QRect Plotvak(const Toestand& s, const Canvas& c, const TRect& vak) {
   const int th = c.TextHeight(QStringLiteral("MALj")), w0 = c.TextWidth(QStringLiteral("0.0000 "));
-  // The chart's rectangle ends before its right edge.
-  const int links = metLabels ? vak.Left : vak.Left + w0, rechts = metLabels ? vak.Right - 1 : vak.Right - w0 / 4;
   const int basis = vak.Bottom - Rond(1.75 * th) - 2 * th;
-  return QRect(QPoint(links, vak.Top + 2 * th), QPoint(rechts, basis + std::max(1, Rond(s.Schaal))));
+  return QRect(QPoint(vak.Left + w0, vak.Top + 2 * th),
+               QPoint(vak.Right - w0 / 4, basis + std::max(1, Rond(s.Schaal))));
 }
 
 // What `teken` draws outside `binnen` is undone.
@@ -65,15 +65,16 @@ void BinnenVak(Bitmap& doel, const QRect& binnen, Teken teken) {
 void TekenMetKromme(Toestand& s, const TRect& vak, const TDiagram& d, int k, int modus, double mu, double sigma) {
   Bitmap& b = s.PlaatjeBitmap;
   TekenDiagram(s, b, vak, d, clBlue, k, clYellow, modus);
-  const QRect binnen = Plotvak(s, b.canvas(), vak, false);
+  const QRect binnen = Plotvak(s, b.canvas(), vak);
   BinnenVak(b, binnen, [&] { TekenDiagramMetKromme(s, b, vak, d, clBlue, k, clYellow, modus, mu, sigma); });
 }
 
 void Arceer(Toestand& s, const TRect& vak, const TDiagram& d, double van, double tot, double mu, double sigma) {
   Bitmap& b = s.PlaatjeBitmap;
   ZetGrafiekFont(s, b.canvas());
-  // The hatching of P(X <= k) starts left of the first bar, over the value axis's labels.
-  const QRect binnen = Plotvak(s, b.canvas(), vak, true);
+  // The hatching runs 0.7 beyond the first or last bar, where it would cover the value axis's
+  // labels or stick out of the frame: it stays between the axes like the curve.
+  const QRect binnen = Plotvak(s, b.canvas(), vak);
   BinnenVak(b, binnen, [&] { ArceerOnderKromme(s, b, vak, d, clRed, van, tot, mu, sigma); });
 }
 

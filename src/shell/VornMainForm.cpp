@@ -11,6 +11,7 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Klik.h"
@@ -22,6 +23,12 @@
 namespace vorn {
 
 namespace {
+
+// The comparisons of two distributions run no series of their own.
+bool IsVergelijking(int nr) {
+  const ExperimentBeschrijving* e = ZoekExperiment(nr);
+  return e && !e->IsSimulatie();
+}
 
 struct KnopInfo {
   const char* caption;
@@ -275,9 +282,9 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
   const QString caption = sender->text();
   const qsizetype p = caption.indexOf(u'&');
   QString titel = p < 0 ? caption.left(50) : caption.left(p) + caption.mid(p + 1, 50);
-  titel =
-      (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) +
-      titel;
+  titel = (IsVergelijking(s_.SimulatieNr) ? QStringLiteral("Verdelingen vergelijken: ")
+                                          : QStringLiteral("Simulatie & Uitleg: ")) +
+          titel;
   s_.SimulatieTitel = titel;
   if (!vornForm_) return;
   simulatieOpen_ = true;

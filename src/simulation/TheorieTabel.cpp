@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Getallen.h"
 #include "Grenzen.h"
@@ -185,32 +186,33 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   Cel(t, 0, 1, QStringLiteral(" Vorn"));
 
   const int n = o.SteenWaarde;
-  switch (s.SimulatieNr) {
-    case 1:
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  switch (e ? e->Soort : Experiment::BinomHyper) {
+    case Experiment::SomOgen:
       VulSom(t, n);
       break;
-    case 2:
+    case Experiment::Risk:
       VulRisk(t, o.RiskItem);
       break;
-    case 3:
+    case Experiment::Galton:
       VulZekerOfBinomiaal(t, QStringLiteral(" Bakje "), n, s.KopVornWaarde, 1);
       break;
-    case 4:
+    case Experiment::Enen:
       VulEnen(t, n);
       break;
-    case 5:
+    case Experiment::Munten:
       VulZekerOfBinomiaal(t, QStringLiteral(" Kop "), n, s.KopVornWaarde, 0);
       break;
-    case 6:
+    case Experiment::Portretten:
       VulPortretten(t, n);
       break;
-    case 7:
+    case Experiment::Lotto:
       VulLotto(t, n, Rond(s.KopVornWaarde));
       break;
-    case 8:
+    case Experiment::Poker:
       VulPoker(t);
       break;
-    case 9:
+    case Experiment::Appels:
       VulAppels(t, n, s.KopVornWaarde, o.PakWaarde, diagram, s.Diagram2, s.AantalGedaan);
       break;
     default:
@@ -218,16 +220,17 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   }
 
   const int kolommen = t->columnCount();
-  const int breedte = s.SimulatieNr == 2 ? o.Plaatje.width() - 2 * s.Marge : o.VensterBreedte - 2 * s.Marge;
-  const int links = s.SimulatieNr == 2 ? o.Plaatje.left() + s.Marge : s.Marge;
+  const bool risk = IsExperiment(s, Experiment::Risk), appels = IsExperiment(s, Experiment::Appels);
+  const int breedte = risk ? o.Plaatje.width() - 2 * s.Marge : o.VensterBreedte - 2 * s.Marge;
+  const int links = risk ? o.Plaatje.left() + s.Marge : s.Marge;
   const int kolomBreedte = (breedte - (kolommen - 1) * TabelGridLijn) / kolommen;
 
   Canvas& doek = s.TekstBitmap.canvas();
   ZetLabelFont(doek, o.LabelFontPixels);
   PasRijIn(t, 1, doek, kolomBreedte);
-  if (s.SimulatieNr == 9 && o.EindGrafieken) PasTussenGrafieken(s, doek);
+  if (appels && o.EindGrafieken) PasTussenGrafieken(s, doek);
 
-  if (s.SerieGestart != 0 && s.SimulatieNr != 9) {
+  if (s.SerieGestart != 0 && !appels) {
     ZetAfmeting(t, kolommen, 3);
     Cel(t, 0, 1, QStringLiteral("Theorie"));
     Cel(t, 0, 2, QStringLiteral("Simul."));
@@ -236,7 +239,7 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
     if (doek.TextWidth(QStringLiteral("Simulatie")) <= kolomBreedte) Cel(t, 0, 2, QStringLiteral("Simulatie"));
     // The prizes are rare: six decimals, as in the theory row.
     const int k = Rond(s.KopVornWaarde);
-    if (s.SimulatieNr == 7 && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
+    if (IsExperiment(s, Experiment::Lotto) && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
       for (int c : {k + 1, k + 2})
         Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
   }
@@ -248,9 +251,9 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   const int hoogte = (rijHoogte + TabelGridLijn) * t->rowCount();
 
   int boven;
-  if (s.SimulatieNr == 2)
+  if (risk)
     boven = o.Plaatje.height() - o.Plaatje.top() - 2 * s.Marge - hoogte;
-  else if (s.SimulatieNr == 9)
+  else if (appels)
     boven = (o.Plaatje.height() - hoogte) / 2;
   else
     boven = o.Plaatje.top() + s.Marge;
