@@ -6,6 +6,11 @@
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
+// "les nr hulp|sectie drukken les.png" renders a lesson of the explanation screen: experiment nr
+// (0 for the general help), its help or a theory section, after that many presses of Doorgaan.
+// With "theorie [knop N]" it renders the explanation screen of the theory button instead; for
+// experiments 8 and 11 the chooser, or after a click on the button named knop (its objectName)
+// and N presses of Doorgaan.
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +18,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "FotoLes.h"
 #include "HelpScherm.h"
 #include "Programma.h"
 #include "Scherm.h"
@@ -33,7 +39,10 @@ int main(int argc, char* argv[]) {
   p.MainForm->FormActivate();
   QApplication::processEvents();
   p.MainForm->grab().save(QString::fromLocal8Bit(argv[3]));
-  if (argc >= 6 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("info")) {
+  if (argc >= 9 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("les")) {
+    vorn::FotoLes(p, s, std::atoi(argv[5]), QString::fromLocal8Bit(argv[6]), std::atoi(argv[7]),
+                  QString::fromLocal8Bit(argv[8]));
+  } else if (argc >= 6 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("info")) {
     const QString pad = QString::fromLocal8Bit(argv[5]);
     QTimer::singleShot(0, [&] {
       QApplication::processEvents();
@@ -48,8 +57,23 @@ int main(int argc, char* argv[]) {
     const QString soort = argc >= 7 ? QString::fromLocal8Bit(argv[6]) : QString();
     const bool klaar = soort == QStringLiteral("klaar");
     const int tikken = argc >= 8 ? std::atoi(argv[7]) : 0;
+    const QString knop = argc >= 8 ? QString::fromLocal8Bit(argv[7]) : QString();
+    const int keer = argc >= 9 ? std::atoi(argv[8]) : 0;
     QTimer::singleShot(0, [&] {
       vorn::VornForm& f = *p.SimulatieVenster;
+      if (soort == QStringLiteral("theorie")) {
+        QTimer::singleShot(0, [&] {
+          vorn::HelpScherm& h = *p.Uitleg;
+          if (auto* b = h.findChild<QPushButton*>(knop); b && !knop.isEmpty()) b->click();
+          for (int i = 0; i < keer && h.isVisible(); ++i) h.ContinueButton->click();
+          QApplication::processEvents();
+          h.grab().save(pad);
+          h.reject();
+        });
+        f.TheorieButtonClick();
+        p.SimulatieVenster->reject();
+        return;
+      }
       if (soort == QStringLiteral("langzaam") || soort == QStringLiteral("snel")) {
         if (soort == QStringLiteral("snel")) f.QuickImageClick();
         f.StartButtonClick();
@@ -64,7 +88,7 @@ int main(int argc, char* argv[]) {
       if (klaar) {
         f.StartButtonClick();
         if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once
-        for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+        for (int i = 0; i < 50 && f.KlokLoopt(); ++i) f.KlokTimer();
       }
       QApplication::processEvents();
       p.SimulatieVenster->grab().save(pad);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "Instellingen.h"
 #include "Kaal.h"
@@ -30,19 +31,19 @@ inline constexpr int AantalExperimenten = 11;
 
 // The SteenEdit row of the settings screen; an empty label hides the row.
 struct SteenRegel {
-  const char* Label;
-  int Min, Max, Waarde;
-  const char* Hint;
+  const char* Label = "";
+  int Min = 1, Max = 1, Waarde = 1;
+  const char* Hint = "";
 };
 
 // What KopVornEdit holds: nothing (hidden), a probability, the balls drawn, or the rotten apples.
 enum class KopSoort { Geen, Kans, Trekken, Rotte };
 
 struct KopRegel {
-  KopSoort Soort;
-  const char* Label;
-  double Waarde;  // the default of KopVornWaarde
-  const char* Hint;
+  KopSoort Soort = KopSoort::Geen;
+  const char* Label = "";
+  double Waarde = 0;  // the default of KopVornWaarde
+  const char* Hint = "";
 };
 
 // One line of the introduction on the text side: rows of RegelHoogte, size relative to the base text.
@@ -59,27 +60,30 @@ enum class RunWist { Niets, Tekst, Plaatje };
 // Everything that tells one experiment from another. Code asks this instead of the number.
 struct ExperimentBeschrijving {
   Experiment Soort;
-  const char* Titel;  // the explanation screen's caption after "Informatie/Theoretische vornen: "
-  SteenRegel Steen;
-  KopRegel Kop;
-  const char* SimAantLabel;  // the caption of the number of runs; null for the comparisons
-  bool MetRiskBox;           // the choice of Ad's and Dik's dice
-  bool MetLottoGetallen;     // the pupil's numbers (BeeldBox)
-  bool MetPakAantal;         // apples taken per sample (PakAantal and its label)
-  int PakMax;                // the most apples taken from a large crate
+  const char* Titel;   // the explanation screen's caption after "Informatie/Theoretische vornen: "
+  SteenRegel Steen{};  // a row left out is hidden
+  KopRegel Kop{};
+  const char* SimAantLabel = nullptr;  // the caption of the number of runs; null for the comparisons
+  bool MetRiskBox = false;             // the choice of Ad's and Dik's dice
+  bool MetLottoGetallen = false;       // the pupil's numbers (BeeldBox)
+  bool MetPakAantal = false;           // apples taken per sample (PakAantal and its label)
+  int PakMax = 0;                      // the most apples taken from a large crate
   std::span<const IntroRegel> Introductie;
   // The drawing areas TekenVak and TekenVak2 on the work bitmaps as they are sized now.
   void (*ZetTekenVakken)(Toestand& s);
   // Diagram1's categories, captions and scale for a new series (empty for the comparisons).
   void (*Categorieen)(const Toestand& s, const Instellingen& inst, TDiagram& d);
-  RunWist Wist;
-  bool GrafiekOpTekst;  // the running chart stands on the text side instead of the picture side
-  int VasteMarkering;   // the category a running chart always shows red, or −1
+  RunWist Wist = RunWist::Niets;
+  bool GrafiekOpTekst = false;  // the running chart stands on the text side instead of the picture side
+  int VasteMarkering = -1;      // the category a running chart always shows red, or −1
   // The run's steps: slow (one phase per tick), quick (one run per tick) and compact
   // (drawing nothing). Null for the two comparisons, which have no series.
-  void (*Langzaam)(Toestand& s, const Instellingen& inst, KlokStand& klok);
-  void (*Snel)(Toestand& s, const Instellingen& inst);
-  KaleUitkomst (*Kaal)(Toestand& s, const Instellingen& inst);
+  void (*Langzaam)(Toestand& s, const Instellingen& inst, KlokStand& klok) = nullptr;
+  void (*Snel)(Toestand& s, const Instellingen& inst) = nullptr;
+  KaleUitkomst (*Kaal)(Toestand& s, const Instellingen& inst) = nullptr;
+  // The theoretical chance of each of Diagram1's categories, from Laag to Hoog, for the
+  // settings as they stand (the apples with replacement); empty for the comparisons.
+  std::vector<double> (*Kansen)(const Toestand& s, const Instellingen& inst);
   // The lesson section of the theory button, from the value of SteenEdit and the RiskBox item.
   int (*TheorieSectie)(int steen, int riskItem);
 

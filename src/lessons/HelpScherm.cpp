@@ -136,9 +136,6 @@ void HelpScherm::MaakVraagPanelen() {
   infoImage->setObjectName(QStringLiteral("infoImage"));
   infoImage->setGeometry(4, 4, 40, 52);
   infoImage->setAlignment(Qt::AlignCenter);
-  const QImage info = BronPlaatje(QStringLiteral("info"));
-  if (!info.isNull())
-    infoImage->setPixmap(QPixmap::fromImage(info.scaled(36, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   InfoLabel = new QLabel(QStringLiteral("Gebruik:  Pen, Papier en event. een Rekenmachine"), GebruikPanel);
   InfoLabel->setObjectName(QStringLiteral("InfoLabel"));
   InfoLabel->setGeometry(48, 4, 171, 52);
@@ -167,7 +164,7 @@ Demonstratie* HelpScherm::DemonstratieVoor() const {
 }
 
 void HelpScherm::FormCreate() {
-  PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
   HelpPanel->setGeometry(0, 0, width(), StatusBalk->y() - 1);
   Memo1->resize(Memo1->width(), HelpPanel->height() - 1 - Memo1->y());
@@ -176,6 +173,13 @@ void HelpScherm::FormCreate() {
   regels[4] = QStringLiteral("Versie V2.0");
   regels[5] = QStringLiteral("augustus 2003");
   ProgramMemo->setPlainText(regels.join(u'\n'));
+  // Doorgaan keeps the margin on the right that it has at design size, on every screen.
+  ContinueButton->resize(StatusBalk->width() - ContinueButton->x() - s_.Marge, ContinueButton->height());
+  // The picture is drawn for the size the panel has after scaling, so it stays sharp.
+  const QImage info = BronPlaatje(QStringLiteral("info"));
+  if (!info.isNull())
+    infoImage->setPixmap(
+        QPixmap::fromImage(info.scaled(infoImage->size() * 9 / 10, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   VornTabel->setGeometry(s_.Marge, VornTabel->y(), width() - 2 * s_.Marge, VornTabel->height());
   VornTabel->setCurrentCell(0, 0);
   les_.ZetScheiding(DecimaalTeken());

@@ -57,6 +57,7 @@ class HelpScherm : public QDialog {
   void ZetVensters(QWidget* hoofdVenster, QWidget* vornForm);
   // Where the simulation window's settings and picture side are read, each time they are needed.
   void ZetSimulatieGegevens(std::function<SimulatieGegevens()> gegevens) { gegevens_ = std::move(gegevens); }
+  SimulatieGegevens Gegevens() const { return gegevens_ ? gegevens_() : SimulatieGegevens{}; }
   // The logo of the information panel, the main menu's picture.
   void ZetLogo(const QPixmap& logo);
   // The demonstration that experiment nr (8 or 11) shows in theory mode instead of a script.

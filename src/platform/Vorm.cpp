@@ -3,6 +3,9 @@
 
 #include <QFont>
 #include <QWidget>
+#include <algorithm>
+
+#include "Scherm.h"
 
 namespace vorn {
 
@@ -49,6 +52,20 @@ void PasAanScherm(QWidget* vorm, int breedte, int hoogte) {
   else
     ScaleBy(vorm, hoogte, 480);
   vorm->setFixedSize(breedte, hoogte);
+}
+
+void PasVensterAanScherm(QWidget* vorm, int breedte, int hoogte, QSize ruimte) {
+  const VensterRand rand = HuidigScherm().Rand;
+  const int randBreedte = std::max(rand.Links + rand.Rechts, ruimte.width());
+  const int randHoogte = std::max(rand.Boven + rand.Onder, ruimte.height());
+  PasAanScherm(vorm, breedte, hoogte);
+  vorm->setFixedSize(std::max(1, breedte - randBreedte), std::max(1, hoogte - randHoogte));
+}
+
+void ZetVensterOpScherm(QWidget* vorm) {
+  const SchermMaten scherm = HuidigScherm();
+  // For a window, the position is that of its frame.
+  vorm->move(scherm.BruikbaarLinks, scherm.BruikbaarBoven);
 }
 
 QFont ArialFont(int pixels, bool bold, bool italic) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -16,6 +17,14 @@ void ScaleBy(QWidget* vorm, int m, int d);
 // Fits a form designed at 640 by 480 to the screen: its controls are scaled by the
 // smaller of the width and height ratios, then it covers breedte × hoogte exactly.
 void PasAanScherm(QWidget* vorm, int breedte, int hoogte);
+
+// Fits a form to a usable screen of breedte × hoogte with its frame, title bar included: the
+// controls are scaled as PasAanScherm does, and the client area is what the window manager's frame
+// (HuidigScherm) leaves, but at least `ruimte` smaller, the room a form's design keeps for a frame.
+void PasVensterAanScherm(QWidget* vorm, int breedte, int hoogte, QSize ruimte = {});
+
+// Puts a form's frame at the top-left corner of the usable screen.
+void ZetVensterOpScherm(QWidget* vorm);
 
 // An Arial font of the given pixel height (the forms' font sizes are pixels).
 QFont ArialFont(int pixels, bool bold = false, bool italic = false);

@@ -15,6 +15,7 @@
 #include "Hints.h"
 #include "Onderdelen.h"
 #include "Stijl.h"
+#include "TheorieDemonstraties.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
@@ -40,9 +41,11 @@ Programma::Programma(Toestand& s)
   Uitleg->ZetSimulatieGegevens([this] {
     const Instellingen inst = SimulatieVenster->LeesInstellingen();
     return SimulatieGegevens{inst.SteenWaarde, inst.RiskItem, inst.PakWaarde, inst.KopVornTekst,
-                             SimulatieVenster->Plaatje->geometry()};
+                             SimulatieVenster->PlaatjeVak()};
   });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
+  Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));
+  Uitleg->ZetDemonstratie(11, std::make_unique<NormaalDemonstratie>(*Uitleg));
 }
 
 Programma::~Programma() {

@@ -11,6 +11,7 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Klik.h"
@@ -22,6 +23,12 @@
 namespace vorn {
 
 namespace {
+
+// The comparisons of two distributions run no series of their own.
+bool IsVergelijking(int nr) {
+  const ExperimentBeschrijving* e = ZoekExperiment(nr);
+  return e && !e->IsSimulatie();
+}
 
 struct KnopInfo {
   const char* caption;
@@ -165,10 +172,14 @@ void VornMainForm::FormCreate() {
   LaadBronnen();  // the logo is one of the bundle's pictures
   s_.HulpBitmap.Laad(BronPlaatje(QStringLiteral("logo")));
   if (scherm.TaakbalkTop) s_.SchermHoogte = *scherm.TaakbalkTop;
+  // Panels along the top or left edge take their room too.
+  s_.SchermBreedte = BruikbareMaat(scherm).width();
+  s_.SchermHoogte = BruikbareMaat(scherm).height();
 
-  PasAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
-  s_.Schaal = width() * 0.0015625;
+  // The window's width is that of its frame, which covers the usable screen's width.
+  s_.Schaal = s_.SchermBreedte * 0.0015625;
   s_.Marge = int(std::nearbyint(s_.Schaal * 8));
   HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
 
@@ -254,7 +265,7 @@ void VornMainForm::Indeling() {
 }
 
 void VornMainForm::FormActivate() {
-  move(0, 0);
+  ZetVensterOpScherm(this);
   // While the simulation window is up its experiment stays chosen, also when this window comes
   // back because that one was closed during its accelerated finish.
   if (simulatieOpen_)
@@ -271,9 +282,9 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
   const QString caption = sender->text();
   const qsizetype p = caption.indexOf(u'&');
   QString titel = p < 0 ? caption.left(50) : caption.left(p) + caption.mid(p + 1, 50);
-  titel =
-      (s_.SimulatieNr >= 10 ? QStringLiteral("Verdelingen vergelijken: ") : QStringLiteral("Simulatie & Uitleg: ")) +
-      titel;
+  titel = (IsVergelijking(s_.SimulatieNr) ? QStringLiteral("Verdelingen vergelijken: ")
+                                          : QStringLiteral("Simulatie & Uitleg: ")) +
+          titel;
   s_.SimulatieTitel = titel;
   if (!vornForm_) return;
   simulatieOpen_ = true;

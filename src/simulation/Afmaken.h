@@ -30,8 +30,9 @@ void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString
 // the chart was drawn.
 bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm, bool tekenen = true);
 
-// Steps 2 to 6 of the accelerated finish: recount, "Even afmaken !", then runs until the series
-// is complete or Afmaken is cleared (Einde), letting the message loop run in between.
+// The loop of the accelerated finish: recount the runs from the chart, show "Even afmaken !"
+// and the series' settings, then runs until the series is complete or Afmaken is cleared (Einde), letting
+// the message loop run in between so that Einde and the close box are heard.
 void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm);
 
 // The top of a final chart: the next multiple of 0.1 above its largest relative frequency, at most 1.

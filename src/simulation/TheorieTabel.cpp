@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Getallen.h"
 #include "Grenzen.h"
@@ -215,32 +216,33 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   Cel(t, 0, 1, QStringLiteral(" Vorn"));
 
   const int n = o.SteenWaarde;
-  switch (s.SimulatieNr) {
-    case 1:
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  switch (e ? e->Soort : Experiment::BinomHyper) {
+    case Experiment::SomOgen:
       VulSom(t, n);
       break;
-    case 2:
+    case Experiment::Risk:
       VulRisk(t, o.RiskItem);
       break;
-    case 3:
+    case Experiment::Galton:
       VulZekerOfBinomiaal(t, QStringLiteral(" Bakje "), n, s.KopVornWaarde, 1);
       break;
-    case 4:
+    case Experiment::Enen:
       VulEnen(t, n);
       break;
-    case 5:
+    case Experiment::Munten:
       VulZekerOfBinomiaal(t, QStringLiteral(" Kop "), n, s.KopVornWaarde, 0);
       break;
-    case 6:
+    case Experiment::Portretten:
       VulPortretten(t, n);
       break;
-    case 7:
+    case Experiment::Lotto:
       VulLotto(t, n, Rond(s.KopVornWaarde));
       break;
-    case 8:
+    case Experiment::Poker:
       VulPoker(t);
       break;
-    case 9:
+    case Experiment::Appels:
       VulAppels(t, n, s.KopVornWaarde, o.PakWaarde, diagram, s.Diagram2, s.AantalGedaan);
       break;
     default:
@@ -249,21 +251,22 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
 
   // After a series, its relative frequencies under the theory.
   const int kolommen = t->columnCount();
-  if (s.SerieGestart != 0 && s.SimulatieNr != 9) {
+  const bool risk = IsExperiment(s, Experiment::Risk), appels = IsExperiment(s, Experiment::Appels);
+  if (s.SerieGestart != 0 && !appels) {
     ZetAfmeting(t, kolommen, 3);
     Cel(t, 0, 1, QStringLiteral("Theorie"));
     Cel(t, 0, 2, QStringLiteral("Simul."));
     for (int c = 1; c < kolommen; ++c) Cel(t, c, 2, Frequentie(diagram, c - 1, s.AantalGedaan));
     // The prizes are rare: six decimals, as in the theory row.
     const int k = Rond(s.KopVornWaarde);
-    if (s.SimulatieNr == 7 && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
+    if (IsExperiment(s, Experiment::Lotto) && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
       for (int c : {k + 1, k + 2})
         Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
   }
 
   // The table stays inside the picture side's frame line on its right.
-  const int links = s.SimulatieNr == 2 ? o.Plaatje.left() + s.Marge : s.Marge;
-  int rechts = s.SimulatieNr == 2 ? o.Plaatje.right() + 1 - s.Marge : o.VensterBreedte - s.Marge;
+  const int links = risk ? o.Plaatje.left() + s.Marge : s.Marge;
+  int rechts = risk ? o.Plaatje.right() + 1 - s.Marge : o.VensterBreedte - s.Marge;
   if (!o.Plaatje.isEmpty()) rechts = std::min(rechts, o.Plaatje.right());
   const int breedte = std::max(1, rechts - links);
 
@@ -272,10 +275,10 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   const int bodem = std::min(o.LabelFontPixels, std::max(1, Rond(11 * s.InhoudSchaal())));
   const Passing pas = PasIn(t, doek, breedte, o.LabelFontPixels, bodem);
   ZetLabelFont(doek, pas.Pixels);
-  if (s.SerieGestart != 0 && s.SimulatieNr != 9 &&
+  if (s.SerieGestart != 0 && !appels &&
       doek.TextWidth(QStringLiteral("Simulatie")) + 2 * CelRand(pas.Pixels) <= pas.KolomBreedte)
     Cel(t, 0, 2, QStringLiteral("Simulatie"));
-  if (s.SimulatieNr == 9 && o.EindGrafieken) PasTussenGrafieken(s, doek, bodem);
+  if (appels && o.EindGrafieken) PasTussenGrafieken(s, doek, bodem);
   VerdeelInBlokken(t, pas.Blokken);
 
   const int rijHoogte = Rond(1.1 * doek.TextHeight(QStringLiteral("AB")));
@@ -285,9 +288,9 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   const int hoogte = (rijHoogte + TabelGridLijn) * t->rowCount();
 
   int boven;
-  if (s.SimulatieNr == 2)
+  if (risk)
     boven = o.Plaatje.height() - o.Plaatje.top() - 2 * s.Marge - hoogte;
-  else if (s.SimulatieNr == 9)
+  else if (appels)
     boven = (o.Plaatje.height() - hoogte) / 2;
   else
     boven = o.Plaatje.top() + s.Marge;

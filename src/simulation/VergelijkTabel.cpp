@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Getallen.h"
 #include "Kleur.h"
@@ -100,12 +101,12 @@ void VulBinomNormaal(QTableWidget* t, const Binomiaal& x, QChar sep) {
 
 void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
   QTableWidget* t = w.EindTabel;
-  if (!t || (s.SimulatieNr != 10 && s.SimulatieNr != 11)) return;
+  const bool hyper = IsExperiment(s, Experiment::BinomHyper);
+  if (!t || (!hyper && !IsExperiment(s, Experiment::BinomNormaal))) return;
   RichtRasterIn(t, false);
   const int breedte = std::max(0, in.ClientBreedte), hoogte = std::max(0, in.ClientHoogte - in.StatusBalkHoogte);
   t->setGeometry(0, 0, breedte, hoogte);
 
-  const bool hyper = s.SimulatieNr == 10;
   const AppelKist kist = AppelKist::Uit(in.SteenWaarde, s.KopVornWaarde, in.PakWaarde);
   const Binomiaal x = Binomiaal::Uit(in.SteenWaarde, s.KopVornWaarde);
   const int deler = hyper ? 7 : 11;

@@ -3,6 +3,7 @@
 #include "VornForm.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -31,8 +32,8 @@ namespace vorn {
 
 namespace {
 
-// The window is fitted to the screen with its frame, as the main menu is; the client area keeps
-// the frame's room free (632 × 453 on a 640 × 480 screen), so the window never runs off the screen.
+// The window is fitted to the screen with its frame, as the main menu is; the client area keeps at
+// least this room for a frame (632 × 453 on a 640 × 480 screen), more when the real frame is larger.
 constexpr int RandBreedte = 8;
 constexpr int RandHoogte = 27;
 
@@ -46,8 +47,7 @@ void VornForm::FormCreate() {
   if (breedte <= 0 || hoogte <= 0) breedte = 640, hoogte = 480;
   schaalM_ = hoogte * 640 >= breedte * 480 ? breedte : hoogte;
   schaalD_ = hoogte * 640 >= breedte * 480 ? 640 : 480;
-  PasAanScherm(this, breedte, hoogte);
-  setFixedSize(std::max(1, breedte - RandBreedte), std::max(1, hoogte - RandHoogte));
+  PasVensterAanScherm(this, breedte, hoogte, QSize(RandBreedte, RandHoogte));
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
 
   s_.VornPlaatje.Laad(BronPlaatje(QStringLiteral("vorn")));
@@ -149,7 +149,7 @@ void VornForm::FormActivate() {
   StatusBalk->clear();
   StatusBalk->show();
   HelpButton->show();
-  move(0, 0);
+  ZetVensterOpScherm(this);
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   EindTabel->hide();
   StatusPanel->hide();
@@ -199,8 +199,12 @@ void VornForm::EindButtonClick() {
   }
 }
 
+QRect VornForm::PlaatjeVak() const { return Plaatje->geometry(); }
+
+bool VornForm::KlokLoopt() const { return Klok->isActive(); }
+
 void VornForm::OpenUitleg() {
-  // The explanation screen hides this window while it is open; that must not end this window's exec().
+  // The explanation screen hides this window while it is open; its return is no new visit.
   uitlegOpen_ = true;
   if (uitleg_) uitleg_(uitlegTitel_);
   uitlegOpen_ = false;
@@ -260,17 +264,24 @@ void VornForm::paintEvent(QPaintEvent* e) {
   FormPaint();
 }
 
+int VornForm::exec() {
+  // QDialog's own loop ends whenever the window is hidden; this one only when done() ends it.
+  const bool wasModaal = testAttribute(Qt::WA_ShowModal);
+  setAttribute(Qt::WA_ShowModal, true);
+  setResult(0);
+  show();
+  QEventLoop bezoek;
+  bezoek_ = &bezoek;
+  bezoek.exec(QEventLoop::DialogExec);
+  bezoek_ = nullptr;
+  setAttribute(Qt::WA_ShowModal, wasModaal);
+  return result();
+}
+
 void VornForm::done(int r) {
   FormClose();
   QDialog::done(r);
-}
-
-void VornForm::setVisible(bool zichtbaar) {
-  if (!zichtbaar && uitlegOpen_) {
-    QWidget::setVisible(false);
-    return;
-  }
-  QDialog::setVisible(zichtbaar);
+  if (bezoek_) bezoek_->exit();
 }
 
 }  // namespace vorn

@@ -88,7 +88,12 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
   FormCreate();
 }
 
-VornForm::~VornForm() { FormDestroy(); }
+VornForm::~VornForm() {
+  // QDialog's destructor hides the window and so takes the focus from a field; the field's exit
+  // handler must not run on a window whose own part is already gone.
+  for (QWidget* kind : findChildren<QWidget*>()) kind->blockSignals(true);
+  FormDestroy();
+}
 
 void VornForm::MaakComponenten() {
   resize(632, 453);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "Berichten.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Getallen.h"
 #include "Hints.h"
@@ -32,10 +33,18 @@ void ZetTekstKleur(QWidget* w, const QColor& kleur) {
   w->setPalette(p);
 }
 
-bool IsKans(int nr) { return nr != 7 && nr != 9 && nr != 10; }
+// What KopVornEdit holds for the current experiment; any other number reads it as a probability.
+KopSoort Kop(const Toestand& s) {
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  return e && e->MetKopVorn() ? e->Kop.Soort : KopSoort::Kans;
+}
+bool IsKans(const Toestand& s) { return Kop(s) == KopSoort::Kans; }
+bool IsTrekken(const Toestand& s) { return Kop(s) == KopSoort::Trekken; }
+bool IsRotte(const Toestand& s) { return Kop(s) == KopSoort::Rotte; }
 
-// The most rotten apples a crate of n may hold (experiments 9 and 10).
-int MaxRot(int nr, int n) { return nr == 9 ? n / 2 : n - 1; }
+// The most rotten apples a crate of n may hold: half of it for the simulation, all but one for
+// the comparison of the distributions.
+int MaxRot(const Toestand& s, int n) { return IsExperiment(s, Experiment::Appels) ? n / 2 : n - 1; }
 // The most balls a drum of n may draw: the extra ball must still be there.
 int MaxTrekken(int n) { return std::max(2, std::min(6, n - 1)); }
 
@@ -47,7 +56,7 @@ double ZonderRuis(double waarde) { return std::round(waarde * 1e10) / 1e10; }
 
 void VornForm::ToonKopVorn() {
   const QChar scheiding = DecimaalTeken();
-  if (IsKans(s_.SimulatieNr))
+  if (IsKans(s_))
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 5, scheiding));
   else
     KopVornEdit->setText(KortsteVorm(Rond(s_.KopVornWaarde), scheiding));
@@ -60,13 +69,9 @@ void VornForm::ZetPechvorn() {
 
 void VornForm::ZetPakGrens() {
   const int n = SteenEdit->value();
-  int grens = 0;
-  if (s_.SimulatieNr == 9)
-    grens = n <= 10 ? n - 1 : 10;
-  else if (s_.SimulatieNr == 10)
-    grens = n <= 40 ? n - 1 : 40;
-  else
-    return;
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->MetPakAantal) return;
+  const int grens = n <= e->PakMax ? n - 1 : e->PakMax;
   // Never more apples taken than the crate holds, and never fewer than the two the edit starts at.
   PakAantal->setMaximum(std::max(PakAantal->minimum(), std::min(grens, n)));
 }
@@ -81,55 +86,51 @@ void VornForm::ZetTrekAantal(int k) {
 }
 
 void VornForm::KopVornEditExit() {
-  const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
   const QString tekst = KopVornEdit->text();
-  if (nr == 7) {
+  if (IsTrekken(s_)) {
     ZetTrekAantal(std::clamp(LeesGeheel(tekst).value_or(4), 2, MaxTrekken(n)));
-  } else if (nr == 9 || nr == 10) {
-    const int grens = std::max(1, MaxRot(nr, n));
+  } else if (IsRotte(s_)) {
+    const int grens = std::max(1, MaxRot(s_, n));
     s_.KopVornWaarde = std::clamp(LeesGeheel(tekst).value_or(grens), 1, grens);
     ToonKopVorn();
   } else {
     s_.KopVornWaarde = std::clamp(LeesReeel(tekst).value_or(0.5), 0.0, 1.0);
     ToonKopVorn();
   }
-  if (nr == 11) ZetPechvorn();
+  if (IsExperiment(s_, Experiment::BinomNormaal)) ZetPechvorn();
 }
 
 void VornForm::KopVornSpinButtonUpClick() {
-  const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
-  if (nr == 7) {
+  if (IsTrekken(s_)) {
     ZetTrekAantal(std::min(Rond(s_.KopVornWaarde) + 1, MaxTrekken(n)));
-  } else if (nr == 9 || nr == 10) {
-    s_.KopVornWaarde = std::max(1.0, std::min(s_.KopVornWaarde + 1, double(MaxRot(nr, n))));
+  } else if (IsRotte(s_)) {
+    s_.KopVornWaarde = std::max(1.0, std::min(s_.KopVornWaarde + 1, double(MaxRot(s_, n))));
     ToonKopVorn();
   } else {
     s_.KopVornWaarde = ZonderRuis(std::min(s_.KopVornWaarde + 0.05, 1.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
-  if (nr == 11) ZetPechvorn();
+  if (IsExperiment(s_, Experiment::BinomNormaal)) ZetPechvorn();
 }
 
 void VornForm::KopVornSpinButtonDownClick() {
-  const int nr = s_.SimulatieNr;
-  if (nr == 7) {
+  if (IsTrekken(s_)) {
     ZetTrekAantal(std::max(Rond(s_.KopVornWaarde) - 1, 2));
-  } else if (nr == 9 || nr == 10) {
+  } else if (IsRotte(s_)) {
     s_.KopVornWaarde = std::max(s_.KopVornWaarde - 1, 1.0);
     ToonKopVorn();
   } else {
     s_.KopVornWaarde = ZonderRuis(std::max(s_.KopVornWaarde - 0.05, 0.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
-  if (nr == 11) ZetPechvorn();
+  if (IsExperiment(s_, Experiment::BinomNormaal)) ZetPechvorn();
 }
 
 void VornForm::SteenEditExit() {
-  const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
-  if (nr == 7) {
+  if (IsTrekken(s_)) {
     // The drum must hold the k balls and the extra ball, or a draw could never finish.
     const int k = Rond(s_.KopVornWaarde);
     if (k > MaxTrekken(n)) {
@@ -148,8 +149,8 @@ void VornForm::SteenEditExit() {
       for (int i = 1; i <= k; ++i) nieuw.push_back(int(s_.WerkRij[std::size_t(i)]));
       ZetLottoGetallen(nieuw);
     }
-  } else if (nr == 9 || nr == 10) {
-    const int grens = std::max(1, MaxRot(nr, n));
+  } else if (IsRotte(s_)) {
+    const int grens = std::max(1, MaxRot(s_, n));
     if (grens < s_.KopVornWaarde) s_.KopVornWaarde = std::min(double(grens), std::max(s_.KopVornWaarde, 1.0));
     KopVornEdit->setText(KortsteVorm(s_.KopVornWaarde, DecimaalTeken()));
     ZetPakGrens();
@@ -198,7 +199,7 @@ void VornForm::VeranderButtonClick() {
   KeuzePanel->hide();
   const QString hint =
       QStringLiteral("|Kies jouw ") + KopVornEdit->text() + QStringLiteral(" Lotto-getallen en druk op \"Klaar\"");
-  for (int i = 1; i <= 41; ++i) ZetHint(s_.LottoNr[std::size_t(i)], hint);
+  for (int i = 1; i <= LottoBallenMax; ++i) ZetHint(s_.LottoNr[std::size_t(i)], hint);
   ZetHint(Plaatje, hint);
   ZetHint(KlaarButton, hint);
   SchrijfTekst(s_,
@@ -209,7 +210,7 @@ void VornForm::VeranderButtonClick() {
   StartButton->hide();
   HelpButton->hide();
   KlaarButton->show();
-  const int n = std::min(SteenEdit->value(), 41);
+  const int n = std::min(SteenEdit->value(), LottoBallenMax);
   for (int i = 1; i <= n; ++i) {
     QCheckBox* box = s_.LottoNr[std::size_t(i)];
     box->setChecked(false);
@@ -222,7 +223,7 @@ void VornForm::VeranderButtonClick() {
 }
 
 void VornForm::LottoNrChange() {
-  const int n = std::min(SteenEdit->value(), 41);
+  const int n = std::min(SteenEdit->value(), LottoBallenMax);
   int gekozen = 0;
   for (int i = 1; i <= n; ++i) {
     QCheckBox* box = s_.LottoNr[std::size_t(i)];
@@ -233,7 +234,7 @@ void VornForm::LottoNrChange() {
 }
 
 void VornForm::KlaarButtonClick() {
-  const int n = std::min(SteenEdit->value(), 41);
+  const int n = std::min(SteenEdit->value(), LottoBallenMax);
   std::vector<int> getallen;
   for (int i = 1; i <= n; ++i)
     if (s_.LottoNr[std::size_t(i)]->isChecked()) getallen.push_back(i);
@@ -257,9 +258,8 @@ void VornForm::BewaakInvoer() {
   // Text typed but never left counts as if it had been left.
   for (QSpinBox* e : {SteenEdit, PakAantal, AantalEdit}) e->interpretText();
   if (!KopVornEdit->isHidden() && KopVornEdit->isModified()) KopVornEditExit();
-  const int nr = s_.SimulatieNr;
   const int n = SteenEdit->value();
-  if (nr == 7) {
+  if (IsTrekken(s_)) {
     const int k = Rond(s_.KopVornWaarde);
     if (k < 2 || k > MaxTrekken(n)) {
       s_.KopVornWaarde = std::clamp(k, 2, MaxTrekken(n));
@@ -276,10 +276,10 @@ void VornForm::BewaakInvoer() {
     // Numbers beyond the drum get the warning of leaving the edit; anything else odd a fresh choice.
     if (!geldig()) SteenEditExit();
     if (!geldig()) KiesLottoGetallen();
-  } else if (nr == 9 || nr == 10) {
+  } else if (IsRotte(s_)) {
     if (s_.KopVornWaarde < 1) s_.KopVornWaarde = 1;
     SteenEditExit();
-  } else if (IsKans(nr)) {
+  } else if (IsKans(s_)) {
     s_.KopVornWaarde = std::clamp(s_.KopVornWaarde, 0.0, 1.0);
   }
 }

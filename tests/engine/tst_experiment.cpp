@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
+#include <cmath>
+#include <vector>
 
 #include "Diagram.h"
 #include "Experiment.h"
@@ -16,6 +18,9 @@ class TestExperiment : public QObject {
   void chartCategories_data();
   void chartCategories();
   void drawingAreasInsideTheirBitmap();
+  void chancesFitTheCategories_data();
+  void chancesFitTheCategories();
+  void handWorkedChances();
 };
 
 void TestExperiment::foundByItsNumber_data() {
@@ -101,6 +106,66 @@ void TestExperiment::drawingAreasInsideTheirBitmap() {
       QVERIFY2(v.Left < v.Right && v.Top < v.Bottom, e->Titel);
     }
   }
+}
+
+void TestExperiment::chancesFitTheCategories_data() {
+  QTest::addColumn<int>("nr");
+  QTest::addColumn<int>("steen");
+  QTest::addColumn<double>("kopVorn");
+  QTest::addColumn<int>("extra");  // the Risk item or the apples taken
+  QTest::newRow("sum of 3 dice") << 1 << 3 << 0.0 << 0;
+  QTest::newRow("Risk 3 against 2") << 2 << 1 << 0.0 << 2;
+  QTest::newRow("Galton 8 rows at 0.3") << 3 << 8 << 0.3 << 0;
+  QTest::newRow("ones of 16 dice") << 4 << 16 << 0.0 << 0;
+  QTest::newRow("12 coins at 0.5") << 5 << 12 << 0.5 << 0;
+  QTest::newRow("10 portraits") << 6 << 10 << 0.0 << 0;
+  QTest::newRow("lotto 6 of 41") << 7 << 41 << 6.0 << 0;
+  QTest::newRow("lotto 2 of 3") << 7 << 3 << 2.0 << 0;
+  QTest::newRow("poker") << 8 << 1 << 0.0 << 0;
+  QTest::newRow("apples 5 of 14 with 6 rotten") << 9 << 14 << 6.0 << 5;
+}
+
+// One chance per chart category, none negative, together certain.
+void TestExperiment::chancesFitTheCategories() {
+  QFETCH(int, nr);
+  QFETCH(int, steen);
+  QFETCH(double, kopVorn);
+  QFETCH(int, extra);
+  Toestand s;
+  s.KopVornWaarde = kopVorn;
+  Instellingen inst;
+  inst.SteenWaarde = steen;
+  inst.RiskItem = extra;
+  inst.PakWaarde = extra;
+  const ExperimentBeschrijving* e = ZoekExperiment(nr);
+  TDiagram d;
+  e->Categorieen(s, inst, d);
+  const std::vector<double> kansen = e->Kansen(s, inst);
+  QCOMPARE(int(kansen.size()), d.Aantal());
+  double som = 0;
+  for (double k : kansen) {
+    QVERIFY(k >= 0);
+    som += k;
+  }
+  QVERIFY2(std::abs(som - 1) < 1e-9, qPrintable(QString::number(som, 'g', 15)));
+}
+
+// Worked by hand: 6 of the 36 throws of two dice add up to 7; Ad's 2 dice beat Dik's one
+// in 125 of the 216 throws; three balls, two drawn: both right 1/3, and otherwise the extra ball
+// is always the missing number, so one right goes with the second prize.
+void TestExperiment::handWorkedChances() {
+  Toestand s;
+  Instellingen inst;
+  inst.SteenWaarde = 2;
+  QCOMPARE(ZoekExperiment(1)->Kansen(s, inst)[7 - 2], 6.0 / 36);
+  inst.RiskItem = 0;
+  QVERIFY(std::abs(ZoekExperiment(2)->Kansen(s, inst)[0] - 125.0 / 216) < 1e-12);
+  inst.SteenWaarde = 3;
+  s.KopVornWaarde = 2;
+  const std::vector<double> lotto = ZoekExperiment(7)->Kansen(s, inst);
+  QCOMPARE(lotto[1], 0.0);
+  QVERIFY(std::abs(lotto[2] - 1.0 / 3) < 1e-12);
+  QVERIFY(std::abs(lotto[3] - 2.0 / 3) < 1e-12);
 }
 
 QTEST_MAIN(TestExperiment)

@@ -14,6 +14,7 @@
 #include "LesScherm.h"
 #include "Onderdelen.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using proef::LesScherm;
@@ -69,7 +70,7 @@ class TestHelpScherm : public QObject {
     const QImage beeld = t.h().grab().toImage();
     const int y0 = Rond(2 * t.s.Schaal);
     const QPoint plek = t.h().PlaatjePlek();
-    QCOMPARE(plek.x(), t.p->SimulatieVenster->Plaatje->x());
+    QCOMPARE(plek.x(), Plaatje(*t.p->SimulatieVenster)->x());
     int gelijk = 0, tekst = 0;
     for (int y = 0; y < t.s.PlaatjeBitmap.Height(); y += 7)
       for (int x = 0; x < t.s.PlaatjeBitmap.Width(); x += 7)
@@ -266,7 +267,8 @@ class TestHelpScherm : public QObject {
     QFETCH(bool, metDemo);
     LesScherm t;
     int begonnen = 0, stappen = 0, gestopt = 0;
-    if (metDemo) t.h().ZetDemonstratie(nr, std::make_unique<ProefDemo>(&begonnen, &stappen, &gestopt));
+    // The program installs the real ones; the stand-in or none takes their place.
+    t.h().ZetDemonstratie(nr, metDemo ? std::make_unique<ProefDemo>(&begonnen, &stappen, &gestopt) : nullptr);
     t.Open(nr, false, 0);
     QCOMPARE(begonnen, metDemo ? 1 : 0);
     QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 0);
@@ -322,7 +324,7 @@ class TestHelpScherm : public QObject {
     t.s.SimulatieNr = 4;
     f.show();
     f.FormActivate();
-    f.SteenEdit->setValue(6);
+    SteenEdit(f)->setValue(6);
     int nummer = 0;
     proef::Modaal m(
         t.p->Uitleg.get(), [&] { nummer = t.h().ContinueButton->property("Tag").toInt(); },
