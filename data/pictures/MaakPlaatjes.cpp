@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   const struct {
     const char* naam;
     QImage beeld;
-  } plaatjes[] = {{"vorn.png", TekenVel()}, {"info.png", TekenInfo()}, {"logo.png", TekenLogo()}};
+  } plaatjes[] = {{"vorn@4x.png", TekenVel()}, {"info.png", TekenInfo()}, {"logo.png", TekenLogo()}};
   for (const auto& [naam, beeld] : plaatjes) {
     const QString pad = map.filePath(QString::fromLatin1(naam));
     if (!beeld.save(pad, "PNG")) {

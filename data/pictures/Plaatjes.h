@@ -17,6 +17,10 @@ inline const QColor Zilver(192, 192, 192);
 inline const QColor Wit(255, 255, 255);
 inline const QColor Gebroken(246, 246, 240);
 
+// The sprite sheet is drawn this many times denser than the pixels its cells are laid out
+// in; it is stored as "vorn@4x.png", which tells Qt the same when it loads it.
+inline constexpr int VelDichtheid = 4;
+
 QImage TekenVel();
 QImage TekenInfo();
 QImage TekenLogo();

@@ -146,22 +146,19 @@ void TekenMunt(QPainter& p) {
   }
 }
 
-// A die: a dark rim around a pure white body. The body must stay one white area
-// that a flood fill from its upper middle recolours entirely, so it and the pips
-// are drawn without soft edges, and the pips keep clear of the rim.
+// A die: a dark rim around a pure white body. The body must stay one white area that a
+// flood fill from its upper middle recolours entirely, so the pips keep clear of the rim;
+// the program recolours the soft edges along with the body.
 void TekenSteen(QPainter& p, int ogen) {
-  p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
   p.setBrush(Inkt);
   p.drawRoundedRect(QRectF(2, 2, 96, 96), 14, 14);
-
-  p.setRenderHint(QPainter::Antialiasing, false);
   p.setBrush(Wit);
   p.drawRoundedRect(QRectF(6, 6, 88, 88), 10, 10);
 
   // Pips at a quarter and three quarters of the body, and not too big: the experiments
   // seed their fills anywhere between (40 %, 20 %) and (85 %, 47 %) of the die.
-  constexpr int a = 28, b = 50, c = 72;
+  constexpr int a = 29, b = 50, c = 71;
   std::vector<QPoint> plekken;
   switch (ogen) {
     case 1:
@@ -183,9 +180,9 @@ void TekenSteen(QPainter& p, int ogen) {
       plekken = {{a, a}, {c, a}, {a, b}, {c, b}, {a, c}, {c, c}};
       break;
   }
-  const double r = ogen == 1 ? 12.5 : 8.5;
+  const double r = ogen == 1 ? 12.5 : 7.5;
   for (const QPoint& m : plekken) {
-    const QPointF midden(m.x() + 0.5, m.y() + 0.5);
+    const QPointF midden(m);
     p.setBrush(Inkt);
     p.drawEllipse(midden, r, r);
     // A little shine keeps the pips from looking like holes.
@@ -194,8 +191,9 @@ void TekenSteen(QPainter& p, int ogen) {
   }
 }
 
-// Portraits: the face is the white area the program recolours, so it is drawn
-// crisply and features inside it are never white; eye glints and collars are off-white.
+// Portraits: the face is the white area the program recolours, so features inside it are
+// never white and leave it no narrow necks that could cut it apart when it is drawn small;
+// eye glints and collars are off-white.
 constexpr int Lijst = 5;
 constexpr int Binnen = 55;
 
@@ -231,9 +229,9 @@ void TekenLeraar(QPainter& p) {
   jas.closeSubpath();
   VulVorm(p, jas, QColor(126, 84, 52), QColor(84, 54, 32));
 
-  QPainterPath gezicht = Ellips(QPointF(27.5, 25.5), 14.5, 16);
-  gezicht = gezicht.united(Ellips(QPointF(13.2, 26.5), 2.8, 4.5));
-  gezicht = gezicht.united(Ellips(QPointF(41.8, 26.5), 2.8, 4.5));
+  QPainterPath gezicht = Ellips(QPointF(27.5, 25.5), 15, 16.5);
+  gezicht = gezicht.united(Ellips(QPointF(12.6, 26.5), 2.8, 4.5));
+  gezicht = gezicht.united(Ellips(QPointF(42.4, 26.5), 2.8, 4.5));
   QPainterPath hals;
   hals.addRect(22, 36, 11, 8);
   gezicht = gezicht.united(hals);
@@ -249,23 +247,25 @@ void TekenLeraar(QPainter& p) {
   p.drawPolygon(das);
 
   QPainterPath haar;
-  haar.moveTo(12.5, 24);
+  haar.moveTo(12.5, 22);
   haar.cubicTo(10.5, 11, 19, 5, 27.5, 5);
-  haar.cubicTo(36, 5, 44.5, 11, 42.5, 24);
-  haar.cubicTo(40.5, 20, 39, 16.5, 36, 15);
+  haar.cubicTo(36, 5, 44.5, 11, 42.5, 22);
+  haar.cubicTo(40.5, 19, 39, 16.5, 36, 15);
   haar.cubicTo(32, 13.5, 30, 14, 27, 12.5);
   haar.cubicTo(24, 15, 19, 15, 16.5, 18);
-  haar.cubicTo(15, 19.5, 13.8, 21.5, 12.5, 24);
+  haar.cubicTo(15, 19, 13.8, 20.5, 12.5, 22);
   VulVorm(p, haar, QColor(104, 80, 62), QColor());
 
   for (double x : {21.5, 33.5}) {
     p.setBrush(QColor(212, 230, 240));
     p.setPen(QPen(QColor(32, 32, 40), 1));
-    p.drawEllipse(QPointF(x, 21.5), 4.2, 3.4);
-    p.fillRect(QRect(int(x) - 1, 21, 2, 2), Inkt);
+    p.drawEllipse(QPointF(x, 21.5), 3.6, 3.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Inkt);
+    p.drawEllipse(QPointF(x, 22), 1.1, 1.1);
   }
   p.setPen(QPen(QColor(32, 32, 40), 1));
-  p.drawLine(25, 21, 29, 21);
+  p.drawLine(QPointF(25, 21), QPointF(30, 21));
 
   // An open smile: its teeth show on dark faces as well as on light ones.
   QPainterPath mond(QPointF(21.5, 33.5));
@@ -297,7 +297,7 @@ void TekenBaby(QPainter& p) {
   gezicht = gezicht.united(Ellips(QPointF(44.2, 28), 2.6, 3.6));
   VulVorm(p, gezicht, Wit, QColor(120, 72, 62));
 
-  for (double x : {22.0, 33.0}) VulVorm(p, Ellips(QPointF(x, 45), 4.6, 2.4), Gebroken, QColor(150, 150, 140));
+  for (double x : {23.2, 31.8}) VulVorm(p, Ellips(QPointF(x, 44.6), 4.6, 2.4), Gebroken, QColor(150, 150, 140));
 
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(150, 96, 44), 1.6));
@@ -307,41 +307,52 @@ void TekenBaby(QPainter& p) {
   krul.cubicTo(33, 10, 30, 11.5, 28.5, 9.5);
   p.drawPath(krul);
 
-  // Small round eyes are set pixel by pixel: drawn as ellipses they come out as diamonds.
-  for (int x : {19, 32}) {
-    p.fillRect(QRect(x + 1, 23, 2, 4), Inkt);
-    p.fillRect(QRect(x, 24, 4, 2), Inkt);
-    p.fillRect(QRect(x + 1, 24, 1, 1), Gebroken);
+  for (double x : {21.0, 34.0}) {
     p.setPen(Qt::NoPen);
+    p.setBrush(Inkt);
+    p.drawEllipse(QPointF(x, 25), 2.1, 2.1);
+    p.setBrush(Gebroken);
+    p.drawEllipse(QPointF(x - 0.7, 24.3), 0.6, 0.6);
     p.setBrush(QColor(246, 168, 176));
     p.drawEllipse(QPointF(x < 27 ? 16 : 39, 32.5), 2.8, 1.9);
   }
 
-  VulVorm(p, Ellips(QPointF(27.5, 37.5), 6, 3), QColor(120, 180, 236), QColor(64, 112, 186));
-  VulVorm(p, Ellips(QPointF(27.5, 38.5), 2.5, 2.5), QColor(246, 116, 156), QColor(186, 70, 110));
+  VulVorm(p, Ellips(QPointF(27.5, 36), 6, 3), QColor(120, 180, 236), QColor(64, 112, 186));
+  VulVorm(p, Ellips(QPointF(27.5, 37), 2.5, 2.5), QColor(246, 116, 156), QColor(186, 70, 110));
 }
 
-void TekenLijst(QPainter& p, int links, int boven) {
-  const QColor tint[Lijst] = {QColor(64, 40, 18), QColor(128, 84, 42), QColor(184, 138, 82), QColor(128, 84, 42),
-                              QColor(64, 40, 18)};
-  const int maat = Binnen + 2 * Lijst;
-  for (int i = 0; i < Lijst; ++i) {
-    p.setPen(QPen(tint[i], 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(links + i, boven + i, maat - 1 - 2 * i, maat - 1 - 2 * i);
+// One wooden bar of the frame, `Lijst` wide, lit along its middle. Upright bars run the
+// frame's full height and level bars end against them, so the bar two portraits share
+// looks the same from either side.
+void TekenLat(QPainter& p, const QRectF& lat, bool staand) {
+  const QPointF van = staand ? QPointF(lat.left(), 0) : QPointF(0, lat.top());
+  const QPointF tot = staand ? QPointF(lat.right(), 0) : QPointF(0, lat.bottom());
+  QLinearGradient hout(van, tot);
+  hout.setColorAt(0.0, QColor(64, 40, 18));
+  hout.setColorAt(0.3, QColor(128, 84, 42));
+  hout.setColorAt(0.5, QColor(184, 138, 82));
+  hout.setColorAt(0.7, QColor(128, 84, 42));
+  hout.setColorAt(1.0, QColor(64, 40, 18));
+  p.fillRect(lat, hout);
+}
+
+// Portraits stand side by side in one frame; every portrait cell holds its picture and the
+// bars around it, the upright bar between two portraits belonging to both cells.
+void TekenLijst(QPainter& p, int links, int boven, int portretten) {
+  const int hoogte = Binnen + 2 * Lijst;
+  for (int i = 0; i < portretten; ++i) {
+    const double x = links + Lijst + i * (Binnen + Lijst);
+    TekenLat(p, QRectF(x, boven, Binnen, Lijst), false);
+    TekenLat(p, QRectF(x, boven + hoogte - Lijst, Binnen, Lijst), false);
   }
+  for (int i = 0; i <= portretten; ++i) TekenLat(p, QRectF(links + i * (Binnen + Lijst), boven, Lijst, hoogte), true);
 }
 
 void TekenPortret(QPainter& p, int links, int boven, void (*inhoud)(QPainter&)) {
   p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
   p.translate(links + Lijst, boven + Lijst);
   p.setClipRect(QRect(0, 0, Binnen, Binnen));
   inhoud(p);
-  p.restore();
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, false);
-  TekenLijst(p, links, boven);
   p.restore();
 }
 
@@ -425,11 +436,13 @@ void Vul(QImage& beeld, QPoint start, QColor nieuw) {
 }
 
 QImage TekenVel() {
-  QImage vel(600, 200, QImage::Format_RGB32);
+  QImage vel(600 * VelDichtheid, 200 * VelDichtheid, QImage::Format_RGB32);
   vel.fill(Zilver);
   {
     QPainter p(&vel);
     p.setRenderHint(QPainter::Antialiasing, true);
+    // Drawn in the cells' own coordinates, at the sheet's density.
+    p.scale(VelDichtheid, VelDichtheid);
     InCel(p, QPoint(0, 0), TekenKop);
     InCel(p, QPoint(100, 0), TekenMunt);
     for (int ogen = 1; ogen <= 6; ++ogen)
@@ -437,6 +450,7 @@ QImage TekenVel() {
     // The two portrait cells share a five-pixel strip, which is the frame between them.
     TekenPortret(p, 205, 15, TekenLeraar);
     TekenPortret(p, 265, 15, TekenBaby);
+    TekenLijst(p, 205, 15, 2);
     InCel(p, QPoint(345, 15), [](QPainter& q) { TekenAppel(q, false); });
     InCel(p, QPoint(345, 55), [](QPainter& q) { TekenAppel(q, true); });
   }

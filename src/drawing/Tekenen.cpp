@@ -96,7 +96,7 @@ void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int gro
   c.CopyRect(TRect{x, y, x + grootte, y + grootte}, s.VornPlaatje.Beeld(), TRect{100 * nr - 100, 100, 100 * nr, 200});
   c.Brush.Color = kleur;
   c.Brush.Style = BrushStyle::Solid;
-  c.FloodFill(Rond(x + grootte * 0.5), Rond(y + grootte * 0.25), clWhite);
+  c.FloodFillMetRand(Rond(x + grootte * 0.5), Rond(y + grootte * 0.25), clWhite);
 }
 
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Bitmap* doel) {

@@ -16,7 +16,7 @@ void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, 
   Canvas& c = doel.canvas();
   c.Brush.Color = kleur;
   c.Brush.Style = BrushStyle::Solid;
-  c.FloodFill(x + sx, y + sy, clWhite);
+  c.FloodFillMetRand(x + sx, y + sy, clWhite);
 }
 
 void TelIn(TDiagram& d, int c) {

@@ -18,8 +18,8 @@ inline constexpr TRect RotteAppelCel{345, 55, 372, 82};
 // A sprite cell stretched onto the square of side w at (x, y).
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w);
 
-// A sprite cell stretched onto the square, then the white area around (x + sx, y + sy)
-// flood-filled in `kleur`.
+// A sprite cell stretched onto the square, then the white area around (x + sx, y + sy) and its
+// soft rim flood-filled in `kleur`.
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy);
 
 // One more run in category c of a chart; a category outside the chart is not counted.

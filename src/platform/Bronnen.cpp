@@ -43,7 +43,15 @@ bool LaadBronnen() {
 
 QImage BronPlaatje(const QString& naam) {
   if (geladen.isEmpty()) return {};
-  return QImage(QStringLiteral(":/vorn/") + naam + QStringLiteral(".png"));
+  const QString pad = QStringLiteral(":/vorn/") + naam + QStringLiteral(".png");
+  if (QFileInfo::exists(pad)) return QImage(pad);
+  // A picture drawn denser than its layout is stored as "naam@Nx.png"; Qt gives it the
+  // device pixel ratio N, so its layout keeps its size in device-independent pixels.
+  for (int n = 9; n >= 2; --n) {
+    const QString dicht = QStringLiteral(":/vorn/%1@%2x.png").arg(naam).arg(n);
+    if (QFileInfo::exists(dicht)) return QImage(dicht);
+  }
+  return {};
 }
 
 }  // namespace vorn

@@ -17,7 +17,8 @@ void ZetBundelNaam(const QString& naam);
 
 // Loads the picture bundle once; true when it is there. It is never unloaded.
 bool LaadBronnen();
-// A picture from the bundle by name ("vorn", "info", "logo"); null when missing.
+// A picture from the bundle by name ("vorn", "info", "logo"); null when missing. A picture
+// drawn denser than its layout (the sprite sheet) has that density as its device pixel ratio.
 QImage BronPlaatje(const QString& naam);
 
 }  // namespace vorn

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace vorn {
 
@@ -181,12 +183,27 @@ int Canvas::TextWidth(const QString& tekst) const { return Maat().horizontalAdva
 
 int Canvas::TextHeight(const QString&) const { return Maat().height(); }
 
-void Canvas::FloodFill(int x, int y, TColor kleur) {
+void Canvas::FloodFill(int x, int y, TColor kleur) { Vul(x, y, kleur, 0, nullptr); }
+
+void Canvas::FloodFillMetRand(int x, int y, TColor kleur) {
+  std::vector<Spanne> gevuld;
+  // Smooth scaling leaves a few pixels a step or two off the colour; they belong to the area.
+  Vul(x, y, kleur, 3, &gevuld);
+  if (!gevuld.empty()) KleurRand(gevuld, NaarQColor(kleur).rgb(), NaarQColor(Brush.Color).rgb());
+}
+
+void Canvas::Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>* gevuld) {
   QImage& im = *beeld_;
   if (!QRect(0, 0, im.width(), im.height()).contains(x, y) || Brush.Style == BrushStyle::Clear) return;
-  const QRgb oud = NaarQColor(kleur).rgb();
-  const QRgb nieuw = NaarQColor(Brush.Color).rgb();
-  if (oud == nieuw || im.pixel(x, y) != oud) return;
+  const QRgb oud = NaarQColor(kleur).rgb() | 0xFF000000u;
+  const QRgb nieuw = NaarQColor(Brush.Color).rgb() | 0xFF000000u;
+  // A pixel already in the new colour never matches again, so every pixel changes at most once.
+  auto hoort = [oud, nieuw, speling](QRgb p) {
+    if (p == oud) return true;
+    return speling > 0 && p != nieuw && std::abs(qRed(p) - qRed(oud)) <= speling &&
+           std::abs(qGreen(p) - qGreen(oud)) <= speling && std::abs(qBlue(p) - qBlue(oud)) <= speling;
+  };
+  if (oud == nieuw || !hoort(im.pixel(x, y))) return;
   const int w = im.width(), h = im.height();
   auto regel = [&im](int yy) { return reinterpret_cast<QRgb*>(im.scanLine(yy)); };
   std::vector<QPoint> stapel{QPoint(x, y)};
@@ -194,30 +211,104 @@ void Canvas::FloodFill(int x, int y, TColor kleur) {
     const QPoint q = stapel.back();
     stapel.pop_back();
     QRgb* rij = regel(q.y());
-    if (rij[q.x()] != oud) continue;
+    if (!hoort(rij[q.x()])) continue;
     int links = q.x(), rechts = q.x();
-    while (links > 0 && rij[links - 1] == oud) --links;
-    while (rechts < w - 1 && rij[rechts + 1] == oud) ++rechts;
+    while (links > 0 && hoort(rij[links - 1])) --links;
+    while (rechts < w - 1 && hoort(rij[rechts + 1])) ++rechts;
     for (int i = links; i <= rechts; ++i) rij[i] = nieuw;
+    if (gevuld) gevuld->push_back(Spanne{q.y(), links, rechts});
     for (int ny : {q.y() - 1, q.y() + 1}) {
       if (ny < 0 || ny >= h) continue;
       const QRgb* buur = regel(ny);
       for (int i = links; i <= rechts; ++i)
-        if (buur[i] == oud && (i == links || buur[i - 1] != oud)) stapel.emplace_back(i, ny);
+        if (hoort(buur[i]) && (i == links || !hoort(buur[i - 1]))) stapel.emplace_back(i, ny);
     }
   }
 }
 
+namespace {
+
+// How much of the colour `oud` a rim pixel holds, taking it as a blend of `oud` and an
+// outline that differs from it by a full channel; anything as dark as ink holds none.
+double Aandeel(QRgb kleur, QRgb oud) {
+  const int d = std::max(
+      {std::abs(qRed(kleur) - qRed(oud)), std::abs(qGreen(kleur) - qGreen(oud)), std::abs(qBlue(kleur) - qBlue(oud))});
+  constexpr double inkt = 40;
+  return std::clamp((255.0 - d - inkt) / (255.0 - inkt), 0.0, 1.0);
+}
+
+QRgb Verschuif(QRgb kleur, double aandeel, QRgb oud, QRgb nieuw) {
+  auto kanaal = [aandeel](int k, int o, int n) { return std::clamp(int(std::lround(k + aandeel * (n - o))), 0, 255); };
+  return qRgb(kanaal(qRed(kleur), qRed(oud), qRed(nieuw)), kanaal(qGreen(kleur), qGreen(oud), qGreen(nieuw)),
+              kanaal(qBlue(kleur), qBlue(oud), qBlue(nieuw)));
+}
+
+}  // namespace
+
+// The rim is at most two pixels deep: the pixels touching the fill, and beyond them only
+// pixels that hold less of the old colour still, so a lighter detail behind the outline
+// keeps its own colour.
+void Canvas::KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw) {
+  QImage& im = *beeld_;
+  constexpr int diepte = 2;
+  QRect vak;
+  for (const Spanne& s : gevuld) vak |= QRect(QPoint(s.links, s.y), QPoint(s.rechts, s.y));
+  vak = vak.adjusted(-diepte, -diepte, diepte, diepte) & im.rect();
+  const int bw = vak.width(), bh = vak.height();
+  // Per pixel of the box: 1 filled, 2 first ring, 3 second ring; and the share of the old colour.
+  std::vector<unsigned char> soort(std::size_t(bw) * std::size_t(bh), 0);
+  std::vector<double> aandeel(soort.size(), 0.0);
+  auto index = [&](int x, int y) { return std::size_t(y - vak.top()) * std::size_t(bw) + std::size_t(x - vak.left()); };
+  for (const Spanne& s : gevuld)
+    for (int x = s.links; x <= s.rechts; ++x) soort[index(x, s.y)] = 1;
+  auto ring = [&](unsigned char binnen, unsigned char dit, bool aflopend) {
+    std::vector<QPoint> gevonden;
+    for (int y = vak.top(); y <= vak.bottom(); ++y)
+      for (int x = vak.left(); x <= vak.right(); ++x) {
+        if (soort[index(x, y)] != 0) continue;
+        const double a = Aandeel(im.pixel(x, y), oud);
+        if (a <= 0.0) continue;
+        bool raak = false;
+        for (int dy = -1; dy <= 1 && !raak; ++dy)
+          for (int dx = -1; dx <= 1 && !raak; ++dx) {
+            const QPoint b(x + dx, y + dy);
+            if (!vak.contains(b) || soort[index(b.x(), b.y())] != binnen) continue;
+            raak = !aflopend || aandeel[index(b.x(), b.y())] >= a;
+          }
+        if (raak) {
+          gevonden.emplace_back(x, y);
+          aandeel[index(x, y)] = a;
+        }
+      }
+    for (const QPoint& q : gevonden) {
+      soort[index(q.x(), q.y())] = dit;
+      im.setPixel(q, Verschuif(im.pixel(q), aandeel[index(q.x(), q.y())], oud, nieuw));
+    }
+  };
+  ring(1, 2, false);
+  ring(2, 3, true);
+}
+
 void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {
-  CopyRect(doel, bron, TRect{0, 0, bron.width(), bron.height()});
+  const double d = bron.devicePixelRatio();
+  CopyRect(doel, bron, TRect{0, 0, int(std::lround(bron.width() / d)), int(std::lround(bron.height() / d))});
 }
 
 void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak) {
   if (beeld_->isNull() || bron.isNull() || doel.Breedte() <= 0 || doel.Hoogte() <= 0) return;
+  const double d = bron.devicePixelRatio();
+  auto pixels = [d](int v) { return int(std::lround(v * d)); };
+  const QRect vak =
+      QRect(pixels(bronVak.Left), pixels(bronVak.Top), pixels(bronVak.Breedte()), pixels(bronVak.Hoogte())) &
+      bron.rect();
+  if (vak.isEmpty()) return;
+  // Cut out first, so the smoothing never draws in the neighbouring cells of a sheet.
+  QImage deel = bron.copy(vak);
+  const QSize maat(doel.Breedte(), doel.Hoogte());
+  if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  deel.setDevicePixelRatio(1.0);
   QPainter p(beeld_);
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  p.drawImage(QRect(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte()), bron,
-              QRect(bronVak.Left, bronVak.Top, bronVak.Breedte(), bronVak.Hoogte()));
+  p.drawImage(QPoint(doel.Left, doel.Top), deel);
 }
 
 TColor Canvas::Pixel(int x, int y) const {

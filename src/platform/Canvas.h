@@ -95,16 +95,28 @@ class Canvas {
 
   // Replaces the 4-connected area of colour `kleur` that holds (x, y) by the brush colour.
   void FloodFill(int x, int y, TColor kleur);
+  // FloodFill for a smoothly drawn picture: the soft rim around the area, where its colour
+  // blends into the dark outline, takes the brush colour by as much of `kleur` as it holds,
+  // so no pale seam is left between the fill and the outline.
+  void FloodFillMetRand(int x, int y, TColor kleur);
 
-  // Copies the whole source image into the rectangle, stretched pixel by pixel.
+  // Copies the whole source image into the rectangle, scaled smoothly.
   void StretchDraw(const TRect& doel, const QImage& bron);
-  // Copies a part of the source into the rectangle, stretched pixel by pixel.
+  // Copies a part of the source into the rectangle, scaled smoothly. The part is given in the
+  // source's device-independent pixels, so a picture drawn denser than its layout keeps it.
   void CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak);
 
   TColor Pixel(int x, int y) const;
   void ZetPixel(int x, int y, TColor kleur);
 
  private:
+  struct Spanne {
+    int y, links, rechts;
+  };
+  // The flood of FloodFill, over pixels within `speling` of the colour in every channel; the
+  // filled spans are added to `gevuld` when it is given.
+  void Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>* gevuld);
+  void KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw);
   void ZetPen(QPainter& p) const;
   void ZetBrush(QPainter& p) const;
   // The Qt font and its metrics for Font, made again only when Font changes: charts measure

@@ -55,16 +55,37 @@ void Kopie(const Toestand& s, int nr, int x, int y, int grootte, Bitmap& doel) {
 
 struct Verschil {
   int gekleurd = 0;  // white that became the colour
+  int rand = 0;      // the soft rim around it, moved towards the colour
   int anders = 0;    // any other change
   int wit = 0;       // white left in the square
 };
+
+// Each channel of `na` lies between its old value and the colour's (a rounding either side).
+bool NaarDeKleur(QColor voor, QColor na, QColor kleur) {
+  auto tussen = [](int a, int b, int c) { return b >= std::min(a, c) - 1 && b <= std::max(a, c) + 1; };
+  return tussen(voor.red(), na.red(), kleur.red()) && tussen(voor.green(), na.green(), kleur.green()) &&
+         tussen(voor.blue(), na.blue(), kleur.blue());
+}
+
 Verschil Vergelijk(const Bitmap& voor, const Bitmap& na, TColor kleur, const QRect& vierkant) {
   Verschil v;
+  auto gevuld = [&](int x, int y) {
+    return voor.Beeld().valid(x, y) && voor.canvas().Pixel(x, y) != kleur && na.canvas().Pixel(x, y) == kleur;
+  };
+  auto bijGevuld = [&](int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (gevuld(x + dx, y + dy)) return true;
+    return false;
+  };
   for (int y = 0; y < na.Height(); ++y)
     for (int x = 0; x < na.Width(); ++x) {
       const TColor a = voor.canvas().Pixel(x, y), b = na.canvas().Pixel(x, y);
       if (a == clWhite && b == kleur)
         ++v.gekleurd;
+      else if (a != b && a != clWhite && bijGevuld(x, y) &&
+               NaarDeKleur(NaarQColor(a), NaarQColor(b), NaarQColor(kleur)))
+        ++v.rand;
       else if (a != b)
         ++v.anders;
       if (b == clWhite && vierkant.contains(x, y)) ++v.wit;
@@ -144,10 +165,13 @@ class TestKleurPlaatje : public QObject {
     QCOMPARE(v.anders, 0);
     QCOMPARE(v.wit, 0);
     QVERIFY2(v.gekleurd > grootte * grootte / 3, qPrintable(QString::number(v.gekleurd)));
-    // The pips are still there: as many dark pixels as before.
+    // The pips are still there: whatever was dark stays dark.
     auto donker = [](const Bitmap& b, int x, int y) { return Kleur(b, x, y).lightness() < 80; };
     const QRect vierkant(10, 10, grootte, grootte);
-    QCOMPARE(Tel(na, vierkant, donker), Tel(voor, vierkant, donker));
+    int verloren = 0;
+    for (int y = vierkant.top(); y <= vierkant.bottom(); ++y)
+      for (int x = vierkant.left(); x <= vierkant.right(); ++x) verloren += donker(voor, x, y) && !donker(na, x, y);
+    QCOMPARE(verloren, 0);
   }
 };
 

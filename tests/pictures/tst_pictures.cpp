@@ -24,6 +24,12 @@ int Rond(double x) { return int(std::nearbyint(x)); }
 
 QImage Vel() { return BronPlaatje(QStringLiteral("vorn")).convertToFormat(QImage::Format_RGB32); }
 
+// A cell in the pixels of the sheet, which is drawn denser than its cells are laid out.
+QRect InPixels(const QImage& vel, const TRect& cel) {
+  const int d = int(vel.devicePixelRatio());
+  return QRect(cel.Left * d, cel.Top * d, cel.Breedte() * d, cel.Hoogte() * d);
+}
+
 // The sheet after the simulation window's set-up: background flooded from (1, 1).
 QImage VelMetAchtergrond(TColor knop) {
   Bitmap b;
@@ -83,14 +89,18 @@ class TstPictures : public QObject {
   void bundleHoldsThePictures_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QSize>("maat");
-    QTest::newRow("sprite sheet") << "vorn" << QSize(600, 200);
-    QTest::newRow("main-menu logo") << "logo" << QSize(238, 175);
-    QTest::newRow("help glyph") << "info" << QSize(64, 64);
+    QTest::addColumn<double>("dichtheid");
+    QTest::newRow("sprite sheet, drawn four times as dense as its cells") << "vorn" << QSize(600, 200) << 4.0;
+    QTest::newRow("main-menu logo") << "logo" << QSize(238, 175) << 1.0;
+    QTest::newRow("help glyph") << "info" << QSize(64, 64) << 1.0;
   }
   void bundleHoldsThePictures() {
     QFETCH(QString, naam);
     QFETCH(QSize, maat);
-    QCOMPARE(BronPlaatje(naam).size(), maat);
+    QFETCH(double, dichtheid);
+    const QImage beeld = BronPlaatje(naam);
+    QCOMPARE(beeld.deviceIndependentSize().toSize(), maat);
+    QCOMPARE(beeld.devicePixelRatio(), dichtheid);
   }
 
   // Flooding from (1, 1) must turn all of the background into the button face, so no
@@ -111,7 +121,7 @@ class TstPictures : public QObject {
     std::vector<QRect> cellen;
     for (const TRect& c :
          {Kop, Munt, Leraar, Baby, GoedeAppel, RotteAppel, Steen(1), Steen(2), Steen(3), Steen(4), Steen(5), Steen(6)})
-      cellen.emplace_back(c.Left, c.Top, c.Breedte(), c.Hoogte());
+      cellen.push_back(InPixels(vel, c));
     int getekend = 0;
     for (int y = 0; y < vel.height(); ++y)
       for (int x = 0; x < vel.width(); ++x) {
@@ -138,8 +148,9 @@ class TstPictures : public QObject {
     Bitmap vel;
     vel.Laad(Vel());
     const TColor achtergrond = vel.canvas().Pixel(1, 1);
-    const TRect midden{cel.Left + cel.Breedte() / 4, cel.Top + cel.Hoogte() / 4, cel.Right - cel.Breedte() / 4,
-                       cel.Bottom - cel.Hoogte() / 4};
+    const QRect c = InPixels(vel.Beeld(), cel);
+    const TRect midden{c.left() + c.width() / 4, c.top() + c.height() / 4, c.right() + 1 - c.width() / 4,
+                       c.bottom() + 1 - c.height() / 4};
     QCOMPARE(Tel(vel, midden, achtergrond), 0);
   }
 
@@ -164,7 +175,7 @@ class TstPictures : public QObject {
     QCOMPARE(doel.canvas().Pixel(zaad.x(), zaad.y()), clWhite);
     QCOMPARE(doel.canvas().Pixel(rand + Rond(zijde * 0.45), zaad.y()), clWhite);
     doel.canvas().Brush = {clYellow, BrushStyle::Solid};
-    doel.canvas().FloodFill(zaad.x(), zaad.y(), clWhite);
+    doel.canvas().FloodFillMetRand(zaad.x(), zaad.y(), clWhite);
     QCOMPARE(Tel(doel, vak, clWhite), 0);  // the body is one area: nothing white is left over
     const int lijf = Tel(doel, vak, clYellow);
     QVERIFY2(lijf > zijde * zijde / 2 && lijf < zijde * zijde * 85 / 100, qPrintable(QString::number(lijf)));
@@ -173,7 +184,7 @@ class TstPictures : public QObject {
     Bitmap wit(zijde + 2 * rand, zijde + 2 * rand);
     Plak(wit, VelMetAchtergrond(clWhite), Steen(nr), rand, rand, zijde);
     wit.canvas().Brush = {clYellow, BrushStyle::Solid};
-    wit.canvas().FloodFill(zaad.x(), zaad.y(), clWhite);
+    wit.canvas().FloodFillMetRand(zaad.x(), zaad.y(), clWhite);
     QCOMPARE(Tel(wit, TRect{0, 0, wit.Width(), wit.Height()}, clYellow), lijf);
   }
 
@@ -215,7 +226,7 @@ class TstPictures : public QObject {
     Bitmap cel(100, 100);
     Plak(cel, VelMetAchtergrond(clSilver), Steen(nr), 0, 0, 100);
     cel.canvas().Brush = {clRed, BrushStyle::Solid};
-    cel.canvas().FloodFill(50, 25, clWhite);
+    cel.canvas().FloodFillMetRand(50, 25, clWhite);
     // What the body's fill encloses, apart from the rim, is the pips.
     QCOMPARE(EilandenZonder(cel.Beeld(), NaarQColor(clRed).rgb()), nr);
   }
@@ -240,9 +251,32 @@ class TstPictures : public QObject {
     QCOMPARE(doel.canvas().Pixel(traag, traag), clWhite);
     QCOMPARE(doel.canvas().Pixel(snel, snel), clWhite);
     doel.canvas().Brush = {clPurple, BrushStyle::Solid};
-    doel.canvas().FloodFill(traag, traag, clWhite);
+    doel.canvas().FloodFillMetRand(traag, traag, clWhite);
     QCOMPARE(Tel(doel, vak, clWhite), 0);
     QVERIFY(Tel(doel, vak, clPurple) > zijde * zijde / 10);  // big enough to tell the colours apart
+  }
+
+  // Neighbouring portrait cells share a strip; it is the frame between the two pictures, so each
+  // shows it as the same frame it has on its other side, and nothing of the other picture.
+  void gedeeldeStrookIsLijstVanBeide_data() {
+    QTest::addColumn<TRect>("cel");
+    QTest::newRow("teacher, the strip at its right") << Leraar;
+    QTest::newRow("baby, the strip at its left") << Baby;
+  }
+  void gedeeldeStrookIsLijstVanBeide() {
+    QFETCH(TRect, cel);
+    const QImage vel = Vel();
+    const QRect c = InPixels(vel, cel);
+    const int strook = InPixels(vel, TRect{Baby.Left, 0, Leraar.Right, 1}).width();
+    QVERIFY(strook > 0);
+    int anders = 0;
+    for (int y = c.top(); y <= c.bottom(); ++y)
+      for (int k = 0; k < strook; ++k) {
+        const QColor links(vel.pixel(c.left() + k, y)), rechts(vel.pixel(c.right() - k, y));
+        anders += std::abs(links.red() - rechts.red()) > 8 || std::abs(links.green() - rechts.green()) > 8 ||
+                  std::abs(links.blue() - rechts.blue()) > 8;
+      }
+    QCOMPARE(anders, 0);
   }
 
   // A button face is shaded: the glyph's corners must let it show, not paint a grey box on it.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPainter>
 #include <QtTest>
 
 #include "Canvas.h"
@@ -143,17 +144,55 @@ class TestCanvas : public QObject {
     QCOMPARE(c.Pixel(0, 0), clWhite);  // only diagonally connected
   }
 
-  void stretchDrawCopiesPixelByPixel() {
-    Bitmap bron(2, 2);
-    bron.canvas().ZetPixel(0, 0, clRed);
-    bron.canvas().ZetPixel(1, 1, clBlue);
+  void stretchDrawScalesSmoothly() {
+    // Black and white stripes one pixel wide: shrunk to half they average to grey.
+    Bitmap bron(4, 4);
+    for (int x = 0; x < 4; x += 2)
+      for (int y = 0; y < 4; ++y) bron.canvas().ZetPixel(x, y, clBlack);
     Bitmap doel(10, 10);
-    doel.canvas().StretchDraw(TRect{2, 2, 6, 6}, bron.Beeld());
-    QCOMPARE(Tel(doel, clRed, QRect(2, 2, 2, 2)), 4);
-    QCOMPARE(Tel(doel, clBlue, QRect(4, 4, 2, 2)), 4);
-    QCOMPARE(doel.canvas().Pixel(6, 6), clWhite);
-    doel.canvas().CopyRect(TRect{0, 0, 3, 3}, bron.Beeld(), TRect{1, 1, 2, 2});
-    QCOMPARE(Tel(doel, clBlue, QRect(0, 0, 3, 3)), 9);
+    doel.canvas().StretchDraw(TRect{2, 2, 4, 4}, bron.Beeld());
+    const QColor grijs(doel.Beeld().pixel(2, 2));
+    QVERIFY2(grijs.lightness() > 100 && grijs.lightness() < 155, qPrintable(grijs.name()));
+    QCOMPARE(doel.canvas().Pixel(4, 4), clWhite);
+    QCOMPARE(doel.canvas().Pixel(1, 1), clWhite);
+    // At its own size a part is copied exactly, and nothing of its neighbours bleeds in.
+    doel.canvas().CopyRect(TRect{5, 5, 6, 9}, bron.Beeld(), TRect{1, 0, 2, 4});
+    QCOMPARE(Tel(doel, clWhite, QRect(5, 5, 1, 4)), 4);
+    doel.canvas().CopyRect(TRect{6, 0, 9, 9}, bron.Beeld(), TRect{1, 1, 2, 2});
+    QCOMPARE(Tel(doel, clWhite, QRect(6, 0, 3, 9)), 27);
+  }
+
+  // A picture drawn denser than its layout: its parts are named in the layout's pixels.
+  void copyRectCountsLayoutPixels() {
+    QImage dicht(40, 20, QImage::Format_RGB32);
+    dicht.fill(Qt::white);
+    QPainter(&dicht).fillRect(QRect(20, 0, 20, 20), Qt::red);
+    dicht.setDevicePixelRatio(4);
+    Bitmap doel(10, 10);
+    doel.canvas().CopyRect(TRect{0, 0, 5, 5}, dicht, TRect{5, 0, 10, 5});
+    QCOMPARE(Tel(doel, clRed, QRect(0, 0, 5, 5)), 25);
+    doel.canvas().StretchDraw(TRect{0, 5, 10, 10}, dicht);
+    QCOMPARE(Tel(doel, clRed, QRect(5, 5, 5, 5)), 25);
+    QCOMPARE(Tel(doel, clWhite, QRect(0, 5, 5, 5)), 25);
+  }
+
+  // The soft rim between a white area and its dark outline takes the fill by how white it is;
+  // the outline itself, and a light detail behind it, keep their colours.
+  void floodFillMetRandKleurtDeZachteRand() {
+    Bitmap b(7, 1);
+    Canvas& c = b.canvas();
+    const TColor rij[] = {clWhite, clWhite, RGB(128, 128, 128), clBlack, RGB(128, 128, 128), RGB(230, 230, 230),
+                          clWhite};
+    for (int x = 0; x < 7; ++x) c.ZetPixel(x, 0, rij[x]);
+    c.Brush.Color = clRed;
+    c.FloodFillMetRand(0, 0, clWhite);
+    QCOMPARE(c.Pixel(1, 0), clRed);
+    const QColor rand(b.Beeld().pixel(2, 0));
+    QVERIFY2(rand.red() > 100 && rand.green() < 60 && rand.blue() < 60, qPrintable(rand.name()));
+    QCOMPARE(c.Pixel(3, 0), clBlack);
+    QCOMPARE(c.Pixel(4, 0), RGB(128, 128, 128));
+    QCOMPARE(c.Pixel(5, 0), RGB(230, 230, 230));
+    QCOMPARE(c.Pixel(6, 0), clWhite);
   }
 
   void fontSizeIsPointsAt96Dpi() {

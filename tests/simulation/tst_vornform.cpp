@@ -619,8 +619,9 @@ class TestVornForm : public QObject {
     Venster v;
     QVERIFY(!v.s.VornPlaatje.Empty());
     QCOMPARE(v.s.VornPlaatje.canvas().Pixel(1, 1), clSilver);
-    // The dice keep their white bodies.
-    QCOMPARE(v.s.VornPlaatje.canvas().Pixel(50, 125), clWhite);
+    // The dice keep their white bodies; the sheet is denser than the pixels of its cells.
+    const int d = int(v.s.VornPlaatje.Beeld().devicePixelRatio());
+    QCOMPARE(v.s.VornPlaatje.canvas().Pixel(50 * d, 125 * d), clWhite);
   }
 };
 
