@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
       if (klaar) {
         f.StartButtonClick();
         if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once
-        for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+        for (int i = 0; i < 50 && f.KlokLoopt(); ++i) f.KlokTimer();
       }
       QApplication::processEvents();
       p.SimulatieVenster->grab().save(pad);

@@ -14,6 +14,7 @@
 #include "LesScherm.h"
 #include "Onderdelen.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using proef::LesScherm;
@@ -69,7 +70,7 @@ class TestHelpScherm : public QObject {
     const QImage beeld = t.h().grab().toImage();
     const int y0 = Rond(2 * t.s.Schaal);
     const QPoint plek = t.h().PlaatjePlek();
-    QCOMPARE(plek.x(), t.p->SimulatieVenster->Plaatje->x());
+    QCOMPARE(plek.x(), Plaatje(*t.p->SimulatieVenster)->x());
     int gelijk = 0, tekst = 0;
     for (int y = 0; y < t.s.PlaatjeBitmap.Height(); y += 7)
       for (int x = 0; x < t.s.PlaatjeBitmap.Width(); x += 7)
@@ -323,7 +324,7 @@ class TestHelpScherm : public QObject {
     t.s.SimulatieNr = 4;
     f.show();
     f.FormActivate();
-    f.SteenEdit->setValue(6);
+    SteenEdit(f)->setValue(6);
     int nummer = 0;
     proef::Modaal m(
         t.p->Uitleg.get(), [&] { nummer = t.h().ContinueButton->property("Tag").toInt(); },
