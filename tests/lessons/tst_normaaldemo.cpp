@@ -188,7 +188,7 @@ class TestNormaalDemo : public QObject {
     t.s.SimulatieNr = 11;
     VornForm& f = *t.p->SimulatieVenster;
     f.FormActivate();
-    f.SteenEdit->setValue(30);
+    t.VensterKind<QSpinBox>("SteenEdit")->setValue(30);
     t.s.KopVornWaarde = 0.4;
     int stappen = 0;
     proef::Modaal m(
@@ -203,7 +203,7 @@ class TestNormaalDemo : public QObject {
           }
         },
         [] {});
-    QTest::mouseClick(f.TheorieButton, Qt::LeftButton);
+    QTest::mouseClick(t.VensterKind<QPushButton>("TheorieButton"), Qt::LeftButton);
     QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(stappen, 12);
     QVERIFY(t.berichten.isEmpty());

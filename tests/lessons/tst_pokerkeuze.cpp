@@ -163,7 +163,7 @@ class TestPokerKeuze : public QObject {
           QCOMPARE(t.Tag(), 301);
         },
         [&] { t.h().EindButton->click(); });
-    QTest::mouseClick(f.TheorieButton, Qt::LeftButton);
+    QTest::mouseClick(t.VensterKind<QPushButton>("TheorieButton"), Qt::LeftButton);
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!t.Open());
   }
