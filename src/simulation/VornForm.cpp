@@ -22,6 +22,7 @@
 #include "Functies.h"
 #include "Galton.h"
 #include "Hints.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Instellingen.h"
@@ -31,6 +32,8 @@ class OpNeerKnop;
 class KeuzeGroep;
 struct VergelijkInvoer;
 struct SerieScherm;
+class TimerKlok;
+class Loopbesturing;
 
 // The simulation window: one window for all eleven experiments, shown modally by the main menu.
 // Its parts live in several files: set-up (VornForm, VornFormBouw), the settings screen
@@ -110,7 +113,7 @@ class VornForm : public QDialog {
   // True while the clock drives a series.
   bool KlokLoopt() const;
   // The clock's phase counter (Tag) and the interval the slow step asks for.
-  KlokStand Klokstand;
+  KlokStand& Klokstand();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -169,6 +172,7 @@ class VornForm : public QDialog {
   QTimer* Klok = nullptr;
 
   void MaakComponenten();
+  void MaakBesturing();
   void MaakStatusBalk();
   void MaakKeuzePanel();
   void MaakErbijPanel();
@@ -199,7 +203,10 @@ class VornForm : public QDialog {
   int schaalM_ = 1;
   int schaalD_ = 1;
   bool vernietigd_ = false;
-  QEventLoop* bezoek_ = nullptr;  // the loop of the modal visit that exec() runs
+  QEventLoop* bezoek_ = nullptr;
+  // The run control, on the clock Klok.
+  std::unique_ptr<TimerKlok> klok_;
+  std::unique_ptr<Loopbesturing> besturing_;  // the loop of the modal visit that exec() runs
 };
 
 }  // namespace vorn

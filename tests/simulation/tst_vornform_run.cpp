@@ -21,14 +21,14 @@ namespace {
 
 // Ticks the clock by hand until the phase counter is back at 0 (between two runs).
 void TotEindeRun(VornForm& f) {
-  for (int i = 0; i < 100 && f.Klokstand.Tag > 0; ++i) f.KlokTimer();
-  QVERIFY(f.Klokstand.Tag == 0);
+  for (int i = 0; i < 100 && f.Klokstand().Tag > 0; ++i) f.KlokTimer();
+  QVERIFY(f.Klokstand().Tag == 0);
 }
 
 // A series brought to its last run and completed: the state that offers more runs.
 void MaakAf(Venster& v) {
   v.s.AantalGedaan = v.s.AantalGevraagd - 1;
-  v.f->Klokstand.Tag = 0;
+  v.f->Klokstand().Tag = 0;
   for (int i = 0; i < 100 && Klok(*v.f)->isActive(); ++i) v.f->KlokTimer();
   QCOMPARE(v.s.AantalGedaan, v.s.AantalGevraagd);
   QVERIFY(!Klok(*v.f)->isActive());
@@ -72,7 +72,7 @@ class TestVornFormRun : public QObject {
       QVERIFY2(!v.Zichtbaar(w), qPrintable(w->objectName()));
     // The first tick came at once: a quick tick is a whole run, a slow one the first phase.
     QCOMPARE(v.s.AantalGedaan, snel ? 1 : 0);
-    QCOMPARE(f.Klokstand.Tag, snel ? 0 : 1);
+    QCOMPARE(f.Klokstand().Tag, snel ? 0 : 1);
     if (nr == 2) QCOMPARE(v.s.UitlegVariant, 1);
   }
 
@@ -286,7 +286,7 @@ class TestVornFormRun : public QObject {
     v.Kies(1);
     VornForm& f = *v.f;
     f.StartButtonClick();
-    QVERIFY(f.Klokstand.Tag > 0);
+    QVERIFY(f.Klokstand().Tag > 0);
     f.QuickButtonClick();
     QCOMPARE(v.s.SnelheidWissel, -1);
     QCOMPARE(Klok(f)->interval(), 100);
@@ -401,9 +401,9 @@ class TestVornFormRun : public QObject {
     QCOMPARE(Klok(f)->interval(), 100);
     QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Serie eerst afmaken"));
     // Mid-run ticks still play the run.
-    const int tag = f.Klokstand.Tag;
+    const int tag = f.Klokstand().Tag;
     f.KlokTimer();
-    QCOMPARE(f.Klokstand.Tag, tag + 1);
+    QCOMPARE(f.Klokstand().Tag, tag + 1);
     // Einde clears the request and returns to the settings.
     f.EindButtonClick();
     QCOMPARE(v.s.Afmaken, 0);
@@ -452,7 +452,7 @@ class TestVornFormRun : public QObject {
       if (voor < 25000) {
         QVERIFY(!v.Zichtbaar(ErbijPanel(f)));
         QVERIFY(Klok(f)->isActive());
-        QCOMPARE(f.Klokstand.Tag, 0);
+        QCOMPARE(f.Klokstand().Tag, 0);
         MaakAf(v);
       } else {
         // Nothing left to add: the batch runs nothing and the series stays complete.
@@ -513,7 +513,7 @@ class TestVornFormRun : public QObject {
     MaakAf(v);
     f.StartButtonClick();
     f.KlokTimer();
-    QVERIFY(f.Klokstand.Tag > 0);
+    QVERIFY(f.Klokstand().Tag > 0);
     QVERIFY(!f.SerieCompleet());
     f.QuickButtonClick();
     QCOMPARE(v.s.SnelheidWissel, -1);
