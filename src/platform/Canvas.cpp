@@ -263,10 +263,11 @@ void Canvas::KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw) 
     for (int x = s.links; x <= s.rechts; ++x) soort[index(x, s.y)] = 1;
   auto ring = [&](unsigned char binnen, unsigned char dit, bool aflopend) {
     std::vector<QPoint> gevonden;
-    for (int y = vak.top(); y <= vak.bottom(); ++y)
+    for (int y = vak.top(); y <= vak.bottom(); ++y) {
+      const QRgb* rij = reinterpret_cast<const QRgb*>(im.constScanLine(y));
       for (int x = vak.left(); x <= vak.right(); ++x) {
         if (soort[index(x, y)] != 0) continue;
-        const double a = Aandeel(im.pixel(x, y), oud);
+        const double a = Aandeel(rij[x], oud);
         if (a <= 0.0) continue;
         bool raak = false;
         for (int dy = -1; dy <= 1 && !raak; ++dy)
@@ -280,6 +281,7 @@ void Canvas::KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw) 
           aandeel[index(x, y)] = a;
         }
       }
+    }
     for (const QPoint& q : gevonden) {
       soort[index(q.x(), q.y())] = dit;
       im.setPixel(q, Verschuif(im.pixel(q), aandeel[index(q.x(), q.y())], oud, nieuw));
