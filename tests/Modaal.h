@@ -10,6 +10,9 @@
 //   Modaal m(venster, [&] { QVERIFY(...); }, [&] { venster->EindButton->click(); });
 //   venster->exec();
 //   QVERIFY2(m.Gelukt(), m.Melding());
+//
+// Waiting for something the event loop brings about outside a modal window is QTRY_VERIFY's and
+// QTRY_COMPARE's work (they fail after their timeout), never a fixed qWait.
 
 #include <QApplication>
 #include <QByteArray>

@@ -11,20 +11,81 @@
 // With "theorie [knop N]" it renders the explanation screen of the theory button instead; for
 // experiments 8 and 11 the chooser, or after a click on the button named knop (its objectName)
 // and N presses of Doorgaan.
+// "lesloop nr sectie les.png [alle]" runs a whole lesson (sectie -1 is the help of the screen),
+// answering every question rightly where the program knows the answer, and saves the step
+// before the lesson ends, or with "alle" every step (les.png with "%1" replaced by its number).
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <cstdio>
 
 #include "FotoLes.h"
 #include "HelpScherm.h"
+#include "Onderdelen.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
+#include "Vragen.h"
+
+namespace {
+
+// Runs the lesson that is open in the explanation screen to its end and saves the last step,
+// or every step.
+void LoopLes(vorn::Programma& p, const QString& pad, bool alle) {
+  vorn::HelpScherm& h = *p.Uitleg;
+  QImage laatste;
+  for (int stap = 0; stap < 500 && h.isVisible(); ++stap) {
+    QApplication::processEvents();
+    const QImage beeld = h.grab().toImage();
+    if (alle) beeld.save(pad.arg(stap, 3, 10, QLatin1Char('0')));
+    laatste = beeld;
+    if (h.VraagOpen()) {
+      const vorn::BekendeVraag* v = vorn::ZoekVraag(h.S().SimulatieNr, h.Les().RegelNummer());
+      h.InvoerVeld->setText(QString::number(v ? v->Antwoord : 1));
+    }
+    h.ContinueButtonClick();
+  }
+  if (h.isVisible()) h.EindButtonClick();
+  if (!alle) laatste.save(pad);
+}
+
+// Opens the lesson of experiment nr the way the pupil does: the general help from the main menu,
+// the help or theory button of the simulation window with settings that pick `sectie`, or for
+// the poker results the section itself.
+void OpenLes(vorn::Programma& p, int nr, int sectie, const QString& pad, bool alle) {
+  QTimer::singleShot(0, [&p, nr, sectie, pad, alle] {
+    vorn::VornForm& f = *p.SimulatieVenster;
+    QTimer::singleShot(0, [&p, pad, alle] { LoopLes(p, pad, alle); });
+    if (nr == 0) {
+      p.MainForm->HelpButtonClick();
+      return;
+    }
+    if (sectie < 0) {
+      f.HelpButtonClick();
+    } else if (nr == 8) {
+      p.Uitleg->S().UitlegVariant = sectie;
+      p.Uitleg->S().HelpModus = 0;
+      p.Uitleg->exec();
+    } else {
+      if (nr == 2)
+        f.findChild<vorn::KeuzeGroep*>(QStringLiteral("RiskBox"))->ZetItemIndex(sectie - 1);
+      else if (nr != 7 && nr != 9 && nr != 10)
+        f.findChild<QSpinBox*>(QStringLiteral("SteenEdit"))->setValue(nr == 6 && sectie == 5 ? 6 : sectie);
+      f.TheorieButtonClick();
+    }
+    f.reject();
+  });
+  if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
+  if (nr == 0) QApplication::processEvents();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -39,7 +100,10 @@ int main(int argc, char* argv[]) {
   p.MainForm->FormActivate();
   QApplication::processEvents();
   p.MainForm->grab().save(QString::fromLocal8Bit(argv[3]));
-  if (argc >= 9 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("les")) {
+  if (argc >= 8 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("lesloop")) {
+    OpenLes(p, std::atoi(argv[5]), std::atoi(argv[6]), QString::fromLocal8Bit(argv[7]),
+            argc >= 9 && QString::fromLocal8Bit(argv[8]) == QStringLiteral("alle"));
+  } else if (argc >= 9 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("les")) {
     vorn::FotoLes(p, s, std::atoi(argv[5]), QString::fromLocal8Bit(argv[6]), std::atoi(argv[7]),
                   QString::fromLocal8Bit(argv[8]));
   } else if (argc >= 6 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("info")) {
@@ -88,7 +152,7 @@ int main(int argc, char* argv[]) {
       if (klaar) {
         f.StartButtonClick();
         if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once
-        for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+        for (int i = 0; i < 50 && f.KlokLoopt(); ++i) f.KlokTimer();
       }
       QApplication::processEvents();
       p.SimulatieVenster->grab().save(pad);

@@ -60,9 +60,9 @@ enum class RunWist { Niets, Tekst, Plaatje };
 // Everything that tells one experiment from another. Code asks this instead of the number.
 struct ExperimentBeschrijving {
   Experiment Soort;
-  const char* Titel;  // the explanation screen's caption after "Informatie/Theoretische vornen: "
-  SteenRegel Steen;
-  KopRegel Kop;
+  const char* Titel;   // the explanation screen's caption after "Informatie/Theoretische vornen: "
+  SteenRegel Steen{};  // a row left out is hidden
+  KopRegel Kop{};
   const char* SimAantLabel = nullptr;  // the caption of the number of runs; null for the comparisons
   bool MetRiskBox = false;             // the choice of Ad's and Dik's dice
   bool MetLottoGetallen = false;       // the pupil's numbers (BeeldBox)

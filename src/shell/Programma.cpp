@@ -41,7 +41,7 @@ Programma::Programma(Toestand& s)
   Uitleg->ZetSimulatieGegevens([this] {
     const Instellingen inst = SimulatieVenster->LeesInstellingen();
     return SimulatieGegevens{inst.SteenWaarde, inst.RiskItem, inst.PakWaarde, inst.KopVornTekst,
-                             SimulatieVenster->Plaatje->geometry()};
+                             SimulatieVenster->PlaatjeVak()};
   });
   Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
   Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));

@@ -3,6 +3,7 @@
 #include "VornForm.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "Functies.h"
 #include "Galton.h"
 #include "Hints.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"
@@ -198,8 +200,12 @@ void VornForm::EindButtonClick() {
   }
 }
 
+QRect VornForm::PlaatjeVak() const { return Plaatje->geometry(); }
+
+bool VornForm::KlokLoopt() const { return Klok->isActive(); }
+
 void VornForm::OpenUitleg() {
-  // The explanation screen hides this window while it is open; that must not end this window's exec().
+  // The explanation screen hides this window while it is open; its return is no new visit.
   uitlegOpen_ = true;
   if (uitleg_) uitleg_(uitlegTitel_);
   uitlegOpen_ = false;
@@ -259,17 +265,24 @@ void VornForm::paintEvent(QPaintEvent* e) {
   FormPaint();
 }
 
+int VornForm::exec() {
+  // QDialog's own loop ends whenever the window is hidden; this one only when done() ends it.
+  const bool wasModaal = testAttribute(Qt::WA_ShowModal);
+  setAttribute(Qt::WA_ShowModal, true);
+  setResult(0);
+  show();
+  QEventLoop bezoek;
+  bezoek_ = &bezoek;
+  bezoek.exec(QEventLoop::DialogExec);
+  bezoek_ = nullptr;
+  setAttribute(Qt::WA_ShowModal, wasModaal);
+  return result();
+}
+
 void VornForm::done(int r) {
   FormClose();
   QDialog::done(r);
-}
-
-void VornForm::setVisible(bool zichtbaar) {
-  if (!zichtbaar && uitlegOpen_) {
-    QWidget::setVisible(false);
-    return;
-  }
-  QDialog::setVisible(zichtbaar);
+  if (bezoek_) bezoek_->exit();
 }
 
 }  // namespace vorn

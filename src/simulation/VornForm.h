@@ -2,13 +2,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "Instellingen.h"
 
 class QButtonGroup;
 class QCheckBox;
+class QEventLoop;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -29,6 +32,8 @@ class OpNeerKnop;
 class KeuzeGroep;
 struct VergelijkInvoer;
 struct SerieScherm;
+class TimerKlok;
+class Loopbesturing;
 
 // The simulation window: one window for all eleven experiments, shown modally by the main menu.
 // Its parts live in several files: set-up (VornForm, VornFormBouw), the settings screen
@@ -49,12 +54,14 @@ class VornForm : public QDialog {
   // The explanation screen's caption as the settings screen last set it.
   QString UitlegTitel() const { return uitlegTitel_; }
 
+  // One modal visit, ended only by done() (Einde, the close box): the explanation screen hides
+  // this window while it is open, and a hidden window is still in its visit.
+  int exec() override;
+
   // Life cycle and the settings screen
-  void FormCreate();
   void FormActivate();
   void FormPaint();
   void FormClose();
-  void FormDestroy();
   void ToonInstellingen(QObject* sender);
   void ToonHint(const QString& hint);
   void EindButtonClick();
@@ -101,7 +108,25 @@ class VornForm : public QDialog {
   // The pupil's k lotto numbers as LottoTabel shows them.
   std::vector<int> LottoGetallen() const;
 
-  // Components, named as in the window's design
+  // The picture side's paint box in window coordinates, where the lesson's tables stand.
+  QRect PlaatjeVak() const;
+  // True while the clock drives a series.
+  bool KlokLoopt() const;
+  // The clock's phase counter (Tag) and the interval the slow step asks for.
+  KlokStand& Klokstand();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void done(int r) override;
+
+ private:
+  // Built once by the constructor, undone once by the destructor.
+  void FormCreate();
+  void FormDestroy();
+
+  // Components, named as in the window's design; tests and tools find them by objectName.
   VerfVak* Tekst = nullptr;
   VerfVak* Plaatje = nullptr;
   QLabel* StatusBalk = nullptr;
@@ -145,18 +170,9 @@ class VornForm : public QDialog {
   QTableWidget* EindTabel = nullptr;
   QPushButton* KlaarButton = nullptr;
   QTimer* Klok = nullptr;
-  // The clock's phase counter (Tag) and the interval the slow step asks for.
-  KlokStand Klokstand;
 
- protected:
-  void showEvent(QShowEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void done(int r) override;
-  void setVisible(bool zichtbaar) override;
-
- private:
   void MaakComponenten();
+  void MaakBesturing();
   void MaakStatusBalk();
   void MaakKeuzePanel();
   void MaakErbijPanel();
@@ -187,6 +203,10 @@ class VornForm : public QDialog {
   int schaalM_ = 1;
   int schaalD_ = 1;
   bool vernietigd_ = false;
+  QEventLoop* bezoek_ = nullptr;
+  // The run control, on the clock Klok.
+  std::unique_ptr<TimerKlok> klok_;
+  std::unique_ptr<Loopbesturing> besturing_;  // the loop of the modal visit that exec() runs
 };
 
 }  // namespace vorn

@@ -17,6 +17,7 @@
 
 #include "Hints.h"
 #include "Klik.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Toestand.h"
 #include "Velden.h"
@@ -85,6 +86,7 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
   setFont(ArialFont(16));
   ZetHint(this, QStringLiteral("|"));
   MaakComponenten();
+  MaakBesturing();
   FormCreate();
 }
 

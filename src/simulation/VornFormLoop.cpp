@@ -13,6 +13,7 @@
 
 #include "Experiment.h"
 #include "Functies.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Stap.h"
 #include "Tekenen.h"
@@ -46,7 +47,7 @@ void VornForm::StartButtonClick() {
   if (erbij) {
     ErbijEdit->interpretText();
     // A series never grows beyond its cap; a batch with no room left runs nothing, not one run.
-    if (std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value()) <= s_.AantalGedaan) return;
+    if (besturing_->MetErbij(ErbijEdit->value()) <= s_.AantalGedaan) return;
   } else {
     BewaakInvoer();
   }
@@ -74,7 +75,7 @@ void VornForm::StartButtonClick() {
   QuickButton->setEnabled(true);
 
   if (erbij) {
-    s_.AantalGevraagd = std::min(MaxSerie, s_.AantalGevraagd + ErbijEdit->value());
+    s_.AantalGevraagd = besturing_->MetErbij(ErbijEdit->value());
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
     // The board, the portraits and the apples' final charts leave the picture side full.
@@ -83,8 +84,7 @@ void VornForm::StartButtonClick() {
       KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
       s_.Diagram1.Stap = 0.1;
     }
-    Klokstand.Tag = 0;
-    Klok->start();
+    besturing_->StartKlok();
     if (IsExperiment(s_, Experiment::Lotto)) SchrijfLottoKop();
     if (IsExperiment(s_, Experiment::Appels)) TekenKrat(s_, LeesInstellingen(), false);
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
@@ -120,78 +120,43 @@ void VornForm::StartButtonClick() {
   FormPaint();
 }
 
-void VornForm::KlokTimer() {
-  if (s_.SnelheidWissel && Klokstand.Tag <= 0) {
-    ZetSnelheid(s_.SnelModus ? 0 : -1);
-    // The quick apples never redraw the crate, so it would keep the holes of the last slow run.
+void VornForm::MaakBesturing() {
+  RunVenster venster;
+  venster.Stap = [this](KlokStand& klok) {
+    const Instellingen inst = LeesInstellingen();
+    if (SlowRadio->isChecked())
+      StapLangzaam(s_, inst, klok);
+    else
+      StapSnel(s_, inst, klok);
+  };
+  venster.Toon = [this] { FormPaint(); };
+  venster.VersneldAfmaken = [this] { VersneldAfmaken(); };
+  venster.SerieKlaar = [this] { SerieKlaar(); };
+  venster.ToonSnelheid = [this](bool snel) {
+    (snel ? QuickRadio : SlowRadio)->setChecked(true);
+    (snel ? QuickButton : SlowButton)->setChecked(true);
+  };
+  venster.ZetStatus = [this](const QString& tekst) { StatusBalk->setText(tekst); };
+  // The quick apples never redraw the crate, so it would keep the holes of the last slow run.
+  venster.NaWissel = [this] {
     if (s_.SnelModus && IsExperiment(s_, Experiment::Appels)) {
       TekenKrat(s_, LeesInstellingen(), false);
       FormPaint();
     }
-    return;
-  }
-  if (s_.Afmaken && Klokstand.Tag <= 0) {
-    VersneldAfmaken();
-    return;
-  }
-  const Instellingen inst = LeesInstellingen();
-  Klokstand.Interval = Klok->interval();
-  if (SlowRadio->isChecked())
-    StapLangzaam(s_, inst, Klokstand);
-  else
-    StapSnel(s_, inst, Klokstand);
-  // While a change of speed or the finish waits for the run's end, the rest of the run plays at
-  // 100 ms; the slow step's own speed-up must not slow it down again.
-  if (!s_.SnelheidWissel && !s_.Afmaken && Klokstand.Interval != Klok->interval())
-    Klok->setInterval(Klokstand.Interval);
-  FormPaint();
-  if (s_.AantalGedaan >= s_.AantalGevraagd) {
-    Klok->stop();
-    SerieKlaar();
-  }
+  };
+  klok_ = std::make_unique<TimerKlok>(*Klok);
+  besturing_ = std::make_unique<Loopbesturing>(s_, *klok_, std::move(venster));
 }
 
-void VornForm::ZetSnelheid(int snel) {
-  (snel ? QuickRadio : SlowRadio)->setChecked(true);
-  s_.SnelModus = snel ? -1 : 0;
-  s_.SnelheidWissel = 0;
-  StatusBalk->clear();
-  if (SlowRadio->isChecked()) {
-    Klok->setInterval(KlokLangzaamMs);
-    SlowButton->setChecked(true);
-  } else {
-    Klok->setInterval(KlokSnelMs);
-    QuickButton->setChecked(true);
-  }
-  if (SlowRadio->isChecked() && s_.AantalGedaan > 5) Klok->setInterval(std::max(100, 1000 - s_.AantalGedaan));
-}
+KlokStand& VornForm::Klokstand() { return besturing_->Klokstand; }
 
-void VornForm::SlowButtonClick() {
-  if (SerieCompleet()) {
-    ZetSnelheid(0);
-  } else if (s_.SnelModus) {
-    s_.SnelheidWissel = -1;
-  } else if (s_.SnelheidWissel) {
-    // Back to the speed it has: the change still waiting is called off.
-    ZetSnelheid(0);
-  } else {
-    SlowButton->setChecked(true);
-  }
-}
+void VornForm::KlokTimer() { besturing_->Tik(); }
 
-void VornForm::QuickButtonClick() {
-  if (SerieCompleet()) {
-    ZetSnelheid(-1);
-  } else if (!s_.SnelModus) {
-    s_.SnelheidWissel = -1;
-    Klok->setInterval(KlokSnelMs);
-    StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
-  } else if (s_.SnelheidWissel) {
-    ZetSnelheid(-1);
-  } else {
-    QuickButton->setChecked(true);
-  }
-}
+void VornForm::ZetSnelheid(int snel) { besturing_->ZetSnelheid(snel != 0); }
+
+void VornForm::SlowButtonClick() { besturing_->VraagLangzaam(SerieCompleet()); }
+
+void VornForm::QuickButtonClick() { besturing_->VraagSnel(SerieCompleet()); }
 
 void VornForm::SlowImageClick() {
   SlowRadio->setChecked(true);
@@ -205,9 +170,7 @@ void VornForm::QuickImageClick() {
 
 void VornForm::FinishButtonClick() {
   FinishButton->setChecked(true);
-  StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
-  Klok->setInterval(KlokSnelMs);
-  s_.Afmaken = -1;
+  besturing_->VraagAfmaken();
 }
 
 VergelijkInvoer VornForm::VergelijkGegevens() const {

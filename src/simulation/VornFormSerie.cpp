@@ -8,6 +8,7 @@
 
 #include "Experiment.h"
 #include "Functies.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Staafdiagram.h"
 #include "Tekenen.h"
@@ -54,8 +55,7 @@ void VornForm::SerieVoorbereiden() {
     }
   }
   // The first tick of the series comes at once, not one interval later.
-  Klokstand.Tag = 0;
-  Klok->start();
+  besturing_->StartKlok();
   KlokTimer();
 }
 

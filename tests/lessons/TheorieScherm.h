@@ -20,6 +20,7 @@
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 
 namespace vorn::proef {
 
@@ -59,7 +60,7 @@ struct TheorieScherm {
   void Open(int nr, int n = 30, double p = 0.4) {
     s.SimulatieNr = nr;
     this->p->SimulatieVenster->FormActivate();
-    this->p->SimulatieVenster->SteenEdit->setValue(n);
+    SteenEdit(*this->p->SimulatieVenster)->setValue(n);
     s.KopVornWaarde = p;
     s.HelpModus = 0;
     s.UitlegVariant = 0;

@@ -14,6 +14,7 @@
 #include "LesScherm.h"
 #include "Onderdelen.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using proef::LesScherm;
@@ -69,7 +70,7 @@ class TestHelpScherm : public QObject {
     const QImage beeld = t.h().grab().toImage();
     const int y0 = Rond(2 * t.s.Schaal);
     const QPoint plek = t.h().PlaatjePlek();
-    QCOMPARE(plek.x(), t.p->SimulatieVenster->Plaatje->x());
+    QCOMPARE(plek.x(), Plaatje(*t.p->SimulatieVenster)->x());
     int gelijk = 0, tekst = 0;
     for (int y = 0; y < t.s.PlaatjeBitmap.Height(); y += 7)
       for (int x = 0; x < t.s.PlaatjeBitmap.Width(); x += 7)
@@ -236,6 +237,27 @@ class TestHelpScherm : public QObject {
     QVERIFY(!t.Open());
   }
 
+  // A lesson that ends in its first step closes the modal screen instead of leaving exec() waiting.
+  void lessonEndingAtOnceClosesTheModalScreen() {
+    LesScherm t;
+    QFile les(QStringLiteral("demo2.txt"));
+    QVERIFY(les.open(QIODevice::WriteOnly));
+    les.write("1,,l,1,'kort',1,Black,,\r\n100,[toets]\r\n");
+    les.close();
+    t.s.SimulatieNr = 2;
+    t.s.HelpModus = -1;
+    bool vast = false;
+    QTimer::singleShot(3000, &t.h(), [&] {
+      // Shown again, so that closing it ends exec() after all.
+      vast = true;
+      t.h().show();
+      t.h().reject();
+    });
+    t.h().exec();
+    QVERIFY(!vast);
+    QVERIFY(!t.Open());
+  }
+
   void badLineShowsOneMessageAndGoesOn() {
     LesScherm t;
     QFile les(QStringLiteral("demo2.txt"));
@@ -323,7 +345,7 @@ class TestHelpScherm : public QObject {
     t.s.SimulatieNr = 4;
     f.show();
     f.FormActivate();
-    f.SteenEdit->setValue(6);
+    SteenEdit(f)->setValue(6);
     int nummer = 0;
     proef::Modaal m(
         t.p->Uitleg.get(), [&] { nummer = t.h().ContinueButton->property("Tag").toInt(); },

@@ -20,6 +20,7 @@
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 #include "VornMainForm.h"
 
 using namespace vorn;
@@ -196,7 +197,7 @@ class TestMainForm : public QObject {
           p.MainForm->FormActivate();
           QCOMPARE(s.SimulatieNr, tag);
         },
-        [&] { p.SimulatieVenster->EindButton->click(); });
+        [&] { EindButton(*p.SimulatieVenster)->click(); });
     p.MainForm->Button[std::size_t(tag)]->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
@@ -354,10 +355,10 @@ class TestMainForm : public QObject {
         [&] {
           p.MainForm->StatusBalk->clear();
           QEvent daar(QEvent::Enter);
-          QCoreApplication::sendEvent(p.SimulatieVenster->EindButton, &daar);
+          QCoreApplication::sendEvent(EindButton(*p.SimulatieVenster), &daar);
           QCOMPARE(p.MainForm->StatusBalk->text(), QString());
         },
-        [&] { p.SimulatieVenster->EindButton->click(); });
+        [&] { EindButton(*p.SimulatieVenster)->click(); });
     p.MainForm->Button[1]->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     p.MainForm->StatusBalk->clear();

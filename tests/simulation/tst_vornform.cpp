@@ -19,6 +19,7 @@
 #include "Onderdelen.h"
 #include "TheorieTabel.h"
 #include "Venster.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -156,36 +157,36 @@ class TestVornForm : public QObject {
     v.Kies(nr);
     VornForm& f = *v.f;
     QCOMPARE(f.windowTitle(), v.s.SimulatieTitel);
-    QCOMPARE(v.Zichtbaar(f.SteenEdit), !stenen.isEmpty());
-    QCOMPARE(v.Zichtbaar(f.StenenLabel), !stenen.isEmpty());
-    if (!stenen.isEmpty()) QCOMPARE(f.StenenLabel->text(), stenen);
-    QCOMPARE(v.Zichtbaar(f.KopVornEdit), !kopLabel.isEmpty());
-    QCOMPARE(v.Zichtbaar(f.KopVornSpinButton), !kopLabel.isEmpty());
+    QCOMPARE(v.Zichtbaar(SteenEdit(f)), !stenen.isEmpty());
+    QCOMPARE(v.Zichtbaar(StenenLabel(f)), !stenen.isEmpty());
+    if (!stenen.isEmpty()) QCOMPARE(StenenLabel(f)->text(), stenen);
+    QCOMPARE(v.Zichtbaar(KopVornEdit(f)), !kopLabel.isEmpty());
+    QCOMPARE(v.Zichtbaar(KopVornSpinButton(f)), !kopLabel.isEmpty());
     if (!kopLabel.isEmpty()) {
-      QCOMPARE(f.KopVornLabel->text(), kopLabel);
-      QCOMPARE(f.KopVornEdit->text(), kopTekst.replace(u',', DecimaalTeken()));
+      QCOMPARE(KopVornLabel(f)->text(), kopLabel);
+      QCOMPARE(KopVornEdit(f)->text(), kopTekst.replace(u',', DecimaalTeken()));
     }
-    QCOMPARE(v.Zichtbaar(f.PakAantalLabel), !pakLabel.isEmpty());
-    if (!pakLabel.isEmpty()) QCOMPARE(f.PakAantalLabel->text(), pakLabel.replace(u',', DecimaalTeken()));
-    QCOMPARE(v.Zichtbaar(f.PakAantal), pak);
-    if (pak) QCOMPARE(f.PakAantal->value(), 5);
-    QCOMPARE(v.Zichtbaar(f.AantalEdit), !simulaties.isEmpty());
-    QCOMPARE(v.Zichtbaar(f.SpeedBox), !simulaties.isEmpty());
+    QCOMPARE(v.Zichtbaar(PakAantalLabel(f)), !pakLabel.isEmpty());
+    if (!pakLabel.isEmpty()) QCOMPARE(PakAantalLabel(f)->text(), pakLabel.replace(u',', DecimaalTeken()));
+    QCOMPARE(v.Zichtbaar(PakAantal(f)), pak);
+    if (pak) QCOMPARE(PakAantal(f)->value(), 5);
+    QCOMPARE(v.Zichtbaar(AantalEdit(f)), !simulaties.isEmpty());
+    QCOMPARE(v.Zichtbaar(SpeedBox(f)), !simulaties.isEmpty());
     if (!simulaties.isEmpty()) {
-      QCOMPARE(f.SimAantLabel->text(), simulaties);
-      QCOMPARE(f.AantalEdit->value(), 500);
-      QVERIFY(f.SlowRadio->isChecked());
+      QCOMPARE(SimAantLabel(f)->text(), simulaties);
+      QCOMPARE(AantalEdit(f)->value(), 500);
+      QVERIFY(SlowRadio(f)->isChecked());
     }
-    QCOMPARE(v.Zichtbaar(f.RiskBox), extra == QLatin1String("RiskBox"));
-    QCOMPARE(v.Zichtbaar(f.BeeldBox), extra == QLatin1String("BeeldBox"));
-    if (nr == 2) QCOMPARE(f.RiskBox->ItemIndex(), 0);
+    QCOMPARE(v.Zichtbaar(RiskBox(f)), extra == QLatin1String("RiskBox"));
+    QCOMPARE(v.Zichtbaar(BeeldBox(f)), extra == QLatin1String("BeeldBox"));
+    if (nr == 2) QCOMPARE(RiskBox(f)->ItemIndex(), 0);
     QCOMPARE(f.UitlegTitel(), QStringLiteral("Informatie/Theoretische vornen: ") + uitleg);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.KeuzePanel, f.TheorieButton, f.ErbijPanel, f.StartButton})
+    for (QWidget* w : std::initializer_list<QWidget*>{KeuzePanel(f), TheorieButton(f), ErbijPanel(f), StartButton(f)})
       QVERIFY(v.Zichtbaar(w));
-    for (QWidget* w : std::initializer_list<QWidget*>{f.ErbijEdit, f.ErbijLabel, f.StatusPanel, f.EindTabel,
-                                                      f.TabelButton, f.KlaarButton, f.ListBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{ErbijEdit(f), ErbijLabel(f), StatusPanel(f), EindTabel(f),
+                                                      TabelButton(f), KlaarButton(f), ListBox(f)})
       QVERIFY(!v.Zichtbaar(w));
-    QVERIFY(!f.Klok->isActive());
+    QVERIFY(!Klok(f)->isActive());
     QCOMPARE(v.s.SerieGestart, 0);
   }
 
@@ -281,47 +282,47 @@ class TestVornForm : public QObject {
     VornForm& f = *v.f;
     QCOMPARE(f.size(), QSize(breedte - 8, hoogte - 27));
     const QRect venster = f.rect();
-    QCOMPARE(f.StatusBalk->geometry().bottom(), venster.bottom());
-    QCOMPARE(f.StatusBalk->width(), venster.width());
+    QCOMPARE(StatusBalk(f)->geometry().bottom(), venster.bottom());
+    QCOMPARE(StatusBalk(f)->width(), venster.width());
     // The two sides meet, the picture side keeps a margin on the right, the bitmaps match the boxes.
-    QCOMPARE(f.Tekst->geometry().right() + 1, f.Plaatje->x());
-    QVERIFY(qAbs(f.Plaatje->geometry().right() + 1 - (venster.width() - v.s.Marge)) <= 2);
-    QCOMPARE(v.s.PlaatjeBitmap.Width(), f.Plaatje->width());
-    QCOMPARE(v.s.TekstBitmap.Height(), f.Tekst->height());
-    QCOMPARE(v.s.RegelHoogte, f.Plaatje->height() / 25);
-    QVERIFY(f.Plaatje->geometry().bottom() < f.StatusBalk->y());
+    QCOMPARE(Tekst(f)->geometry().right() + 1, Plaatje(f)->x());
+    QVERIFY(qAbs(Plaatje(f)->geometry().right() + 1 - (venster.width() - v.s.Marge)) <= 2);
+    QCOMPARE(v.s.PlaatjeBitmap.Width(), Plaatje(f)->width());
+    QCOMPARE(v.s.TekstBitmap.Height(), Tekst(f)->height());
+    QCOMPARE(v.s.RegelHoogte, Plaatje(f)->height() / 25);
+    QVERIFY(Plaatje(f)->geometry().bottom() < StatusBalk(f)->y());
     // Everything of the settings screen lies within the picture side or the status line.
-    QVERIFY(f.Plaatje->geometry().contains(f.KeuzePanel->geometry()));
-    const QRect paneel = f.KeuzePanel->rect();
-    for (QWidget* w : std::initializer_list<QWidget*>{f.Bevel1, f.TheorieButton, f.InstelLabel, f.SteenEdit,
-                                                      f.KopVornSpinButton, f.SpeedBox, f.BeeldBox})
+    QVERIFY(Plaatje(f)->geometry().contains(KeuzePanel(f)->geometry()));
+    const QRect paneel = KeuzePanel(f)->rect();
+    for (QWidget* w : std::initializer_list<QWidget*>{Bevel1(f), TheorieButton(f), InstelLabel(f), SteenEdit(f),
+                                                      KopVornSpinButton(f), SpeedBox(f), BeeldBox(f)})
       QVERIFY2(paneel.contains(w->geometry()), qPrintable(w->objectName()));
-    QVERIFY(f.Bevel1->geometry().contains(f.BeeldBox->geometry()));
-    QCOMPARE(f.BeeldBox->x(), f.SpeedBox->geometry().right() + 1 + v.s.Marge);
-    QVERIFY(f.TheorieButton->y() > f.Bevel1->geometry().bottom());
-    QVERIFY(qAbs(f.TheorieButton->geometry().center().x() - paneel.center().x()) <= 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{f.EindButton, f.HelpButton, f.TabelButton, f.StatusPanel})
-      QVERIFY2(f.StatusBalk->rect().contains(w->geometry()), qPrintable(w->objectName()));
-    QCOMPARE(f.HelpButton->geometry().right() + 1, venster.width() - v.s.Marge);
-    QVERIFY(f.Tekst->geometry().contains(f.ErbijPanel->geometry()));
+    QVERIFY(Bevel1(f)->geometry().contains(BeeldBox(f)->geometry()));
+    QCOMPARE(BeeldBox(f)->x(), SpeedBox(f)->geometry().right() + 1 + v.s.Marge);
+    QVERIFY(TheorieButton(f)->y() > Bevel1(f)->geometry().bottom());
+    QVERIFY(qAbs(TheorieButton(f)->geometry().center().x() - paneel.center().x()) <= 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{EindButton(f), HelpButton(f), TabelButton(f), StatusPanel(f)})
+      QVERIFY2(StatusBalk(f)->rect().contains(w->geometry()), qPrintable(w->objectName()));
+    QCOMPARE(HelpButton(f)->geometry().right() + 1, venster.width() - v.s.Marge);
+    QVERIFY(Tekst(f)->geometry().contains(ErbijPanel(f)->geometry()));
     // The 41 lotto boxes fill the picture side in four columns.
-    QVERIFY(f.Plaatje->geometry().contains(v.s.LottoNr[41]->geometry()));
+    QVERIFY(Plaatje(f)->geometry().contains(v.s.LottoNr[41]->geometry()));
     QCOMPARE(v.s.LottoNr[5]->x(), v.s.LottoNr[1]->x());
-    QVERIFY(v.s.LottoNr[4]->geometry().right() < f.Plaatje->geometry().right());
+    QVERIFY(v.s.LottoNr[4]->geometry().right() < Plaatje(f)->geometry().right());
     QVERIFY(v.s.BasisTekstGrootte >= 1);
     QVERIFY(v.s.TekstBitmap.canvas().TextHeight(QStringLiteral("Hj")) <= v.s.RegelHoogte);
   }
 
   void designScreenGivesSixteenPixelRows() {
     Venster v(640, 480);
-    QCOMPARE(v.f->Plaatje->height(), 403);
+    QCOMPARE(Plaatje(*v.f)->height(), 403);
     QCOMPARE(v.s.RegelHoogte, 16);
     QCOMPARE(v.s.LottoNr[1]->height(), 21);
-    const int w = (v.f->Plaatje->width() - 40) / 4;
+    const int w = (Plaatje(*v.f)->width() - 40) / 4;
     QCOMPARE(v.s.LottoNr[1]->width(), w);
     // Box 6 stands in the second row and column.
-    QCOMPARE(v.s.LottoNr[6]->geometry().topLeft(), v.f->Plaatje->geometry().topLeft() + QPoint(8 + 8 + w, 8 + 21 + 8));
-    QCOMPARE(v.f->KlaarButton->y(), 403 - v.f->KlaarButton->height());
+    QCOMPARE(v.s.LottoNr[6]->geometry().topLeft(), Plaatje(*v.f)->geometry().topLeft() + QPoint(8 + 8 + w, 8 + 21 + 8));
+    QCOMPARE(KlaarButton(*v.f)->y(), 403 - KlaarButton(*v.f)->height());
     QCOMPARE(v.s.LottoNr[17]->text(), QStringLiteral(" 17"));
     QVERIFY(v.s.LottoNr[17]->isHidden());
   }
@@ -373,20 +374,20 @@ class TestVornForm : public QObject {
     // The picture side is empty but for its frame, under the settings panel.
     QCOMPARE(v.s.PlaatjeBitmap.canvas().Pixel(0, 0), clBlack);
     QCOMPARE(v.s.PlaatjeBitmap.canvas().Pixel(20, 20), KnopKleur());
-    QCOMPARE(v.f->Tekst->Beeld(), t.Beeld());
+    QCOMPARE(Tekst(*v.f)->Beeld(), t.Beeld());
   }
 
   void comparisonsCentreTheirStartPanelInTheBevel() {
     Venster v;
     v.Kies(11);
     VornForm& f = *v.f;
-    const QRect bevel(f.KeuzePanel->mapTo(&f, f.Bevel1->pos()), f.Bevel1->size());
-    QVERIFY(qAbs(f.ErbijPanel->geometry().center().x() - f.KeuzePanel->geometry().center().x()) <= 1);
-    QCOMPARE(f.ErbijPanel->geometry().bottom() + 1, bevel.bottom() + 1 - v.s.Marge);
+    const QRect bevel(KeuzePanel(f)->mapTo(&f, Bevel1(f)->pos()), Bevel1(f)->size());
+    QVERIFY(qAbs(ErbijPanel(f)->geometry().center().x() - KeuzePanel(f)->geometry().center().x()) <= 1);
+    QCOMPARE(ErbijPanel(f)->geometry().bottom() + 1, bevel.bottom() + 1 - v.s.Marge);
     // Back to a simulation: the start panel returns to the text side.
     v.Kies(1);
-    QCOMPARE(f.ErbijPanel->x(), Rond(v.s.Schaal * 4));
-    QCOMPARE(f.ErbijPanel->geometry().bottom(), f.KeuzePanel->geometry().bottom());
+    QCOMPARE(ErbijPanel(f)->x(), Rond(v.s.Schaal * 4));
+    QCOMPARE(ErbijPanel(f)->geometry().bottom(), KeuzePanel(f)->geometry().bottom());
   }
 
   // The close box can end the window in any state; the next visit starts clean.
@@ -397,19 +398,19 @@ class TestVornForm : public QObject {
     v.f->reject();
     v.Kies(1);
     QVERIFY(!v.Zichtbaar(v.s.LottoNr[1]));
-    QVERIFY(!v.Zichtbaar(v.f->KlaarButton));
-    QVERIFY(v.Zichtbaar(v.f->KeuzePanel));
-    QVERIFY(v.Zichtbaar(v.f->StartButton));
-    QVERIFY(Hint(v.f->Plaatje).isEmpty());
+    QVERIFY(!v.Zichtbaar(KlaarButton(*v.f)));
+    QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
+    QVERIFY(v.Zichtbaar(StartButton(*v.f)));
+    QVERIFY(Hint(Plaatje(*v.f)).isEmpty());
 
     v.f->StartButtonClick();
     v.f->FinishButtonClick();
     v.f->reject();
-    QVERIFY(!v.f->Klok->isActive());
+    QVERIFY(!Klok(*v.f)->isActive());
     v.Kies(1);
     QCOMPARE(v.s.Afmaken, 0);
-    ToonHintVan(v.f->StartButton);
-    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Druk op Start om te beginnen"));
+    ToonHintVan(StartButton(*v.f));
+    QCOMPARE(StatusBalk(*v.f)->text(), QStringLiteral("Druk op Start om te beginnen"));
   }
 
   void endButtonReturnsToSettingsThenCloses() {
@@ -422,15 +423,15 @@ class TestVornForm : public QObject {
         &f,
         [&] {
           QVERIFY(!menu.isVisible());
-          f.SteenEdit->setValue(3);
+          SteenEdit(f)->setValue(3);
           f.StartButtonClick();
-          QVERIFY(f.Klok->isActive());
+          QVERIFY(Klok(f)->isActive());
           f.EindButtonClick();
           QVERIFY(f.isVisible());
-          QVERIFY(!f.Klok->isActive());
-          QVERIFY(f.KeuzePanel->isVisible());
-          QVERIFY(!f.StatusPanel->isVisible());
-          QCOMPARE(f.SteenEdit->value(), 3);
+          QVERIFY(!Klok(f)->isActive());
+          QVERIFY(KeuzePanel(f)->isVisible());
+          QVERIFY(!StatusPanel(f)->isVisible());
+          QCOMPARE(SteenEdit(f)->value(), 3);
         },
         [&] { f.EindButtonClick(); });
     menu.show();
@@ -448,16 +449,16 @@ class TestVornForm : public QObject {
     proef::Modaal m(
         &f,
         [&] {
-          f.KopVornEdit->setFocus();
-          f.KopVornEdit->setText(QStringLiteral("0,3"));
-          QTest::keyClick(f.KopVornEdit, Qt::Key_Return);
-          QCOMPARE(f.KopVornEdit->text(), QStringLiteral("0,3000"));
-          QTest::keyClick(f.SteenEdit, Qt::Key_Enter);
+          KopVornEdit(f)->setFocus();
+          KopVornEdit(f)->setText(QStringLiteral("0,3"));
+          QTest::keyClick(KopVornEdit(f), Qt::Key_Return);
+          QCOMPARE(KopVornEdit(f)->text(), QStringLiteral("0,3000"));
+          QTest::keyClick(SteenEdit(f), Qt::Key_Enter);
           QTest::keyClick(&f, Qt::Key_Escape);
-          QTest::keyClick(f.AantalEdit, Qt::Key_Escape);
+          QTest::keyClick(AantalEdit(f), Qt::Key_Escape);
           QCoreApplication::processEvents();
           QVERIFY(f.isVisible());
-          QVERIFY(!f.Klok->isActive());
+          QVERIFY(!Klok(f)->isActive());
           QCOMPARE(v.s.SerieGestart, 0);
         },
         [&] { f.EindButtonClick(); });
@@ -495,24 +496,24 @@ class TestVornForm : public QObject {
       titel = t;
       modus = v.s.HelpModus;
       uitleg = v.s.UitlegVariant;
-      klok = v.f->Klok->isActive();
+      klok = Klok(*v.f)->isActive();
     });
     v.Kies(nr);
-    v.f->SteenEdit->setValue(steen);
-    v.f->RiskBox->ZetItemIndex(risk);
+    SteenEdit(*v.f)->setValue(steen);
+    RiskBox(*v.f)->ZetItemIndex(risk);
     v.f->TheorieButtonClick();
     QCOMPARE(uitleg, variant);
     QCOMPARE(modus, 0);
     QVERIFY(!klok);
     QCOMPARE(titel, v.f->UitlegTitel());
     // The redraw after the visit keeps what the pupil set; only a new activation resets it.
-    if (nr != 2 && nr != 8) QCOMPARE(v.f->SteenEdit->value(), steen);
+    if (nr != 2 && nr != 8) QCOMPARE(SteenEdit(*v.f)->value(), steen);
 
     v.f->HelpButtonClick();
     QCOMPARE(uitleg, -1);
     QCOMPARE(modus, -1);
     QCOMPARE(v.s.HelpModus, 0);
-    QVERIFY(v.Zichtbaar(v.f->KeuzePanel));
+    QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
   }
 
   void returningFromTheExplanationScreenKeepsTheSettings_data() {
@@ -539,28 +540,28 @@ class TestVornForm : public QObject {
     v.Kies(nr);
     VornForm& f = *v.f;
     f.show();
-    f.SteenEdit->setValue(f.SteenEdit->minimum() + 2);
+    SteenEdit(f)->setValue(SteenEdit(f)->minimum() + 2);
     f.SteenEditExit();
     f.KopVornSpinButtonDownClick();
-    f.PakAantal->setValue(3);
-    f.AantalEdit->setValue(1200);
+    PakAantal(f)->setValue(3);
+    AantalEdit(f)->setValue(1200);
     f.QuickImageClick();
-    const int steen = f.SteenEdit->value(), pak = f.PakAantal->value();
-    const QString kopVorn = f.KopVornEdit->text();
+    const int steen = SteenEdit(f)->value(), pak = PakAantal(f)->value();
+    const QString kopVorn = KopVornEdit(f)->text();
     const std::vector<int> lotto = f.LottoGetallen();
     theorie ? f.TheorieButtonClick() : f.HelpButtonClick();
     QVERIFY(uitlegOpen);
     QVERIFY(f.isVisible());
-    QCOMPARE(f.SteenEdit->value(), steen);
-    QCOMPARE(f.KopVornEdit->text(), kopVorn);
-    QCOMPARE(f.PakAantal->value(), pak);
-    QCOMPARE(f.AantalEdit->value(), 1200);
-    QVERIFY(f.QuickRadio->isChecked());
+    QCOMPARE(SteenEdit(f)->value(), steen);
+    QCOMPARE(KopVornEdit(f)->text(), kopVorn);
+    QCOMPARE(PakAantal(f)->value(), pak);
+    QCOMPARE(AantalEdit(f)->value(), 1200);
+    QVERIFY(QuickRadio(f)->isChecked());
     QCOMPARE(f.LottoGetallen(), lotto);
-    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(v.Zichtbaar(KeuzePanel(f)));
     v.Kies(nr);
-    QCOMPARE(f.AantalEdit->value(), 500);
-    QVERIFY(f.SlowRadio->isChecked());
+    QCOMPARE(AantalEdit(f)->value(), 500);
+    QVERIFY(SlowRadio(f)->isChecked());
   }
 
   // The explanation screen hides the window behind it while it is open and shows it again when it
@@ -599,19 +600,19 @@ class TestVornForm : public QObject {
   void hintsReachTheStatusLineUnlessRunControlSpeaks() {
     Venster v;
     v.Kies(1);
-    ToonHintVan(v.f->StartButton);
-    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Druk op Start om te beginnen"));
+    ToonHintVan(StartButton(*v.f));
+    QCOMPARE(StatusBalk(*v.f)->text(), QStringLiteral("Druk op Start om te beginnen"));
     v.s.SnelheidWissel = -1;
-    v.f->StatusBalk->setText(QStringLiteral("Serie eerst afmaken"));
-    ToonHintVan(v.f->EindButton);
-    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    StatusBalk(*v.f)->setText(QStringLiteral("Serie eerst afmaken"));
+    ToonHintVan(EindButton(*v.f));
+    QCOMPARE(StatusBalk(*v.f)->text(), QStringLiteral("Serie eerst afmaken"));
     v.s.SnelheidWissel = 0;
     v.s.Afmaken = -1;
-    ToonHintVan(v.f->EindButton);
-    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    ToonHintVan(EindButton(*v.f));
+    QCOMPARE(StatusBalk(*v.f)->text(), QStringLiteral("Serie eerst afmaken"));
     v.s.Afmaken = 0;
-    ToonHintVan(v.f->EindButton);
-    QCOMPARE(v.f->StatusBalk->text(), QStringLiteral("Klik hier voor Einde"));
+    ToonHintVan(EindButton(*v.f));
+    QCOMPARE(StatusBalk(*v.f)->text(), QStringLiteral("Klik hier voor Einde"));
     ZetHintHandler({});
   }
 

@@ -11,6 +11,7 @@
 
 #include "Onderdelen.h"
 #include "Venster.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using vorn::proef::Venster;
@@ -24,10 +25,10 @@ int Opgeteld(const TDiagram& d) {
 
 // Starts a slow series and asks for the finish between two runs, as the finish button does.
 void StartEnAfmaken(VornForm& f, Toestand& s, int aantal) {
-  f.AantalEdit->setValue(aantal);
+  AantalEdit(f)->setValue(aantal);
   f.StartButtonClick();
   f.FinishButtonClick();
-  for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+  for (int i = 0; i < 50 && Klok(f)->isActive(); ++i) f.KlokTimer();
   (void)s;
 }
 }  // namespace
@@ -46,16 +47,16 @@ class TestVornFormAfmaken : public QObject {
     v.Kies(nr);
     VornForm& f = *v.f;
     StartEnAfmaken(f, v.s, 2000);
-    QVERIFY(!f.Klok->isActive());
+    QVERIFY(!Klok(f)->isActive());
     QCOMPARE(v.s.AantalGedaan, 2000);
     QCOMPARE(Opgeteld(v.s.Diagram1), 2000);
     if (nr == 9) QCOMPARE(Opgeteld(v.s.Diagram2), 2000);
     QCOMPARE(v.s.Afmaken, 0);
     QVERIFY(f.SerieCompleet());
-    QVERIFY(!f.FinishButton->isEnabled());
-    QVERIFY(v.Zichtbaar(f.SlowButton));
-    QVERIFY(v.Zichtbaar(f.EindTabel));
-    QCOMPARE(f.StatusBalk->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
+    QVERIFY(!FinishButton(f)->isEnabled());
+    QVERIFY(v.Zichtbaar(SlowButton(f)));
+    QVERIFY(v.Zichtbaar(EindTabel(f)));
+    QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
     // The final chart's top is the next tenth above the highest share (of both charts for the
     // apples), at most 1; the Risk chart keeps its own scale.
     if (nr != 2) {
@@ -93,11 +94,11 @@ class TestVornFormAfmaken : public QObject {
     StartEnAfmaken(f, v.s, 200);
     QVERIFY(f.SerieCompleet());
     // The table in the coordinates of the picture side, where the charts are drawn.
-    const QRect tabel = f.EindTabel->geometry().translated(-f.Plaatje->geometry().topLeft());
+    const QRect tabel = EindTabel(f)->geometry().translated(-Plaatje(f)->geometry().topLeft());
     const int M = v.s.Marge, R = v.s.RegelHoogte, th = v.s.TekstBitmap.Height();
     QVERIFY2(tabel.right() < f.width(), qPrintable(QString::number(tabel.right())));
     if (nr == 2) {
-      QVERIFY(tabel.bottom() < f.Plaatje->height());
+      QVERIFY(tabel.bottom() < Plaatje(f)->height());
     } else if (nr == 9) {
       const int bovensteOnder = (th - 2 * M - 5 * R) / 2 + M, ondersteBoven = (th - 2 * M - 4 * R) / 2 + 2 * M + 4 * R;
       QVERIFY2(tabel.top() >= bovensteOnder && tabel.bottom() < ondersteBoven,
@@ -107,7 +108,7 @@ class TestVornFormAfmaken : public QObject {
                               .arg(bovensteOnder)
                               .arg(ondersteBoven)));
     } else {
-      QVERIFY2(tabel.bottom() < 2 * M + f.EindTabel->height(), qPrintable(QString::number(tabel.bottom())));
+      QVERIFY2(tabel.bottom() < 2 * M + EindTabel(f)->height(), qPrintable(QString::number(tabel.bottom())));
     }
   }
 
@@ -116,11 +117,11 @@ class TestVornFormAfmaken : public QObject {
     Venster v;
     v.Kies(1);
     VornForm& f = *v.f;
-    f.AantalEdit->setValue(100);
+    AantalEdit(f)->setValue(100);
     f.StartButtonClick();
     for (int i = 0; i < 9; ++i) f.KlokTimer();
     f.FinishButtonClick();
-    for (int i = 0; i < 50 && f.Klok->isActive(); ++i) f.KlokTimer();
+    for (int i = 0; i < 50 && Klok(f)->isActive(); ++i) f.KlokTimer();
     QCOMPARE(v.s.AantalGedaan, 100);
     QCOMPARE(Opgeteld(v.s.Diagram1), 100);
   }
@@ -129,20 +130,20 @@ class TestVornFormAfmaken : public QObject {
     Venster v;
     v.Kies(4);
     VornForm& f = *v.f;
-    f.SteenEdit->setValue(7);
-    f.AantalEdit->setValue(10000);
+    SteenEdit(f)->setValue(7);
+    AantalEdit(f)->setValue(10000);
     f.StartButtonClick();
     f.FinishButtonClick();
     // Einde is pressed while the loop lets events through.
-    QTimer::singleShot(0, &f, [&f] { f.EindButton->click(); });
-    for (int i = 0; i < 50 && v.s.AantalGedaan < 10000 && !f.KeuzePanel->isVisibleTo(&f); ++i) f.KlokTimer();
+    QTimer::singleShot(0, &f, [&f] { EindButton(f)->click(); });
+    for (int i = 0; i < 50 && v.s.AantalGedaan < 10000 && !KeuzePanel(f)->isVisibleTo(&f); ++i) f.KlokTimer();
     QVERIFY(v.s.AantalGedaan < 10000);
     QCOMPARE(v.s.Afmaken, 0);
-    QVERIFY(!f.Klok->isActive());
-    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(!Klok(f)->isActive());
+    QVERIFY(v.Zichtbaar(KeuzePanel(f)));
     QVERIFY(!f.SerieCompleet());
-    QCOMPARE(f.SteenEdit->value(), 7);
-    QCOMPARE(f.AantalEdit->value(), 10000);
+    QCOMPARE(SteenEdit(f)->value(), 7);
+    QCOMPARE(AantalEdit(f)->value(), 10000);
   }
 
   // The close box while the loop lets events through: the series still runs to its end on the
@@ -161,7 +162,7 @@ class TestVornFormAfmaken : public QObject {
     QCOMPARE(v.s.AantalGedaan, 10000);
     QCOMPARE(Opgeteld(v.s.Diagram1), 10000);
     QCOMPARE(v.s.Afmaken, 0);
-    QVERIFY(!f.Klok->isActive());
+    QVERIFY(!Klok(f)->isActive());
     QVERIFY(f.SerieCompleet());
     QVERIFY(v.berichten.isEmpty());
   }
@@ -172,10 +173,10 @@ class TestVornFormAfmaken : public QObject {
     VornForm& f = *v.f;
     StartEnAfmaken(f, v.s, 300);
     QCOMPARE(v.s.AantalGedaan, 300);
-    f.ErbijEdit->setValue(100);
+    ErbijEdit(f)->setValue(100);
     f.StartButtonClick();
     f.FinishButtonClick();
-    for (int i = 0; i < 60 && f.Klok->isActive(); ++i) f.KlokTimer();
+    for (int i = 0; i < 60 && Klok(f)->isActive(); ++i) f.KlokTimer();
     QCOMPARE(v.s.AantalGedaan, 400);
     QCOMPARE(Opgeteld(v.s.Diagram1), 400);
     QCOMPARE(Opgeteld(v.s.Diagram2), 400);

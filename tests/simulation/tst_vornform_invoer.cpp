@@ -13,6 +13,7 @@
 #include "Invoer.h"
 #include "Onderdelen.h"
 #include "Venster.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -24,8 +25,8 @@ QString Sep(QString t) { return t.replace(u',', DecimaalTeken()); }
 
 // What the pupil types into the probability or count field, then leaving it.
 void Typ(VornForm& f, const QString& tekst) {
-  f.KopVornEdit->setText(tekst);
-  emit f.KopVornEdit->editingFinished();
+  KopVornEdit(f)->setText(tekst);
+  emit KopVornEdit(f)->editingFinished();
 }
 
 }  // namespace
@@ -98,10 +99,10 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(nr);
     Typ(*v.f, getypt);
-    QCOMPARE(v.f->KopVornEdit->text(), Sep(getoond));
+    QCOMPARE(KopVornEdit(*v.f)->text(), Sep(getoond));
     QCOMPARE(v.s.KopVornWaarde, waarde);
     if (nr == 11)
-      QCOMPARE(v.f->PakAantalLabel->text(),
+      QCOMPARE(PakAantalLabel(*v.f)->text(),
                QStringLiteral("Pechvorn  q = 1 - p = ") + VasteNotatie(1 - waarde, 4, 5, DecimaalTeken()));
     if (nr == 7) QCOMPARE(int(v.f->LottoGetallen().size()), Rond(waarde));
   }
@@ -131,9 +132,9 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(nr);
     Typ(*v.f, Sep(begin));
-    (op ? v.f->KopVornSpinButton->Op : v.f->KopVornSpinButton->Neer)->click();
-    QCOMPARE(v.f->KopVornEdit->text(), Sep(getoond));
-    if (nr == 11) QCOMPARE(v.f->PakAantalLabel->text(), Sep(QStringLiteral("Pechvorn  q = 1 - p = 0,6500")));
+    (op ? KopVornSpinButton(*v.f)->Op : KopVornSpinButton(*v.f)->Neer)->click();
+    QCOMPARE(KopVornEdit(*v.f)->text(), Sep(getoond));
+    if (nr == 11) QCOMPARE(PakAantalLabel(*v.f)->text(), Sep(QStringLiteral("Pechvorn  q = 1 - p = 0,6500")));
   }
 
   // Steps of 0.05 must land exactly on 0, 1 and the multiples of 0.05: the theory tables and the
@@ -160,8 +161,8 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(nr);
     Typ(*v.f, Sep(begin));
-    for (int i = 0; i < op; ++i) v.f->KopVornSpinButton->Op->click();
-    for (int i = 0; i < neer; ++i) v.f->KopVornSpinButton->Neer->click();
+    for (int i = 0; i < op; ++i) KopVornSpinButton(*v.f)->Op->click();
+    for (int i = 0; i < neer; ++i) KopVornSpinButton(*v.f)->Neer->click();
     QCOMPARE(v.s.KopVornWaarde, waarde);
     // QCOMPARE on doubles forgives a few units in the last place; the certain cases need exactness.
     if (waarde == 0 || waarde == 1) QVERIFY(v.s.KopVornWaarde == waarde);
@@ -186,13 +187,13 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(nr);
     VornForm& f = *v.f;
-    f.PakAantal->setValue(f.PakAantal->maximum());
-    f.SteenEdit->setValue(kist);
-    emit f.SteenEdit->editingFinished();
-    QCOMPARE(f.KopVornEdit->text(), rot);
-    QCOMPARE(f.PakAantal->maximum(), pakMax);
-    QVERIFY(f.PakAantal->value() <= pakMax);
-    QVERIFY(f.PakAantal->value() <= kist);
+    PakAantal(f)->setValue(PakAantal(f)->maximum());
+    SteenEdit(f)->setValue(kist);
+    emit SteenEdit(f)->editingFinished();
+    QCOMPARE(KopVornEdit(f)->text(), rot);
+    QCOMPARE(PakAantal(f)->maximum(), pakMax);
+    QVERIFY(PakAantal(f)->value() <= pakMax);
+    QVERIFY(PakAantal(f)->value() <= kist);
   }
 
   // The drum must hold the k balls and the extra ball, or the draw of a run never ends.
@@ -201,18 +202,18 @@ class TestVornFormInvoer : public QObject {
     v.Kies(7);
     VornForm& f = *v.f;
     Typ(f, QStringLiteral("6"));
-    f.SteenEdit->setValue(f.SteenEdit->minimum());
-    QCOMPARE(f.SteenEdit->value(), 3);
-    emit f.SteenEdit->editingFinished();
-    QCOMPARE(f.KopVornEdit->text(), QStringLiteral("2"));
+    SteenEdit(f)->setValue(SteenEdit(f)->minimum());
+    QCOMPARE(SteenEdit(f)->value(), 3);
+    emit SteenEdit(f)->editingFinished();
+    QCOMPARE(KopVornEdit(f)->text(), QStringLiteral("2"));
     std::vector<int> getallen = f.LottoGetallen();
     QCOMPARE(int(getallen.size()), 2);
     QVERIFY(getallen.back() <= 3);
     // Nor can k be raised beyond n − 1 afterwards.
-    f.KopVornSpinButton->Op->click();
-    QCOMPARE(f.KopVornEdit->text(), QStringLiteral("2"));
+    KopVornSpinButton(f)->Op->click();
+    QCOMPARE(KopVornEdit(f)->text(), QStringLiteral("2"));
     Typ(f, QStringLiteral("5"));
-    QCOMPARE(f.KopVornEdit->text(), QStringLiteral("2"));
+    QCOMPARE(KopVornEdit(f)->text(), QStringLiteral("2"));
   }
 
   // A pupil who only turns the spin edit and presses Start never leaves it; the start still
@@ -221,23 +222,23 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(7);
     VornForm& f = *v.f;
-    f.SteenEdit->setValue(4);
+    SteenEdit(f)->setValue(4);
     f.QuickImageClick();
-    f.AantalEdit->setValue(100);
+    AantalEdit(f)->setValue(100);
     f.StartButtonClick();
     QCOMPARE(v.s.KopVornWaarde, 3.0);
     const std::vector<int> getallen = f.LottoGetallen();
     QCOMPARE(int(getallen.size()), 3);
     QVERIFY(getallen.back() <= 4);
-    for (int i = 0; i < 200 && f.Klok->isActive(); ++i) f.KlokTimer();
+    for (int i = 0; i < 200 && Klok(f)->isActive(); ++i) f.KlokTimer();
     QCOMPARE(v.s.AantalGedaan, 100);
   }
 
   void typedTextThatWasNeverLeftCountsAtStart() {
     Venster v;
     v.Kies(5);
-    v.f->KopVornEdit->setText(QStringLiteral("0,9"));
-    v.f->KopVornEdit->setModified(true);
+    KopVornEdit(*v.f)->setText(QStringLiteral("0,9"));
+    KopVornEdit(*v.f)->setModified(true);
     v.f->StartButtonClick();
     QCOMPARE(v.s.KopVornWaarde, 0.9);
     QCOMPARE(v.f->LeesInstellingen().KopVornTekst, Sep(QStringLiteral("0,9000")));
@@ -248,14 +249,14 @@ class TestVornFormInvoer : public QObject {
     v.Kies(7);
     VornForm& f = *v.f;
     const QStringList gekozen{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("19")};
-    for (int i = 0; i < 4; ++i) f.LottoTabel->item(0, i)->setText(gekozen[i]);
+    for (int i = 0; i < 4; ++i) LottoTabel(f)->item(0, i)->setText(gekozen[i]);
     // Numbers that all fit: no warning, no new choice.
-    f.SteenEdit->setValue(19);
-    emit f.SteenEdit->editingFinished();
+    SteenEdit(f)->setValue(19);
+    emit SteenEdit(f)->editingFinished();
     QVERIFY(v.berichten.isEmpty());
     QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 19}));
-    f.SteenEdit->setValue(18);
-    emit f.SteenEdit->editingFinished();
+    SteenEdit(f)->setValue(18);
+    emit SteenEdit(f)->editingFinished();
     QCOMPARE(v.berichten,
              QStringList{QStringLiteral(
                  "Eén (of meer) van jouw gekozen Lotto-getallen is te groot!\r\nIk kies nieuwe getallen!")});
@@ -270,35 +271,35 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(7);
     VornForm& f = *v.f;
-    f.SteenEdit->setValue(10);
-    emit f.SteenEdit->editingFinished();
+    SteenEdit(f)->setValue(10);
+    emit SteenEdit(f)->editingFinished();
     const std::vector<int> oud = f.LottoGetallen();
     f.VeranderButtonClick();
-    QVERIFY(!v.Zichtbaar(f.KeuzePanel));
-    QVERIFY(!v.Zichtbaar(f.StartButton));
-    QVERIFY(!v.Zichtbaar(f.HelpButton));
-    QVERIFY(v.Zichtbaar(f.KlaarButton));
-    QCOMPARE(LangeHint(Hint(f.KlaarButton)), QStringLiteral("Kies jouw 4 Lotto-getallen en druk op \"Klaar\""));
+    QVERIFY(!v.Zichtbaar(KeuzePanel(f)));
+    QVERIFY(!v.Zichtbaar(StartButton(f)));
+    QVERIFY(!v.Zichtbaar(HelpButton(f)));
+    QVERIFY(v.Zichtbaar(KlaarButton(f)));
+    QCOMPARE(LangeHint(Hint(KlaarButton(f))), QStringLiteral("Kies jouw 4 Lotto-getallen en druk op \"Klaar\""));
     for (int n = 1; n <= 41; ++n) QCOMPARE(v.Zichtbaar(v.s.LottoNr[std::size_t(n)]), n <= 10);
     for (int g : oud) QVERIFY(v.s.LottoNr[std::size_t(g)]->isChecked());
-    QVERIFY(f.KlaarButton->isEnabled());
+    QVERIFY(KlaarButton(f)->isEnabled());
     QCOMPARE(v.s.LottoNr[std::size_t(oud[0])]->palette().color(QPalette::WindowText), QColor(Qt::red));
 
     // Uncheck all, then pick 9, 2, 7 and 4: Klaar waits for the fourth.
     for (int g : oud) v.s.LottoNr[std::size_t(g)]->click();
-    QVERIFY(!f.KlaarButton->isEnabled());
+    QVERIFY(!KlaarButton(f)->isEnabled());
     for (int g : {9, 2, 7}) v.s.LottoNr[std::size_t(g)]->click();
-    QVERIFY(!f.KlaarButton->isEnabled());
+    QVERIFY(!KlaarButton(f)->isEnabled());
     v.s.LottoNr[4]->click();
-    QVERIFY(f.KlaarButton->isEnabled());
+    QVERIFY(KlaarButton(f)->isEnabled());
     QCOMPARE(v.s.LottoNr[9]->palette().color(QPalette::WindowText), QColor(Qt::red));
-    f.KlaarButton->click();
+    KlaarButton(f)->click();
     QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 9}));
-    QVERIFY(v.Zichtbaar(f.KeuzePanel));
-    QVERIFY(v.Zichtbaar(f.StartButton));
-    QVERIFY(!v.Zichtbaar(f.KlaarButton));
+    QVERIFY(v.Zichtbaar(KeuzePanel(f)));
+    QVERIFY(v.Zichtbaar(StartButton(f)));
+    QVERIFY(!v.Zichtbaar(KlaarButton(f)));
     QVERIFY(!v.Zichtbaar(v.s.LottoNr[9]));
-    QVERIFY(Hint(f.Plaatje).isEmpty());
+    QVERIFY(Hint(Plaatje(f)).isEmpty());
   }
 
   void readsWhatThePupilTypes_data() {

@@ -12,6 +12,7 @@
 
 #include "Onderdelen.h"
 #include "Venster.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -20,17 +21,17 @@ namespace {
 
 // Ticks the clock by hand until the phase counter is back at 0 (between two runs).
 void TotEindeRun(VornForm& f) {
-  for (int i = 0; i < 100 && f.Klokstand.Tag > 0; ++i) f.KlokTimer();
-  QVERIFY(f.Klokstand.Tag == 0);
+  for (int i = 0; i < 100 && f.Klokstand().Tag > 0; ++i) f.KlokTimer();
+  QVERIFY(f.Klokstand().Tag == 0);
 }
 
 // A series brought to its last run and completed: the state that offers more runs.
 void MaakAf(Venster& v) {
   v.s.AantalGedaan = v.s.AantalGevraagd - 1;
-  v.f->Klokstand.Tag = 0;
-  for (int i = 0; i < 100 && v.f->Klok->isActive(); ++i) v.f->KlokTimer();
+  v.f->Klokstand().Tag = 0;
+  for (int i = 0; i < 100 && Klok(*v.f)->isActive(); ++i) v.f->KlokTimer();
   QCOMPARE(v.s.AantalGedaan, v.s.AantalGevraagd);
-  QVERIFY(!v.f->Klok->isActive());
+  QVERIFY(!Klok(*v.f)->isActive());
   QVERIFY(v.f->SerieCompleet());
 }
 
@@ -55,23 +56,23 @@ class TestVornFormRun : public QObject {
     v.Kies(nr);
     VornForm& f = *v.f;
     if (snel) f.QuickImageClick();
-    f.AantalEdit->setValue(700);
+    AantalEdit(f)->setValue(700);
     f.StartButtonClick();
     QCOMPARE(v.s.SerieGestart, -1);
     QCOMPARE(v.s.AantalGevraagd, 700);
-    QCOMPARE(f.TotFreqLabel->text(), QStringLiteral("700"));
-    QVERIFY(f.Klok->isActive());
-    QCOMPARE(f.Klok->interval(), snel ? 100 : 1500);
-    QVERIFY((snel ? f.QuickButton : f.SlowButton)->isChecked());
+    QCOMPARE(TotFreqLabel(f)->text(), QStringLiteral("700"));
+    QVERIFY(Klok(f)->isActive());
+    QCOMPARE(Klok(f)->interval(), snel ? 100 : 1500);
+    QVERIFY((snel ? QuickButton(f) : SlowButton(f))->isChecked());
     QVERIFY(v.s.Diagram1.Absoluut && v.s.Diagram2.Absoluut);
-    QVERIFY(v.Zichtbaar(f.StatusPanel));
-    QVERIFY(f.FinishButton->isEnabled());
+    QVERIFY(v.Zichtbaar(StatusPanel(f)));
+    QVERIFY(FinishButton(f)->isEnabled());
     for (QWidget* w :
-         std::initializer_list<QWidget*>{f.KeuzePanel, f.TheorieButton, f.StartButton, f.HelpButton, f.ErbijPanel})
+         std::initializer_list<QWidget*>{KeuzePanel(f), TheorieButton(f), StartButton(f), HelpButton(f), ErbijPanel(f)})
       QVERIFY2(!v.Zichtbaar(w), qPrintable(w->objectName()));
     // The first tick came at once: a quick tick is a whole run, a slow one the first phase.
     QCOMPARE(v.s.AantalGedaan, snel ? 1 : 0);
-    QCOMPARE(f.Klokstand.Tag, snel ? 0 : 1);
+    QCOMPARE(f.Klokstand().Tag, snel ? 0 : 1);
     if (nr == 2) QCOMPARE(v.s.UitlegVariant, 1);
   }
 
@@ -110,9 +111,9 @@ class TestVornFormRun : public QObject {
     Venster v;
     v.Kies(nr);
     VornForm& f = *v.f;
-    if (steen) f.SteenEdit->setValue(steen);
+    if (steen) SteenEdit(f)->setValue(steen);
     if (nr == 7) {
-      f.KopVornEdit->setText(QStringLiteral("6"));
+      KopVornEdit(f)->setText(QStringLiteral("6"));
       f.KopVornEditExit();
     }
     // Counts of an earlier series must not survive.
@@ -139,15 +140,15 @@ class TestVornFormRun : public QObject {
     Venster v;
     v.Kies(9);
     VornForm& f = *v.f;
-    f.SteenEdit->setValue(20);
-    f.KopVornEdit->setText(QStringLiteral("5"));
+    SteenEdit(f)->setValue(20);
+    KopVornEdit(f)->setText(QStringLiteral("5"));
     f.KopVornEditExit();
     f.StartButtonClick();
     int rot = 0;
     for (int i = 1; i <= 20; ++i) rot += v.s.WerkRij[std::size_t(i)] % 2;
     QCOMPARE(rot, 5);
     QCOMPARE(v.s.Diagram2.Aantal(), v.s.Diagram1.Aantal());
-    QCOMPARE(v.s.Diagram2.Hoog, f.PakAantal->value());
+    QCOMPARE(v.s.Diagram2.Hoog, PakAantal(f)->value());
   }
 
   void riskStartClearsTheCrossTable() {
@@ -155,7 +156,7 @@ class TestVornFormRun : public QObject {
     v.Kies(2);
     for (auto& rij : v.s.RiskTabel) rij.fill(7);
     v.s.WerkRij.fill(7);
-    v.f->RiskBox->ZetItemIndex(2);
+    RiskBox(*v.f)->ZetItemIndex(2);
     v.f->QuickImageClick();
     v.f->StartButtonClick();
     QCOMPARE(v.s.UitlegVariant, 3);
@@ -180,8 +181,8 @@ class TestVornFormRun : public QObject {
     if (snel) f.QuickImageClick();
     const auto loopAf = [&](int gevraagd) {
       v.s.AantalGevraagd = gevraagd;
-      for (int i = 0; i < 2000 && f.Klok->isActive(); ++i) f.KlokTimer();
-      QVERIFY(!f.Klok->isActive());
+      for (int i = 0; i < 2000 && Klok(f)->isActive(); ++i) f.KlokTimer();
+      QVERIFY(!Klok(f)->isActive());
       QCOMPARE(v.s.AantalGedaan, gevraagd);
       QVERIFY(f.SerieCompleet());
     };
@@ -213,8 +214,8 @@ class TestVornFormRun : public QObject {
     Venster v(breedte, hoogte);
     v.Kies(nr);
     VornForm& f = *v.f;
-    if (nr == 1) f.SteenEdit->setValue(3);
-    if (nr == 2) f.RiskBox->ZetItemIndex(2);
+    if (nr == 1) SteenEdit(f)->setValue(3);
+    if (nr == 2) RiskBox(f)->ZetItemIndex(2);
     f.QuickImageClick();
     f.StartButtonClick();
     const Toestand& s = v.s;
@@ -254,7 +255,7 @@ class TestVornFormRun : public QObject {
     Venster v(breedte, hoogte);
     v.Kies(6);
     VornForm& f = *v.f;
-    f.SteenEdit->setValue(10);
+    SteenEdit(f)->setValue(10);
     f.QuickImageClick();
     f.StartButtonClick();
     const Bitmap& b = v.s.PlaatjeBitmap;
@@ -285,26 +286,26 @@ class TestVornFormRun : public QObject {
     v.Kies(1);
     VornForm& f = *v.f;
     f.StartButtonClick();
-    QVERIFY(f.Klokstand.Tag > 0);
+    QVERIFY(f.Klokstand().Tag > 0);
     f.QuickButtonClick();
     QCOMPARE(v.s.SnelheidWissel, -1);
-    QCOMPARE(f.Klok->interval(), 100);
-    QCOMPARE(f.StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
-    QVERIFY(f.SlowRadio->isChecked());
+    QCOMPARE(Klok(f)->interval(), 100);
+    QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Serie eerst afmaken"));
+    QVERIFY(SlowRadio(f)->isChecked());
     // Even far into the series, where the slow step sets its own interval after every tick.
     v.s.AantalGedaan = 300;
     f.KlokTimer();
-    QCOMPARE(f.Klok->interval(), 100);
+    QCOMPARE(Klok(f)->interval(), 100);
     TotEindeRun(f);
-    QVERIFY(f.SlowRadio->isChecked());
+    QVERIFY(SlowRadio(f)->isChecked());
     const int gedaan = v.s.AantalGedaan;
     f.KlokTimer();
-    QVERIFY(f.QuickRadio->isChecked());
+    QVERIFY(QuickRadio(f)->isChecked());
     QCOMPARE(v.s.SnelModus, -1);
     QCOMPARE(v.s.SnelheidWissel, 0);
-    QCOMPARE(f.Klok->interval(), 100);
+    QCOMPARE(Klok(f)->interval(), 100);
     QCOMPARE(v.s.AantalGedaan, gedaan);
-    QVERIFY(f.StatusBalk->text().isEmpty());
+    QVERIFY(StatusBalk(f)->text().isEmpty());
     f.KlokTimer();
     QCOMPARE(v.s.AantalGedaan, gedaan + 1);
   }
@@ -322,7 +323,7 @@ class TestVornFormRun : public QObject {
     // The button face is silver while the program runs.
     const auto leeg = [&] {
       int gaten = 0;
-      for (int r = 1; r <= f.SteenEdit->value(); ++r) {
+      for (int r = 1; r <= SteenEdit(f)->value(); ++r) {
         const int x = ((r - 1) % 10) * a + 3 * M, y = (9 - (r - 1) / 10) * a + 3 * M + 3 * R;
         gaten += s.PlaatjeBitmap.canvas().Pixel(x + a / 2, y + a / 2) == clSilver;
       }
@@ -331,7 +332,7 @@ class TestVornFormRun : public QObject {
     QVERIFY(leeg() > 0);  // the sample without replacement is out of the crate
     f.QuickButtonClick();
     f.KlokTimer();
-    QVERIFY(f.QuickRadio->isChecked());
+    QVERIFY(QuickRadio(f)->isChecked());
     QCOMPARE(leeg(), 0);
     for (int i = 0; i < 3; ++i) f.KlokTimer();
     QCOMPARE(leeg(), 0);
@@ -345,11 +346,11 @@ class TestVornFormRun : public QObject {
     f.StartButtonClick();
     f.SlowButtonClick();
     QCOMPARE(v.s.SnelheidWissel, -1);
-    QCOMPARE(f.Klok->interval(), 100);
+    QCOMPARE(Klok(f)->interval(), 100);
     f.KlokTimer();
-    QVERIFY(f.SlowRadio->isChecked());
-    QVERIFY(f.SlowButton->isChecked());
-    QCOMPARE(f.Klok->interval(), 1500);
+    QVERIFY(SlowRadio(f)->isChecked());
+    QVERIFY(SlowButton(f)->isChecked());
+    QCOMPARE(Klok(f)->interval(), 1500);
   }
 
   void changingYourMindCallsTheSwitchOff() {
@@ -360,11 +361,11 @@ class TestVornFormRun : public QObject {
     f.QuickButtonClick();
     f.SlowButtonClick();
     QCOMPARE(v.s.SnelheidWissel, 0);
-    QVERIFY(f.SlowButton->isChecked());
-    QCOMPARE(f.Klok->interval(), 1500);
+    QVERIFY(SlowButton(f)->isChecked());
+    QCOMPARE(Klok(f)->interval(), 1500);
     TotEindeRun(f);
     f.KlokTimer();
-    QVERIFY(f.SlowRadio->isChecked());
+    QVERIFY(SlowRadio(f)->isChecked());
   }
 
   void sameSpeedButtonChangesNothing_data() {
@@ -379,14 +380,14 @@ class TestVornFormRun : public QObject {
     VornForm& f = *v.f;
     if (snel) f.QuickImageClick();
     f.StartButtonClick();
-    const int interval = f.Klok->interval();
+    const int interval = Klok(f)->interval();
     if (snel)
       f.QuickButtonClick();
     else
       f.SlowButtonClick();
     QCOMPARE(v.s.SnelheidWissel, 0);
-    QCOMPARE(f.Klok->interval(), interval);
-    QVERIFY((snel ? f.QuickButton : f.SlowButton)->isChecked());
+    QCOMPARE(Klok(f)->interval(), interval);
+    QVERIFY((snel ? QuickButton(f) : SlowButton(f))->isChecked());
   }
 
   void finishIsAskedForAndWaitsForTheRunsEnd() {
@@ -396,18 +397,18 @@ class TestVornFormRun : public QObject {
     f.StartButtonClick();
     f.FinishButtonClick();
     QCOMPARE(v.s.Afmaken, -1);
-    QVERIFY(f.FinishButton->isChecked());
-    QCOMPARE(f.Klok->interval(), 100);
-    QCOMPARE(f.StatusBalk->text(), QStringLiteral("Serie eerst afmaken"));
+    QVERIFY(FinishButton(f)->isChecked());
+    QCOMPARE(Klok(f)->interval(), 100);
+    QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Serie eerst afmaken"));
     // Mid-run ticks still play the run.
-    const int tag = f.Klokstand.Tag;
+    const int tag = f.Klokstand().Tag;
     f.KlokTimer();
-    QCOMPARE(f.Klokstand.Tag, tag + 1);
+    QCOMPARE(f.Klokstand().Tag, tag + 1);
     // Einde clears the request and returns to the settings.
     f.EindButtonClick();
     QCOMPARE(v.s.Afmaken, 0);
-    QVERIFY(!f.Klok->isActive());
-    QVERIFY(v.Zichtbaar(f.KeuzePanel));
+    QVERIFY(!Klok(f)->isActive());
+    QVERIFY(v.Zichtbaar(KeuzePanel(f)));
   }
 
   void lastRunCompletesTheSeries() {
@@ -415,14 +416,14 @@ class TestVornFormRun : public QObject {
     v.Kies(4);
     VornForm& f = *v.f;
     f.QuickImageClick();
-    f.AantalEdit->setValue(100);
+    AantalEdit(f)->setValue(100);
     f.StartButtonClick();
-    for (int i = 0; i < 200 && f.Klok->isActive(); ++i) f.KlokTimer();
-    QVERIFY(!f.Klok->isActive());
+    for (int i = 0; i < 200 && Klok(f)->isActive(); ++i) f.KlokTimer();
+    QVERIFY(!Klok(f)->isActive());
     QCOMPARE(v.s.AantalGedaan, 100);
     QVERIFY(f.SerieCompleet());
-    QVERIFY(v.Zichtbaar(f.ErbijEdit));
-    QVERIFY(v.Zichtbaar(f.StartButton));
+    QVERIFY(v.Zichtbaar(ErbijEdit(f)));
+    QVERIFY(v.Zichtbaar(StartButton(f)));
     QCOMPARE(v.s.Afmaken, 0);
   }
 
@@ -431,7 +432,7 @@ class TestVornFormRun : public QObject {
     v.Kies(1);
     VornForm& f = *v.f;
     f.QuickImageClick();
-    f.AantalEdit->setValue(10000);
+    AantalEdit(f)->setValue(10000);
     f.StartButtonClick();
     MaakAf(v);
     const auto opgeteld = [&] {
@@ -440,24 +441,24 @@ class TestVornFormRun : public QObject {
       return som;
     };
     for (int keer = 1; keer <= 20; ++keer) {
-      f.ErbijEdit->setValue(1000);
+      ErbijEdit(f)->setValue(1000);
       const int voor = v.s.AantalGedaan;
       const double geteld = opgeteld();
       f.StartButtonClick();
       QCOMPARE(v.s.AantalGevraagd, std::min(25000, 10000 + 1000 * keer));
       // The series goes on: its counts stay.
       QCOMPARE(v.s.AantalGedaan, voor);
-      QCOMPARE(f.TotFreqLabel->text(), QString::number(v.s.AantalGevraagd));
+      QCOMPARE(TotFreqLabel(f)->text(), QString::number(v.s.AantalGevraagd));
       if (voor < 25000) {
-        QVERIFY(!v.Zichtbaar(f.ErbijPanel));
-        QVERIFY(f.Klok->isActive());
-        QCOMPARE(f.Klokstand.Tag, 0);
+        QVERIFY(!v.Zichtbaar(ErbijPanel(f)));
+        QVERIFY(Klok(f)->isActive());
+        QCOMPARE(f.Klokstand().Tag, 0);
         MaakAf(v);
       } else {
         // Nothing left to add: the batch runs nothing and the series stays complete.
-        QVERIFY(!f.Klok->isActive());
+        QVERIFY(!Klok(f)->isActive());
         QVERIFY(f.SerieCompleet());
-        QVERIFY(v.Zichtbaar(f.ErbijPanel));
+        QVERIFY(v.Zichtbaar(ErbijPanel(f)));
         QCOMPARE(opgeteld(), geteld);
       }
     }
@@ -482,22 +483,22 @@ class TestVornFormRun : public QObject {
     v.Kies(1);
     VornForm& f = *v.f;
     f.QuickImageClick();
-    f.AantalEdit->setValue(100);
+    AantalEdit(f)->setValue(100);
     f.StartButtonClick();
     v.s.AantalGevraagd = gedaan;
     MaakAf(v);
     f.SlowButtonClick();
-    QVERIFY(f.SlowRadio->isChecked());
+    QVERIFY(SlowRadio(f)->isChecked());
     QCOMPARE(v.s.SnelheidWissel, 0);
-    QCOMPARE(f.Klok->interval(), langzaam);
+    QCOMPARE(Klok(f)->interval(), langzaam);
     f.QuickButtonClick();
-    QVERIFY(f.QuickRadio->isChecked());
-    QCOMPARE(f.Klok->interval(), 100);
+    QVERIFY(QuickRadio(f)->isChecked());
+    QCOMPARE(Klok(f)->interval(), 100);
     // The extra batch starts at the speed last set.
     f.SlowButtonClick();
     f.StartButtonClick();
-    QCOMPARE(f.Klok->interval(), langzaam);
-    QVERIFY(f.SlowRadio->isChecked());
+    QCOMPARE(Klok(f)->interval(), langzaam);
+    QVERIFY(SlowRadio(f)->isChecked());
   }
 
   // During an extra batch the extra-runs edit is still "visible" behind its hidden panel;
@@ -512,11 +513,11 @@ class TestVornFormRun : public QObject {
     MaakAf(v);
     f.StartButtonClick();
     f.KlokTimer();
-    QVERIFY(f.Klokstand.Tag > 0);
+    QVERIFY(f.Klokstand().Tag > 0);
     QVERIFY(!f.SerieCompleet());
     f.QuickButtonClick();
     QCOMPARE(v.s.SnelheidWissel, -1);
-    QVERIFY(f.SlowRadio->isChecked());
+    QVERIFY(SlowRadio(f)->isChecked());
   }
 
   void comparisonsDrawAtOnceWithoutClock_data() {
@@ -530,17 +531,17 @@ class TestVornFormRun : public QObject {
     v.Kies(nr);
     VornForm& f = *v.f;
     f.StartButtonClick();
-    QVERIFY(!f.Klok->isActive());
-    QVERIFY(!v.Zichtbaar(f.StatusPanel));
-    QVERIFY(!v.Zichtbaar(f.KeuzePanel));
-    QVERIFY(v.Zichtbaar(f.TabelButton));
+    QVERIFY(!Klok(f)->isActive());
+    QVERIFY(!v.Zichtbaar(StatusPanel(f)));
+    QVERIFY(!v.Zichtbaar(KeuzePanel(f)));
+    QVERIFY(v.Zichtbaar(TabelButton(f)));
     QVERIFY(!v.s.Diagram1.Absoluut);
     QCOMPARE(v.s.SerieGestart, -1);
     // The picture side shows the charts.
-    QVERIFY(v.f->Plaatje->Beeld() == v.s.PlaatjeBitmap.Beeld());
+    QVERIFY(Plaatje(*v.f)->Beeld() == v.s.PlaatjeBitmap.Beeld());
     f.EindButtonClick();
-    QVERIFY(v.Zichtbaar(f.KeuzePanel));
-    QVERIFY(!v.Zichtbaar(f.TabelButton));
+    QVERIFY(v.Zichtbaar(KeuzePanel(f)));
+    QVERIFY(!v.Zichtbaar(TabelButton(f)));
   }
 };
 

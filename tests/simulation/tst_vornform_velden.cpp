@@ -8,6 +8,7 @@
 
 #include "Onderdelen.h"
 #include "Venster.h"
+#include "VornFormDelen.h"
 
 using namespace vorn;
 using namespace vorn::proef;
@@ -28,9 +29,9 @@ void Toon(Venster& v, int nr) {
 void MaakSerie(Venster& v) {
   VornForm& f = *v.f;
   f.QuickImageClick();
-  f.AantalEdit->setValue(100);
+  AantalEdit(f)->setValue(100);
   f.StartButtonClick();
-  for (int i = 0; i < 200 && f.Klok->isActive(); ++i) f.KlokTimer();
+  for (int i = 0; i < 200 && Klok(f)->isActive(); ++i) f.KlokTimer();
   QVERIFY(f.SerieCompleet());
 }
 
@@ -148,7 +149,7 @@ class TestVornFormVelden : public QObject {
         QTest::keyClick(spin, Qt::Key_Return);
         break;
       case Verlaten::Start:
-        QTest::mouseClick(f.StartButton, Qt::LeftButton);
+        QTest::mouseClick(StartButton(f), Qt::LeftButton);
         break;
       case Verlaten::StartToets:
         f.StartButtonClick();
@@ -167,15 +168,15 @@ class TestVornFormVelden : public QObject {
     Venster v;
     Toon(v, 4);
     VornForm& f = *v.f;
-    Typ(f.SteenEdit, QStringLiteral("1x2"));
-    QCOMPARE(Regel(f.SteenEdit)->text(), QStringLiteral("12"));
-    QTest::keyClick(f.SteenEdit, Qt::Key_Tab);
-    QCOMPARE(f.SteenEdit->value(), 12);
-    Typ(f.SteenEdit, QString());
-    QTest::keyClick(Regel(f.SteenEdit), Qt::Key_Backspace);
-    QTest::keyClick(f.SteenEdit, Qt::Key_Tab);
-    QCOMPARE(f.SteenEdit->value(), 12);
-    QCOMPARE(f.SteenEdit->text(), QStringLiteral("12"));
+    Typ(SteenEdit(f), QStringLiteral("1x2"));
+    QCOMPARE(Regel(SteenEdit(f))->text(), QStringLiteral("12"));
+    QTest::keyClick(SteenEdit(f), Qt::Key_Tab);
+    QCOMPARE(SteenEdit(f)->value(), 12);
+    Typ(SteenEdit(f), QString());
+    QTest::keyClick(Regel(SteenEdit(f)), Qt::Key_Backspace);
+    QTest::keyClick(SteenEdit(f), Qt::Key_Tab);
+    QCOMPARE(SteenEdit(f)->value(), 12);
+    QCOMPARE(SteenEdit(f)->text(), QStringLiteral("12"));
   }
 
   // An up step from a typed number beyond the maximum starts from the clamped value.
@@ -183,10 +184,10 @@ class TestVornFormVelden : public QObject {
     Venster v;
     Toon(v, 1);
     VornForm& f = *v.f;
-    Typ(f.AantalEdit, QStringLiteral("25000"));
-    QTest::keyClick(f.AantalEdit, Qt::Key_Down);
-    QVERIFY(f.AantalEdit->value() <= 10000);
-    QVERIFY(f.AantalEdit->value() >= 9900);
+    Typ(AantalEdit(f), QStringLiteral("25000"));
+    QTest::keyClick(AantalEdit(f), Qt::Key_Down);
+    QVERIFY(AantalEdit(f)->value() <= 10000);
+    QVERIFY(AantalEdit(f)->value() >= 9900);
   }
 
   // After a series "Hoeveel erbij" has the focus with its whole text selected: typing replaces it.
@@ -203,13 +204,13 @@ class TestVornFormVelden : public QObject {
     MaakSerie(v);
     for (int i = 1; i < series; ++i) {
       f.StartButtonClick();
-      for (int t = 0; t < 200 && f.Klok->isActive(); ++t) f.KlokTimer();
-      f.ErbijEdit->setFocus();
+      for (int t = 0; t < 200 && Klok(f)->isActive(); ++t) f.KlokTimer();
+      ErbijEdit(f)->setFocus();
     }
-    QVERIFY(f.ErbijEdit->hasFocus());
-    QCOMPARE(Regel(f.ErbijEdit)->selectedText(), f.ErbijEdit->text());
-    QTest::keyClicks(f.ErbijEdit, QStringLiteral("500"));
-    QCOMPARE(f.ErbijEdit->text(), QStringLiteral("500"));
+    QVERIFY(ErbijEdit(f)->hasFocus());
+    QCOMPARE(Regel(ErbijEdit(f))->selectedText(), ErbijEdit(f)->text());
+    QTest::keyClicks(ErbijEdit(f), QStringLiteral("500"));
+    QCOMPARE(ErbijEdit(f)->text(), QStringLiteral("500"));
   }
 
   // The numbers shown on the settings screen are the ones played, however the count was left.
@@ -228,15 +229,15 @@ class TestVornFormVelden : public QObject {
     Venster v;
     Toon(v, 7);
     VornForm& f = *v.f;
-    Typ(f.SteenEdit, QString::number(ballen));
-    QTest::keyClick(f.SteenEdit, Qt::Key_Tab);
-    QCOMPARE(f.SteenEdit->value(), ballen);
-    Typ(f.KopVornEdit, getypt);
-    QTest::keyClick(f.KopVornEdit, Qt::Key_Return);
+    Typ(SteenEdit(f), QString::number(ballen));
+    QTest::keyClick(SteenEdit(f), Qt::Key_Tab);
+    QCOMPARE(SteenEdit(f)->value(), ballen);
+    Typ(KopVornEdit(f), getypt);
+    QTest::keyClick(KopVornEdit(f), Qt::Key_Return);
     const std::vector<int> gezien = f.LottoGetallen();
     QCOMPARE(int(gezien.size()), k);
-    QTest::mouseClick(f.StartButton, Qt::LeftButton);
-    QVERIFY(f.Klok->isActive());
+    QTest::mouseClick(StartButton(f), Qt::LeftButton);
+    QVERIFY(Klok(f)->isActive());
     QCOMPARE(f.LottoGetallen(), gezien);
     std::vector<int> gespeeld;
     for (int n = 1; n <= 41; ++n)
@@ -262,10 +263,10 @@ class TestVornFormVelden : public QObject {
     Venster v;
     v.Kies(7);
     VornForm& f = *v.f;
-    f.KopVornEdit->setText(begin);
+    KopVornEdit(f)->setText(begin);
     f.KopVornEditExit();
     const std::vector<int> oud = f.LottoGetallen();
-    (op ? f.KopVornSpinButton->Op : f.KopVornSpinButton->Neer)->click();
+    (op ? KopVornSpinButton(f)->Op : KopVornSpinButton(f)->Neer)->click();
     QCOMPARE(int(f.LottoGetallen().size()), k);
     if (zelfde) QCOMPARE(f.LottoGetallen(), oud);
   }
@@ -293,7 +294,7 @@ class TestVornFormVelden : public QObject {
     QWidget* w = f.findChild<QWidget*>(veld);
     QVERIFY(w);
     QLineEdit* regel = Regel(w);
-    f.StartButton->setFocus();
+    StartButton(f)->setFocus();
     regel->deselect();
     w->setFocus(reden);
     QVERIFY(w->hasFocus());

@@ -1,0 +1,366 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson scripts demo0.txt to demo11.txt as the program ships them: their bytes, the
+// questions the program judges, and every lesson run from start to end in every mode the
+// program can reach, at the design size of 640 × 480.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSpinBox>
+#include <QTest>
+#include <vector>
+
+#include "Berichten.h"
+#include "Bronnen.h"
+#include "HelpScherm.h"
+#include "LesBestand.h"
+#include "LesRegel.h"
+#include "LesUitvoerder.h"
+#include "Modaal.h"
+#include "Onderdelen.h"
+#include "Programma.h"
+#include "Scherm.h"
+#include "Tekst1252.h"
+#include "Toestand.h"
+#include "VornForm.h"
+#include "VornFormDelen.h"
+#include "VornMainForm.h"
+#include "Vragen.h"
+
+using namespace vorn;
+
+namespace {
+
+// The sections of each script, in the order the theory button and the poker chooser reach them.
+const std::vector<std::vector<int>>& Secties() {
+  static const std::vector<std::vector<int>> s = {
+      {},  {1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {1, 2, 3, 4}, {2, 3, 4}, {2, 3, 4, 5}, {1}, {1, 2, 3, 5, 6, 7, 8, 9},
+      {1}, {1},       {}};
+  return s;
+}
+
+// The questions the program judges and the answers it expects, as the lessons must ask them.
+struct Gekeurd {
+  int Experiment;
+  int Nummer;
+  int Antwoord;
+};
+const std::vector<Gekeurd>& GekeurdeVragen() {
+  static const std::vector<Gekeurd> v = {{7, 105, 24},  {7, 111, 4},    {7, 121, 6},   {7, 126, 4},    {8, 103, 1},
+                                         {8, 203, 30},  {8, 206, 150},  {8, 305, 120}, {8, 503, 30},   {8, 505, 10},
+                                         {8, 506, 300}, {8, 603, 60},   {8, 605, 20},  {8, 606, 1200}, {8, 703, 60},
+                                         {8, 705, 30},  {8, 706, 1800}, {8, 803, 60},  {8, 805, 60},   {8, 806, 3600},
+                                         {8, 903, 4},   {8, 904, 120},  {8, 905, 480}, {9, 159, 3003}};
+  return v;
+}
+
+QByteArray Inhoud(int nr) {
+  QFile f(VindDataBestand(LesBestandNaam(nr)));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+// The lines of a script, each split into its fields.
+std::vector<LesRegel> Regels(int nr) {
+  std::vector<LesRegel> uit;
+  LesRegel velden;
+  for (const QString& r : LesRegelsUit(Inhoud(nr))) {
+    LeesRegel(r, u'.', velden);
+    uit.push_back(velden);
+  }
+  return uit;
+}
+
+int Nummer(const LesRegel& r) { return r.Nummer.toInt(); }
+
+// The button of the poker chooser that runs a section of demo8.
+const char* PokerKnop(int sectie) {
+  static const char* knoppen[] = {"",
+                                  "PokerButton",
+                                  "CarreButton",
+                                  "GrStraatButton",
+                                  "",
+                                  "FullHouseButton",
+                                  "DrieTalButton",
+                                  "TweePaarButton",
+                                  "EenPaarButton",
+                                  "RommelButton"};
+  return knoppen[sectie];
+}
+
+// Sets the simulation window so that its theory button picks `sectie`.
+void KiesSectie(VornForm& f, int nr, int sectie) {
+  if (nr == 2)
+    RiskBox(f)->ZetItemIndex(sectie - 1);
+  else if (nr == 3 || nr == 4 || nr == 5)
+    SteenEdit(f)->setValue(sectie == 4 ? 6 : sectie);  // four or more: any larger count runs section 4
+  else if (nr == 6)
+    SteenEdit(f)->setValue(sectie == 5 ? 8 : sectie);
+  else if (nr == 1)
+    SteenEdit(f)->setValue(sectie);
+}
+
+}  // namespace
+
+class LesScripts : public QObject {
+  Q_OBJECT
+
+  QStringList berichten;
+
+  static void Rijen() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("sectie");  // -1: the help of the screen
+    for (int nr = 0; nr <= 11; ++nr) {
+      QTest::addRow("demo%d help", nr) << nr << -1;
+      for (int s : Secties()[std::size_t(nr)]) QTest::addRow("demo%d sectie %d", nr, s) << nr << s;
+    }
+  }
+
+ private slots:
+  void init() {
+    berichten.clear();
+    ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
+  }
+  void cleanup() { ZetBerichtOnderschepper({}); }
+
+  void scriptIsWindows1252WithCrLfAndEndsWithOneEndLine_data() {
+    QTest::addColumn<int>("nr");
+    for (int nr = 0; nr <= 11; ++nr) QTest::addRow("demo%d", nr) << nr;
+  }
+  void scriptIsWindows1252WithCrLfAndEndsWithOneEndLine() {
+    QFETCH(int, nr);
+    const QByteArray b = Inhoud(nr);
+    QVERIFY2(!b.isEmpty(), "the script is missing or empty");
+    // Bytes that Windows-1252 leaves undefined, and control characters other than CR and LF.
+    for (char c : b) {
+      const auto u = static_cast<unsigned char>(c);
+      QVERIFY2(u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 && u != 0x9D, "an undefined Windows-1252 byte");
+      QVERIFY2(u >= 0x20 || u == '\r' || u == '\n', "a control character");
+    }
+    QVERIFY2(b.endsWith("\r\n"), "the last line has no CR LF");
+    const QList<QByteArray> regels = b.chopped(1).split('\n');
+    for (const QByteArray& r : regels) QVERIFY2(r.endsWith('\r') && r.count('\r') == 1, r.constData());
+    QVERIFY(regels.last().contains("[end]"));
+    QCOMPARE(b.count("[end]"), 1);
+
+    // Every line is a full line of nine fields or a short line of a command without fields.
+    static const QRegularExpression vol(QStringLiteral("^\\d+,[^,]*,[^,]*,[^,]*,'[^']*',[^,]*,[^,]*,[^,]*,[^,]*$"));
+    static const QRegularExpression kort(QStringLiteral("^\\d+,\\[(toets|tabel|end)\\]$"));
+    const QString tekst = VanWindows1252(b);
+    for (QString r : tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+      QVERIFY2(vol.match(r).hasMatch() || kort.match(r).hasMatch(), qPrintable(r));
+    // The program's word for probability is "vorn"; the everyday word never appears.
+    QVERIFY2(!tekst.contains(QStringLiteral("kans"), Qt::CaseInsensitive), "the everyday word for vorn");
+
+    // Section 0 heads the file; the theory sections are exactly the ones the program reaches.
+    const std::vector<LesRegel> r = Regels(nr);
+    QVERIFY(!r.empty() && Nummer(r.front()) < 100);
+    QSet<int> secties;
+    bool voorbijNul = false;
+    for (const LesRegel& l : r) {
+      if (l.Commando == QStringLiteral("[end]")) continue;
+      if (Nummer(l) >= 100) voorbijNul = true;
+      QVERIFY2(!(voorbijNul && Nummer(l) < 100), "a help line after the theory");
+      if (Nummer(l) >= 100) secties.insert(Nummer(l) / 100);
+    }
+    const std::vector<int>& verwacht = Secties()[std::size_t(nr)];
+    QCOMPARE(secties, QSet<int>(verwacht.begin(), verwacht.end()));
+  }
+
+  // Each judged question is asked once, by an "[invoer]" line with its number, and the lesson
+  // then works out the answer the program expects; no other line of any script uses a judged
+  // number for a question.
+  void judgedQuestionIsAskedOnceAndAnsweredWithTheExpectedNumber_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("vraag");
+    QTest::addColumn<int>("antwoord");
+    for (const Gekeurd& g : GekeurdeVragen())
+      QTest::addRow("demo%d vraag %d", g.Experiment, g.Nummer) << g.Experiment << g.Nummer << g.Antwoord;
+  }
+  void judgedQuestionIsAskedOnceAndAnsweredWithTheExpectedNumber() {
+    QFETCH(int, nr);
+    QFETCH(int, vraag);
+    QFETCH(int, antwoord);
+    const BekendeVraag* v = ZoekVraag(nr, vraag);
+    QVERIFY2(v, "the program does not judge this question");
+    QCOMPARE(v->Antwoord, antwoord);
+
+    const std::vector<LesRegel> r = Regels(nr);
+    int plek = -1;
+    for (int i = 0; i < int(r.size()); ++i)
+      if (Nummer(r[std::size_t(i)]) == vraag) {
+        QVERIFY2(plek < 0, "the number is used by more than one line");
+        plek = i;
+      }
+    QVERIFY2(plek >= 0, "the question is not asked");
+    QCOMPARE(r[std::size_t(plek)].Commando, QStringLiteral("[invoer]"));
+    QCOMPARE(r[std::size_t(plek)].X, QStringLiteral("1"));
+    QVERIFY(std::find(Secties()[std::size_t(nr)].begin(), Secties()[std::size_t(nr)].end(), vraag / 100) !=
+            Secties()[std::size_t(nr)].end());
+
+    // The worked answer follows in the same section, before its next question.
+    static const QRegularExpression getal(QStringLiteral("\\d+"));
+    bool gevonden = false;
+    for (std::size_t i = std::size_t(plek) + 1; i < r.size() && !gevonden; ++i) {
+      if (Nummer(r[i]) / 100 != vraag / 100) continue;
+      if (r[i].Commando == QStringLiteral("[invoer]")) break;
+      for (const QRegularExpressionMatch& m : getal.globalMatch(r[i].Tekst))
+        gevonden = gevonden || m.captured().toInt() == antwoord;
+    }
+    QVERIFY2(gevonden, "the lesson does not work out the expected answer after the question");
+  }
+  void noOtherQuestionUsesAJudgedNumber() {
+    QSet<int> gekeurd;
+    for (const Gekeurd& g : GekeurdeVragen()) gekeurd.insert(g.Nummer);
+    for (int nr = 0; nr <= 11; ++nr)
+      for (const LesRegel& l : Regels(nr)) {
+        if (l.Commando != QStringLiteral("[invoer]") || !gekeurd.contains(Nummer(l))) continue;
+        QVERIFY2(ZoekVraag(nr, Nummer(l)), qPrintable(QStringLiteral("demo%1, vraag %2").arg(nr).arg(Nummer(l))));
+      }
+  }
+
+  // The lesson opened the way the pupil opens it, Doorgaan pressed and every question answered,
+  // rightly or wrongly, runs to its end without a message.
+  void lessonRunsToItsEndFromTheProgram_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("sectie");
+    QTest::addColumn<bool>("goed");
+    for (int nr = 0; nr <= 11; ++nr) {
+      std::vector<int> modi{-1};
+      modi.insert(modi.end(), Secties()[std::size_t(nr)].begin(), Secties()[std::size_t(nr)].end());
+      for (int s : modi)
+        for (bool goed : {true, false}) {
+          const QByteArray modus = s < 0 ? QByteArray("help") : "sectie " + QByteArray::number(s);
+          QTest::addRow("demo%d %s, %s antwoorden", nr, modus.constData(), goed ? "goede" : "foute") << nr << s << goed;
+        }
+    }
+  }
+  void lessonRunsToItsEndFromTheProgram() {
+    QFETCH(int, nr);
+    QFETCH(int, sectie);
+    QFETCH(bool, goed);
+    ZetScherm(SchermMaten{640, 480, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    // The platform's activation of the main menu arrives late; it must not reach the lesson.
+    QApplication::processEvents();
+    p.MainForm->FormActivate();
+    HelpScherm& h = *p.Uitleg;
+    int stappen = 0, vragen = 0;
+    proef::Modaal les(&h, [&] {
+      if (nr == 8 && sectie > 0) {
+        // The poker results are chosen in the theory's own chooser.
+        QVERIFY(h.PokerKeuzePanel->isVisible());
+        auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(PokerKnop(sectie)));
+        QVERIFY(knop);
+        knop->click();
+      }
+      if (nr > 0) QCOMPARE(s.UitlegVariant, sectie);
+      for (; stappen < 400 && h.isVisible(); ++stappen) {
+        if (h.VraagOpen()) {
+          ++vragen;
+          const BekendeVraag* v = ZoekVraag(nr, h.Les().RegelNummer());
+          const int juist = v ? v->Antwoord : 7;
+          h.InvoerVeld->setText(QString::number(goed ? juist : juist + 1));
+        }
+        h.ContinueButton->click();
+        QApplication::processEvents();
+      }
+    });
+    if (nr == 0) {
+      p.MainForm->HelpButton->click();
+    } else {
+      VornForm& f = *p.SimulatieVenster;
+      proef::Modaal venster(
+          &f,
+          [&] {
+            if (sectie < 0) {
+              HelpButton(f)->click();
+            } else {
+              KiesSectie(f, nr, sectie);
+              TheorieButton(f)->click();
+            }
+          },
+          [&] { EindButton(f)->click(); });
+      p.MainForm->Button[std::size_t(nr)]->click();
+      QVERIFY2(venster.Gelukt(), venster.Melding());
+    }
+    QVERIFY2(les.Gelukt(), les.Melding());
+    QVERIFY2(berichten.isEmpty(), qPrintable(berichten.join(u'\n')));
+    QVERIFY2(stappen < 400, "the lesson did not end");
+    QVERIFY(!h.isVisible());
+    // It ended at its own end: "[end]", or in help mode the first line of the theory.
+    if (sectie < 0 && !Secties()[std::size_t(nr)].empty())
+      QVERIFY(h.Les().RegelNummer() >= 100);
+    else
+      QVERIFY(h.Les().Regels().isEmpty() && h.Les().Velden().Commando == QStringLiteral("[end]"));
+    if (nr == 7 || nr == 8 || nr == 9) QVERIFY(sectie < 0 || vragen > 0);
+  }
+
+  // At the design size every text a line draws, every answer echo and every verdict lies
+  // inside its bitmap, and within rows 0 to 24.
+  void everyTextLiesInsideItsBitmap_data() { Rijen(); }
+  void everyTextLiesInsideItsBitmap() {
+    QFETCH(int, nr);
+    QFETCH(int, sectie);
+    ZetScherm(SchermMaten{640, 480, {}});
+    Toestand s;
+    Programma p(s);
+    s.SimulatieNr = nr;
+    s.HelpModus = sectie < 0 ? -1 : 0;
+    s.UitlegVariant = sectie;
+    const int pw = s.PlaatjeBitmap.Width(), tw = s.TekstBitmap.Width(), h = s.PlaatjeBitmap.Height();
+    QCOMPARE(s.PlaatjeBitmap.Height(), 403);
+    s.TekenVak = TRect{s.Marge, h / 2, pw - s.Marge, h * 5 / 4};
+    LesUitvoerder les(s);
+    les.ZetScheiding(u',');
+    les.ZetInstellingen({QStringLiteral("0,5000"), QStringLiteral("4")});
+    static const QSet<QString> tekstCommandos{QString(),
+                                              QStringLiteral("[pos]"),
+                                              QStringLiteral("[breuk]"),
+                                              QStringLiteral("[breukmacht]"),
+                                              QStringLiteral("[macht]"),
+                                              QStringLiteral("[boven]"),
+                                              QStringLiteral("[wortel]"),
+                                              QStringLiteral("[ongeveer]")};
+    for (const QString& regel : LesRegelsUit(Inhoud(nr))) {
+      les.ZetRegels({regel});
+      const Stap stap = les.Doorgaan();
+      QVERIFY2(stap.Einde != StapEinde::Fout, qPrintable(stap.Melding));
+      const LesRegel& v = les.Velden();
+      if (les.RegelNummer() / 100 != (sectie < 0 ? 0 : sectie) || v.Commando == QStringLiteral("[end]")) {
+        if (sectie < 0 && les.RegelNummer() >= 100) break;
+        continue;
+      }
+      const bool rechts = v.Doel == QStringLiteral("R");
+      const int breedte = rechts ? pw : tw;
+      if (tekstCommandos.contains(v.Commando)) {
+        Bitmap& doel = rechts ? s.PlaatjeBitmap : s.TekstBitmap;
+        QVERIFY2(s.TekstX <= breedte - 2, qPrintable(regel));
+        if (v.Commando.isEmpty() || v.Commando == QStringLiteral("[pos]"))
+          QVERIFY2(s.TekstX - doel.canvas().TextWidth(v.Tekst) >= 0, qPrintable(regel));
+        QVERIFY2(les.TekstY() + s.RegelHoogte <= h, qPrintable(regel));
+      }
+      if (stap.Einde == StapEinde::Invoer) {
+        // The echo and the verdict of a right and of a long wrong answer.
+        const BekendeVraag* vraag = ZoekVraag(nr, les.RegelNummer());
+        const int juist = vraag ? vraag->Antwoord : 99;
+        const int x = s.TekstX, y = les.TekstY();
+        for (int antwoord : {juist, juist * 10 + 9}) {
+          s.TekstX = x;
+          les.ZetTekstY(y);
+          les.SchrijfAntwoord(antwoord);
+          QVERIFY2(s.TekstX <= pw - 2, qPrintable(QStringLiteral("%1: antwoord %2").arg(regel).arg(antwoord)));
+        }
+        s.TekstX = x;
+        les.ZetTekstY(y);
+      }
+    }
+  }
+};
+
+QTEST_MAIN(LesScripts)
+#include "tst_lesscripts.moc"
