@@ -265,13 +265,16 @@ void VornMainForm::Indeling() {
 }
 
 void VornMainForm::FormActivate() {
-  ZetVensterOpScherm(this);
-  // While the simulation window is up its experiment stays chosen, also when this window comes
-  // back because that one was closed during its accelerated finish.
-  if (simulatieOpen_)
+  // While a window opened from here is up (the simulation window, the explanation screen), its
+  // experiment and its hints stay its own, also when this window is activated late or comes back
+  // because the simulation window was closed during its accelerated finish. The activation is
+  // carried out when the visit ends.
+  if (bezoekOpen_) {
     activatieUitgesteld_ = true;
-  else
-    s_.SimulatieNr = -1;
+    return;
+  }
+  ZetVensterOpScherm(this);
+  s_.SimulatieNr = -1;
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   // The keyboard starts at the first experiment; coming back, the focus stays where it was.
   if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
@@ -287,13 +290,7 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
           titel;
   s_.SimulatieTitel = titel;
   if (!vornForm_) return;
-  simulatieOpen_ = true;
-  vornForm_->exec();
-  simulatieOpen_ = false;
-  if (activatieUitgesteld_) {
-    activatieUitgesteld_ = false;
-    s_.SimulatieNr = -1;
-  }
+  Bezoek(vornForm_);
 }
 
 void VornMainForm::HelpButtonClick() {
@@ -302,7 +299,7 @@ void VornMainForm::HelpButtonClick() {
   helpScherm_->EindButton->hide();
   s_.HelpModus = -1;
   s_.SimulatieNr = 0;
-  helpScherm_->exec();
+  Bezoek(helpScherm_);
   helpScherm_->EindButton->show();
   s_.HelpModus = 0;
 }
@@ -311,7 +308,17 @@ void VornMainForm::ProgInfoPanelClick() {
   if (!helpScherm_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   s_.SimulatieNr = -1;
-  helpScherm_->exec();
+  Bezoek(helpScherm_);
+}
+
+void VornMainForm::Bezoek(QDialog* venster) {
+  bezoekOpen_ = true;
+  venster->exec();
+  bezoekOpen_ = false;
+  if (activatieUitgesteld_) {
+    activatieUitgesteld_ = false;
+    FormActivate();
+  }
 }
 
 void VornMainForm::EindButtonClick() { close(); }

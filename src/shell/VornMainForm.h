@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -62,7 +63,9 @@ class VornMainForm : public QWidget {
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
   // True while the simulation window runs modally; an activation meanwhile is carried out when it ends.
-  bool simulatieOpen_ = false;
+  // Shows a window modally, holding back this window's activation while it is up.
+  void Bezoek(QDialog* venster);
+  bool bezoekOpen_ = false;
   bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;
   bool vernietigd_ = false;

@@ -246,6 +246,31 @@ class TestMainForm : public QObject {
     QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[4]);
   }
 
+  // A late activation of the menu while its explanation screen is up changes neither the lesson's
+  // experiment nor where the hints go; it is carried out when the screen closes.
+  void activationDuringTheHelpIsHeldBack() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    proef::Modaal m(
+        p.Uitleg.get(),
+        [&] {
+          QCOMPARE(s.SimulatieNr, 0);
+          p.MainForm->FormActivate();
+          QCOMPARE(s.SimulatieNr, 0);
+          QLabel knop;
+          ZetHint(&knop, QStringLiteral("|proef"));
+          ToonHintVan(&knop);
+          QVERIFY(p.MainForm->StatusBalk->text() != QStringLiteral("proef"));
+        },
+        [&] { p.Uitleg->reject(); });
+    p.MainForm->HelpButton->click();
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QCOMPARE(s.SimulatieNr, -1);
+  }
+
   // The general help hides Einde while its lesson runs; when the lesson cannot be read the
   // pupil still gets Einde as the way back.
   void helpAndInformationOpenTheExplanationScreen_data() {
