@@ -43,6 +43,22 @@ QRect Vak(int l, int t, int r, int b) {
   return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
 }
 
+// A solid fill straight into the pixels: beginning a painter costs more than most bars and grid
+// lines of a chart take to fill. False where a painter is needed (other formats, dense pictures).
+bool VulPixels(QImage& beeld, const QRect& vak, TColor kleur) {
+  const QImage::Format f = beeld.format();
+  if (beeld.devicePixelRatio() != 1.0 ||
+      (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
+    return false;
+  const QRgb rgb = NaarQColor(kleur).rgba();
+  if (qAlpha(rgb) != 255) return false;
+  const QRect deel = vak.intersected(beeld.rect());
+  if (deel.isEmpty()) return true;
+  for (int y = deel.top(); y <= deel.bottom(); ++y)
+    std::fill_n(reinterpret_cast<QRgb*>(beeld.scanLine(y)) + deel.left(), deel.width(), rgb);
+  return true;
+}
+
 // Parametric angle, in sixteenths of a degree, of the point where the ray from the
 // centre of the box through (x, y) meets the ellipse.
 int ParameterHoek(const QRectF& vak, int x, int y) {
@@ -96,15 +112,15 @@ const QFontMetrics& Canvas::Maat() const {
 
 void Canvas::LineTo(int x, int y) {
   if (!beeld_->isNull()) {
-    QPainter p(beeld_);
     const QPoint van = penPos_;
     if (Pen.Width <= 1 && Pen.Style == PenStyle::Solid && Pen.Mode == PenMode::Copy && (van.x() == x || van.y() == y)) {
       // Qt rasterises thin lines pixel by pixel, slowly for the long grid lines of a chart; an
       // upright or level one is a fill of the same pixels, both ends included.
-      p.fillRect(
-          QRect(QPoint(std::min(van.x(), x), std::min(van.y(), y)), QPoint(std::max(van.x(), x), std::max(van.y(), y))),
-          NaarQColor(Pen.Color));
+      const QRect vak(QPoint(std::min(van.x(), x), std::min(van.y(), y)),
+                      QPoint(std::max(van.x(), x), std::max(van.y(), y)));
+      if (!VulPixels(*beeld_, vak, Pen.Color)) QPainter(beeld_).fillRect(vak, NaarQColor(Pen.Color));
     } else {
+      QPainter p(beeld_);
       ZetPen(p);
       p.drawLine(van, QPoint(x, y));
     }
@@ -132,8 +148,8 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
 
 void Canvas::FillRect(const TRect& r) {
   if (beeld_->isNull() || Brush.Style == BrushStyle::Clear) return;
-  QPainter p(beeld_);
-  p.fillRect(Vak(r.Left, r.Top, r.Right, r.Bottom), NaarQColor(Brush.Color));
+  const QRect vak = Vak(r.Left, r.Top, r.Right, r.Bottom);
+  if (!VulPixels(*beeld_, vak, Brush.Color)) QPainter(beeld_).fillRect(vak, NaarQColor(Brush.Color));
 }
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
