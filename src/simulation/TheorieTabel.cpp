@@ -160,20 +160,50 @@ void VulAppels(QTableWidget* t, int N, double R, int m, const TDiagram& met, con
   Cel(t, 0, 4, QStringLiteral("(Z)Simul."));
 }
 
-// Lowers the font a point at a time until every cell of the row fits its column.
-void PasRijIn(QTableWidget* t, int rij, Canvas& c, int kolomBreedte) {
-  for (int k = 0; k < t->columnCount(); ++k)
-    while (c.TextWidth(CelTekst(t, k, rij)) > kolomBreedte && c.Font.Size > 1) --c.Font.Size;
+// Whether every cell of the table, its text padded as the painter pads it, fits its column in a
+// font of this pixel height.
+bool AllesPast(const QTableWidget* t, Canvas& c, int kolomBreedte, int pixels) {
+  ZetLabelFont(c, pixels);
+  const int rand = 2 * CelRand(pixels);
+  for (int r = 0; r < t->rowCount(); ++r)
+    for (int k = 0; k < t->columnCount(); ++k)
+      if (c.TextWidth(CelTekst(t, k, r).trimmed()) + rand > kolomBreedte) return false;
+  return true;
+}
+
+// The width of one column when the table's columns stand in `blokken` blocks across `breedte`.
+int KolomBreedte(int breedte, int kolommen, int blokken) {
+  const int perBlok = (kolommen - 1 + blokken - 1) / blokken + 1;
+  return (breedte - (perBlok - 1) * TabelGridLijn) / perBlok;
+}
+
+// The label font shrinks a pixel at a time until every cell fits, but not below `bodem`; where
+// the columns still do not fit, the table stands in blocks of columns, as few as will do.
+struct Passing {
+  int Pixels = 1;
+  int Blokken = 1;
+  int KolomBreedte = 1;
+};
+Passing PasIn(const QTableWidget* t, Canvas& c, int breedte, int start, int bodem) {
+  const int kolommen = t->columnCount();
+  for (int blokken = 1; blokken <= std::max(1, kolommen - 1); ++blokken) {
+    const int kb = KolomBreedte(breedte, kolommen, blokken);
+    for (int px = start; px >= bodem; --px)
+      if (AllesPast(t, c, kb, px)) return {px, blokken, kb};
+  }
+  const int blokken = std::max(1, kolommen - 1);
+  return {bodem, blokken, KolomBreedte(breedte, kolommen, blokken)};
 }
 
 // The apples' five rows stand in the band between the two final charts; rows in the full label
 // font would hide the upper chart's total and the lower one's caption.
-void PasTussenGrafieken(const Toestand& s, Canvas& c) {
+void PasTussenGrafieken(const Toestand& s, Canvas& c, int bodem) {
   const int M = s.Marge, R = s.RegelHoogte, th = s.TekstBitmap.Height();
   if (R <= 0) return;  // no window laid out, so no charts to keep clear of
   const int ruimte = ((th - 2 * M - 4 * R) / 2 + 2 * M + 4 * R) - ((th - 2 * M - 5 * R) / 2 + M) - M;
-  while (5 * (Rond(1.1 * c.TextHeight(QStringLiteral("AB"))) + TabelGridLijn) > ruimte && c.Font.Size > 1)
-    --c.Font.Size;
+  for (int px = c.Font.PixelHoogte();
+       px > bodem && 5 * (Rond(1.1 * c.TextHeight(QStringLiteral("AB"))) + TabelGridLijn) > ruimte;)
+    c.Font.ZetPixelHoogte(--px);
 }
 
 }  // namespace
@@ -219,24 +249,14 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
       break;  // the two comparisons have tables of their own
   }
 
+  // After a series, its relative frequencies under the theory.
   const int kolommen = t->columnCount();
   const bool risk = IsExperiment(s, Experiment::Risk), appels = IsExperiment(s, Experiment::Appels);
-  const int breedte = risk ? o.Plaatje.width() - 2 * s.Marge : o.VensterBreedte - 2 * s.Marge;
-  const int links = risk ? o.Plaatje.left() + s.Marge : s.Marge;
-  const int kolomBreedte = (breedte - (kolommen - 1) * TabelGridLijn) / kolommen;
-
-  Canvas& doek = s.TekstBitmap.canvas();
-  ZetLabelFont(doek, o.LabelFontPixels);
-  PasRijIn(t, 1, doek, kolomBreedte);
-  if (appels && o.EindGrafieken) PasTussenGrafieken(s, doek);
-
   if (s.SerieGestart != 0 && !appels) {
     ZetAfmeting(t, kolommen, 3);
     Cel(t, 0, 1, QStringLiteral("Theorie"));
     Cel(t, 0, 2, QStringLiteral("Simul."));
     for (int c = 1; c < kolommen; ++c) Cel(t, c, 2, Frequentie(diagram, c - 1, s.AantalGedaan));
-    PasRijIn(t, 2, doek, kolomBreedte);
-    if (doek.TextWidth(QStringLiteral("Simulatie")) <= kolomBreedte) Cel(t, 0, 2, QStringLiteral("Simulatie"));
     // The prizes are rare: six decimals, as in the theory row.
     const int k = Rond(s.KopVornWaarde);
     if (IsExperiment(s, Experiment::Lotto) && s.AantalGedaan != 0 && k >= 1 && k + 1 < MaxCategorieen)
@@ -244,9 +264,26 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
         Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
   }
 
+  // The table stays inside the picture side's frame line on its right.
+  const int links = risk ? o.Plaatje.left() + s.Marge : s.Marge;
+  int rechts = risk ? o.Plaatje.right() + 1 - s.Marge : o.VensterBreedte - s.Marge;
+  if (!o.Plaatje.isEmpty()) rechts = std::min(rechts, o.Plaatje.right());
+  const int breedte = std::max(1, rechts - links);
+
+  // Table text stays readable: at least 11 pixels at the design size, and as much at every scale.
+  Canvas& doek = s.TekstBitmap.canvas();
+  const int bodem = std::min(o.LabelFontPixels, std::max(1, Rond(11 * s.InhoudSchaal())));
+  const Passing pas = PasIn(t, doek, breedte, o.LabelFontPixels, bodem);
+  ZetLabelFont(doek, pas.Pixels);
+  if (s.SerieGestart != 0 && !appels &&
+      doek.TextWidth(QStringLiteral("Simulatie")) + 2 * CelRand(pas.Pixels) <= pas.KolomBreedte)
+    Cel(t, 0, 2, QStringLiteral("Simulatie"));
+  if (appels && o.EindGrafieken) PasTussenGrafieken(s, doek, bodem);
+  VerdeelInBlokken(t, pas.Blokken);
+
   const int rijHoogte = Rond(1.1 * doek.TextHeight(QStringLiteral("AB")));
   t->setFont(RasterFont(doek.Font));
-  for (int k = 0; k < kolommen; ++k) t->setColumnWidth(k, kolomBreedte + TabelGridLijn);
+  for (int k = 0; k < t->columnCount(); ++k) t->setColumnWidth(k, pas.KolomBreedte + TabelGridLijn);
   for (int r = 0; r < t->rowCount(); ++r) t->setRowHeight(r, rijHoogte + TabelGridLijn);
   const int hoogte = (rijHoogte + TabelGridLijn) * t->rowCount();
 

@@ -237,6 +237,27 @@ class TestHelpScherm : public QObject {
     QVERIFY(!t.Open());
   }
 
+  // A lesson that ends in its first step closes the modal screen instead of leaving exec() waiting.
+  void lessonEndingAtOnceClosesTheModalScreen() {
+    LesScherm t;
+    QFile les(QStringLiteral("demo2.txt"));
+    QVERIFY(les.open(QIODevice::WriteOnly));
+    les.write("1,,l,1,'kort',1,Black,,\r\n100,[toets]\r\n");
+    les.close();
+    t.s.SimulatieNr = 2;
+    t.s.HelpModus = -1;
+    bool vast = false;
+    QTimer::singleShot(3000, &t.h(), [&] {
+      // Shown again, so that closing it ends exec() after all.
+      vast = true;
+      t.h().show();
+      t.h().reject();
+    });
+    t.h().exec();
+    QVERIFY(!vast);
+    QVERIFY(!t.Open());
+  }
+
   void badLineShowsOneMessageAndGoesOn() {
     LesScherm t;
     QFile les(QStringLiteral("demo2.txt"));

@@ -58,6 +58,20 @@ class TestLesUitvoerder : public QObject {
     QVERIFY(l.les.Regels().isEmpty());
   }
 
+  void waitReadsItsPointUnderEitherSeparator_data() {
+    QTest::addColumn<QChar>("scheiding");
+    QTest::newRow("comma") << QChar(u',');
+    QTest::newRow("point") << QChar(u'.');
+  }
+  void waitReadsItsPointUnderEitherSeparator() {
+    QFETCH(QChar, scheiding);
+    Les l;
+    l.les.ZetScheiding(scheiding);
+    const Stap stap = l.Draai({"5,[wait],1.5,0,'',1,Black,,"});
+    QCOMPARE(int(stap.Einde), int(StapEinde::Wacht));
+    QCOMPARE(stap.WachtMs, 1500);
+  }
+
   // A misspelt command is text and does not stop; without "[end]" the list running out ends it.
   void listRunningOutEndsTheLesson() {
     Les l;

@@ -15,6 +15,7 @@
 #include "Functies.h"
 #include "Getallen.h"
 #include "Kleur.h"
+#include "TabelRaster.h"
 #include "TheorieTabel.h"
 
 using namespace vorn;
@@ -82,13 +83,16 @@ class TstTheorieTabel : public QObject {
     omgeving.SteenWaarde = n;
     VulTheorieTabel(*s, tabel.get(), s->Diagram1, omgeving);
   }
+  // A cell as the table was filled, wherever a block of columns shows it.
   QString Cel(int kolom, int rij) const {
-    const QTableWidgetItem* item = tabel->item(rij, kolom);
-    return item ? item->text() : QStringLiteral("<geen cel>");
+    if (kolom >= Kolommen() || rij >= Rijen()) return QStringLiteral("<geen cel>");
+    return RasterTekst(*tabel, kolom, rij);
   }
+  int Kolommen() const { return int(RasterRijen(*tabel).value(0).size()); }
+  int Rijen() const { return int(RasterRijen(*tabel).size()); }
   QStringList Rij(int rij) const {
     QStringList teksten;
-    for (int k = 1; k < tabel->columnCount(); ++k) teksten << Cel(k, rij);
+    for (int k = 1; k < Kolommen(); ++k) teksten << Cel(k, rij);
     return teksten;
   }
   int KolomBreedte() const { return tabel->columnWidth(0) - TabelGridLijn; }
@@ -125,11 +129,11 @@ class TstTheorieTabel : public QObject {
     const double worpen = std::pow(6.0, aantal);
 
     Vul(1, aantal);
-    QCOMPARE(tabel->columnCount(), 5 * aantal + 2);
-    QCOMPARE(tabel->rowCount(), 2);
+    QCOMPARE(Kolommen(), 5 * aantal + 2);
+    QCOMPARE(Rijen(), 2);
     QCOMPARE(Cel(0, 0), QStringLiteral(" Som"));
     QCOMPARE(Cel(0, 1), QStringLiteral(" Vorn"));
-    for (int c = 1; c < tabel->columnCount(); ++c) {
+    for (int c = 1; c < Kolommen(); ++c) {
       const int som = aantal + c - 1;
       QCOMPARE(Cel(c, 0), QString::number(som));
       const double kans = keer[som] / worpen;
@@ -328,10 +332,13 @@ class TstTheorieTabel : public QObject {
     s->AantalGedaan = 1000;
     s->SerieGestart = -1;
     QSet<QString> gezien;
+    omgeving.Plaatje = QRect();  // the window's width alone bounds the table
     for (int breedte = 400; breedte <= 1280; breedte += 4) {
       omgeving.VensterBreedte = breedte;
       Vul(1, 2);
-      const bool past = QFontMetrics(tabel->font()).horizontalAdvance(QStringLiteral("Simulatie")) <= KolomBreedte();
+      const bool past = QFontMetrics(tabel->font()).horizontalAdvance(QStringLiteral("Simulatie")) +
+                            2 * CelRand(tabel->font().pixelSize()) <=
+                        KolomBreedte();
       const QString label = past ? QStringLiteral("Simulatie") : QStringLiteral("Simul.");
       QVERIFY2(Cel(0, 2) == label, qPrintable(QStringLiteral("venster %1 breed: %2").arg(breedte).arg(Cel(0, 2))));
       gezien << label;
@@ -401,10 +408,12 @@ class TstTheorieTabel : public QObject {
     QTest::addColumn<Hoogte>("hoogte");
     const int M = 8;
     const QRect P = PlaatjeVak;
-    QTest::newRow("som: vensterbreed, boven in het plaatje") << 1 << 2 << M << 640 - 2 * M << Hoogte::BovenInPlaatje;
+    // Window-wide tables end before the picture side's frame line.
+    const int vensterBreed = std::min(640 - M, P.right()) - M;
+    QTest::newRow("som: vensterbreed, boven in het plaatje") << 1 << 2 << M << vensterBreed << Hoogte::BovenInPlaatje;
     QTest::newRow("risk: plaatjebreed, onder in het plaatje")
         << 2 << 0 << P.left() + M << P.width() - 2 * M << Hoogte::OnderInPlaatje;
-    QTest::newRow("appels: vensterbreed, vijf rijen in het midden") << 9 << 10 << M << 640 - 2 * M << Hoogte::Midden;
+    QTest::newRow("appels: vensterbreed, vijf rijen in het midden") << 9 << 10 << M << vensterBreed << Hoogte::Midden;
   }
   void placeAndSize() {
     QFETCH(int, nr);
@@ -439,18 +448,25 @@ class TstTheorieTabel : public QObject {
         QCOMPARE(tabel->item(r, k)->background().color(), r == 0 || k == 0 ? knop : wit);
   }
 
-  // Every cell of the chance and simulated rows fits its column in the largest font that allows it.
+  // Every cell, headers included, fits its column with the painter's padding, in the largest font
+  // that allows it; the font stays at 11 pixels or more at the design size, and a table that does
+  // not fit at that size stands in blocks of columns.
   void lettersFit_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("kopVorn");
     QTest::addColumn<int>("breedte");
     QTest::addColumn<bool>("serie");
-    QTest::newRow("10 portretten in een smal venster") << 6 << 10 << 0.0 << 320 << false;
-    QTest::newRow("lotto 6 uit 41") << 7 << 41 << 6.0 << 640 << false;
-    QTest::newRow("drie stenen") << 1 << 3 << 0.0 << 640 << false;
-    QTest::newRow("twee stenen na een serie") << 1 << 2 << 0.0 << 480 << true;
-    QTest::newRow("poker in een breed venster") << 8 << 0 << 0.0 << 1280 << false;
+    QTest::addColumn<bool>("blokken");
+    QTest::newRow("10 portretten in een smal venster") << 6 << 10 << 0.0 << 320 << false << true;
+    QTest::newRow("lotto 6 uit 41") << 7 << 41 << 6.0 << 640 << false << false;
+    QTest::newRow("lotto 6 uit 41 na een serie") << 7 << 41 << 6.0 << 640 << true << false;
+    QTest::newRow("drie stenen") << 1 << 3 << 0.0 << 640 << false << true;
+    QTest::newRow("16 dobbelstenen na een serie") << 4 << 16 << 0.0 << 640 << true << true;
+    QTest::newRow("12 munten na een serie") << 5 << 12 << 0.3 << 640 << true << false;
+    QTest::newRow("twee stenen na een serie, smal venster") << 1 << 2 << 0.0 << 480 << true << true;
+    QTest::newRow("poker in een breed venster") << 8 << 0 << 0.0 << 1280 << false << false;
+    QTest::newRow("poker") << 8 << 0 << 0.0 << 640 << true << false;
   }
   void lettersFit() {
     QFETCH(int, nr);
@@ -458,6 +474,7 @@ class TstTheorieTabel : public QObject {
     QFETCH(double, kopVorn);
     QFETCH(int, breedte);
     QFETCH(bool, serie);
+    QFETCH(bool, blokken);
     s->Diagram1.Waarden.fill(1.0 / 3);
     s->AantalGedaan = serie ? 3 : 0;
     s->SerieGestart = serie ? -1 : 0;
@@ -466,19 +483,24 @@ class TstTheorieTabel : public QObject {
 
     const TFont passend = s->TekstBitmap.canvas().Font;
     QCOMPARE(tabel->font().pixelSize(), passend.PixelHoogte());
+    QVERIFY2(passend.PixelHoogte() >= 11, qPrintable(QString::number(passend.PixelHoogte())));
+    QCOMPARE(RasterBlokken(*tabel) > 1, blokken);
     Bitmap meetlat;
     Canvas& maat = meetlat.canvas();
     auto PastAlles = [&](const TFont& f) {
       maat.Font = f;
-      for (int r = 1; r < std::min(3, tabel->rowCount()); ++r)
+      for (int r = 0; r < tabel->rowCount(); ++r)
         for (int k = 0; k < tabel->columnCount(); ++k)
-          if (maat.TextWidth(Cel(k, r)) > KolomBreedte()) return false;
+          if (maat.TextWidth(tabel->item(r, k)->text().trimmed()) + 2 * CelRand(f.PixelHoogte()) > KolomBreedte())
+            return false;
       return true;
     };
     QVERIFY(PastAlles(passend));
     TFont groter = passend;
-    ++groter.Size;
-    if (groter.PixelHoogte() <= 17) QVERIFY(!PastAlles(groter));
+    groter.ZetPixelHoogte(passend.PixelHoogte() + 1);
+    if (groter.PixelHoogte() <= 17 && !blokken) QVERIFY(!PastAlles(groter));
+    // The blocks stay inside the table's area.
+    QVERIFY(tabel->columnCount() * tabel->columnWidth(0) <= tabel->width() + TabelGridLijn);
   }
 
   void reusedTable() {
