@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace vorn {
 
@@ -43,6 +46,22 @@ QRect Vak(int l, int t, int r, int b) {
   return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
 }
 
+// A fill larger than the caches (a chart's area at 4K) is written past them: the cache would
+// first read every line it is about to overwrite.
+constexpr qint64 GrootVlak = 4 << 20;
+
+void VulRijLangsCache(QRgb* rij, int n, QRgb rgb) {
+#ifdef __SSE2__
+  int i = 0;
+  for (; i < n && (reinterpret_cast<quintptr>(rij + i) & 15) != 0; ++i) rij[i] = rgb;
+  const __m128i vier = _mm_set1_epi32(int(rgb));
+  for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(rij + i), vier);
+  for (; i < n; ++i) rij[i] = rgb;
+#else
+  std::fill_n(rij, n, rgb);
+#endif
+}
+
 // A solid fill straight into the pixels: beginning a painter costs more than most bars and grid
 // lines of a chart take to fill. False where a painter is needed (other formats, dense pictures).
 bool VulPixels(QImage& beeld, const QRect& vak, TColor kleur) {
@@ -54,8 +73,17 @@ bool VulPixels(QImage& beeld, const QRect& vak, TColor kleur) {
   if (qAlpha(rgb) != 255) return false;
   const QRect deel = vak.intersected(beeld.rect());
   if (deel.isEmpty()) return true;
-  for (int y = deel.top(); y <= deel.bottom(); ++y)
-    std::fill_n(reinterpret_cast<QRgb*>(beeld.scanLine(y)) + deel.left(), deel.width(), rgb);
+  const bool groot = qint64(deel.width()) * deel.height() * 4 > GrootVlak;
+  for (int y = deel.top(); y <= deel.bottom(); ++y) {
+    QRgb* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y)) + deel.left();
+    if (groot)
+      VulRijLangsCache(rij, deel.width(), rgb);
+    else
+      std::fill_n(rij, deel.width(), rgb);
+  }
+#ifdef __SSE2__
+  if (groot) _mm_sfence();
+#endif
   return true;
 }
 
