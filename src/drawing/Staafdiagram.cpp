@@ -112,15 +112,8 @@ struct Tekening {
     if (r <= l || b <= t) return;
     c.Brush.Style = BrushStyle::Solid;
     c.Brush.Color = clBlack;
-    if (r - l <= 2 * pen || b - t <= 2 * pen) {
-      c.FillRect(TRect{l, t, r, b});
-      return;
-    }
-    // The outline as four strips, so that no pixel of a large bar is filled twice.
-    c.FillRect(TRect{l, t, r, t + pen});
-    c.FillRect(TRect{l, b - pen, r, b});
-    c.FillRect(TRect{l, t + pen, l + pen, b - pen});
-    c.FillRect(TRect{r - pen, t + pen, r, b - pen});
+    c.FillRect(TRect{l, t, r, b});
+    if (r - l <= 2 * pen || b - t <= 2 * pen) return;
     c.Brush.Color = kleur;
     c.FillRect(TRect{l + pen, t + pen, r - pen, b - pen});
   }

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace vorn {
 
@@ -44,47 +41,6 @@ QPainter::CompositionMode NaarMode(PenMode mode) {
 
 QRect Vak(int l, int t, int r, int b) {
   return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
-}
-
-// A fill larger than the caches (a chart's area at 4K) is written past them: the cache would
-// first read every line it is about to overwrite.
-constexpr qint64 GrootVlak = 4 << 20;
-
-void VulRijLangsCache(QRgb* rij, int n, QRgb rgb) {
-#ifdef __SSE2__
-  int i = 0;
-  for (; i < n && (reinterpret_cast<quintptr>(rij + i) & 15) != 0; ++i) rij[i] = rgb;
-  const __m128i vier = _mm_set1_epi32(int(rgb));
-  for (; i + 4 <= n; i += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(rij + i), vier);
-  for (; i < n; ++i) rij[i] = rgb;
-#else
-  std::fill_n(rij, n, rgb);
-#endif
-}
-
-// A solid fill straight into the pixels: beginning a painter costs more than most bars and grid
-// lines of a chart take to fill. False where a painter is needed (other formats, dense pictures).
-bool VulPixels(QImage& beeld, const QRect& vak, TColor kleur) {
-  const QImage::Format f = beeld.format();
-  if (beeld.devicePixelRatio() != 1.0 ||
-      (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32 && f != QImage::Format_ARGB32_Premultiplied))
-    return false;
-  const QRgb rgb = NaarQColor(kleur).rgba();
-  if (qAlpha(rgb) != 255) return false;
-  const QRect deel = vak.intersected(beeld.rect());
-  if (deel.isEmpty()) return true;
-  const bool groot = qint64(deel.width()) * deel.height() * 4 > GrootVlak;
-  for (int y = deel.top(); y <= deel.bottom(); ++y) {
-    QRgb* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y)) + deel.left();
-    if (groot)
-      VulRijLangsCache(rij, deel.width(), rgb);
-    else
-      std::fill_n(rij, deel.width(), rgb);
-  }
-#ifdef __SSE2__
-  if (groot) _mm_sfence();
-#endif
-  return true;
 }
 
 QRect Omvat(const std::vector<QPoint>& punten) {
@@ -149,15 +105,15 @@ void Canvas::LineTo(int x, int y) {
               QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y))),
         PenRand());
   if (!beeld_->isNull()) {
+    QPainter p(beeld_);
     const QPoint van = penPos_;
     if (Pen.Width <= 1 && Pen.Style == PenStyle::Solid && Pen.Mode == PenMode::Copy && (van.x() == x || van.y() == y)) {
       // Qt rasterises thin lines pixel by pixel, slowly for the long grid lines of a chart; an
       // upright or level one is a fill of the same pixels, both ends included.
-      const QRect vak(QPoint(std::min(van.x(), x), std::min(van.y(), y)),
-                      QPoint(std::max(van.x(), x), std::max(van.y(), y)));
-      if (!VulPixels(*beeld_, vak, Pen.Color)) QPainter(beeld_).fillRect(vak, NaarQColor(Pen.Color));
+      p.fillRect(
+          QRect(QPoint(std::min(van.x(), x), std::min(van.y(), y)), QPoint(std::max(van.x(), x), std::max(van.y(), y))),
+          NaarQColor(Pen.Color));
     } else {
-      QPainter p(beeld_);
       ZetPen(p);
       p.drawLine(van, QPoint(x, y));
     }
@@ -188,8 +144,8 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
 void Canvas::FillRect(const TRect& r) {
   Raakt(Vak(r.Left, r.Top, r.Right, r.Bottom));
   if (beeld_->isNull() || Brush.Style == BrushStyle::Clear) return;
-  const QRect vak = Vak(r.Left, r.Top, r.Right, r.Bottom);
-  if (!VulPixels(*beeld_, vak, Brush.Color)) QPainter(beeld_).fillRect(vak, NaarQColor(Brush.Color));
+  QPainter p(beeld_);
+  p.fillRect(Vak(r.Left, r.Top, r.Right, r.Bottom), NaarQColor(Brush.Color));
 }
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
