@@ -67,6 +67,10 @@ struct TheorieScherm {
     h().show();
   }
   bool Open() const { return p->Uitleg->isVisible(); }
+  template <class T>
+  T* VensterKind(const char* naam) {
+    return p->SimulatieVenster->findChild<T*>(QString::fromLatin1(naam));
+  }
   int Tag() { return h().ContinueButton->property("Tag").toInt(); }
 };
 

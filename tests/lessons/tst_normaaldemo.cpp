@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "../Modaal.h"
 #include "Functies.h"
 #include "Hints.h"
 #include "TheorieScherm.h"
@@ -177,6 +178,34 @@ class TestNormaalDemo : public QObject {
              0);
     t.h().EindButton->click();
     QVERIFY(!t.Open());
+    QVERIFY(t.berichten.isEmpty());
+  }
+
+  // The simulation window's theory button opens the chooser, and the demonstration runs in the
+  // screen's own event loop until the press after the verdict closes it.
+  void theoryButtonRunsTheDemonstration() {
+    TheorieScherm t;
+    t.s.SimulatieNr = 11;
+    VornForm& f = *t.p->SimulatieVenster;
+    f.FormActivate();
+    t.VensterKind<QSpinBox>("SteenEdit")->setValue(30);
+    t.s.KopVornWaarde = 0.4;
+    int stappen = 0;
+    proef::Modaal m(
+        &t.h(),
+        [&] {
+          QVERIFY(t.Kind<QFrame>("NormaalKeuzePanel")->isVisible());
+          QCOMPARE(t.Kind<QPushButton>("NormaalButton2")->text(), QStringLiteral("P (X <= 9 )"));
+          QTest::mouseClick(t.Kind<QPushButton>("NormaalButton2"), Qt::LeftButton);
+          while (t.Open() && stappen < 20) {
+            QTest::keyClick(t.h().ContinueButton, Qt::Key_Space);
+            ++stappen;
+          }
+        },
+        [] {});
+    QTest::mouseClick(t.VensterKind<QPushButton>("TheorieButton"), Qt::LeftButton);
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QCOMPARE(stappen, 12);
     QVERIFY(t.berichten.isEmpty());
   }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "../Modaal.h"
 #include "Functies.h"
 #include "Hints.h"
 #include "TheorieScherm.h"
@@ -144,6 +145,27 @@ class TestPokerKeuze : public QObject {
     QCOMPARE(b.canvas().Pixel(x - 2, balk), clSilver);
     QVERIFY(Inkt(b, QRect(x, y - R, b.Width(), R), clBlue) > 10);     // soorten x rangschikkingen
     QVERIFY(Inkt(b, QRect(x, balk + 1, b.Width(), R), clBlue) > 10);  // 7776
+  }
+
+  // The simulation window's theory button opens the chooser; a choice runs its section in the
+  // screen's own event loop.
+  void theoryButtonOpensTheChooser() {
+    TheorieScherm t;
+    t.s.SimulatieNr = 8;
+    VornForm& f = *t.p->SimulatieVenster;
+    f.FormActivate();
+    proef::Modaal m(
+        &t.h(),
+        [&] {
+          QVERIFY(t.Kind<QFrame>("PokerKeuzePanel")->isVisible());
+          QCOMPARE(t.s.UitlegVariant, 0);
+          QTest::mouseClick(t.Kind<QPushButton>("KlStraatButton"), Qt::LeftButton);
+          QCOMPARE(t.Tag(), 301);
+        },
+        [&] { t.h().EindButton->click(); });
+    QTest::mouseClick(t.VensterKind<QPushButton>("TheorieButton"), Qt::LeftButton);
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QVERIFY(!t.Open());
   }
 
   // The choice clears the picture side; the text side keeps what it had.
