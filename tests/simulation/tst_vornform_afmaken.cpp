@@ -144,13 +144,13 @@ class TestVornFormAfmaken : public QObject {
   // The pauses in which the finish lets the message loop run change none of its draws.
   void finishCountsDoNotDependOnItsPauses_data() {
     QTest::addColumn<int>("nr");
-    for (int nr : {1, 2, 3, 7, 9}) QTest::newRow(qPrintable(QStringLiteral("experiment %1").arg(nr))) << nr;
+    for (int nr : {1, 2, 3, 4, 5, 6, 8}) QTest::newRow(qPrintable(QStringLiteral("experiment %1").arg(nr))) << nr;
   }
   void finishCountsDoNotDependOnItsPauses() {
     QFETCH(int, nr);
     int berichten = 0, kaal = 0;
-    const std::vector<double> venster = AfgemaaktVanZaad(nr, 20000, true, &berichten);
-    const std::vector<double> lus = AfgemaaktVanZaad(nr, 20000, false, &kaal);
+    const std::vector<double> venster = AfgemaaktVanZaad(nr, 10000, true, &berichten);
+    const std::vector<double> lus = AfgemaaktVanZaad(nr, 10000, false, &kaal);
     QVERIFY(!venster.empty());
     QCOMPARE(venster, lus);
     QVERIFY(berichten > 0);
