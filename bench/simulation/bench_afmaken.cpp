@@ -76,6 +76,7 @@ void VersneldAfmaken(benchmark::State& state) {
   ZetScherm(SchermMaten{int(state.range(1)), int(state.range(2)), {}});
   Toestand s;
   Programma p(s);
+  s.TheorieInGrafiek = state.range(3) != 0;
   GatMeter gat;
   for (auto _ : state) {
     state.PauseTiming();
@@ -103,6 +104,7 @@ void AfmaakGrens(benchmark::State& state) {
   ZetScherm(SchermMaten{int(state.range(1)), int(state.range(2)), {}});
   Toestand s;
   Programma p(s);
+  s.TheorieInGrafiek = state.range(3) != 0;
   VornForm& f = *p.SimulatieVenster;
   auto* tekst = f.findChild<VerfVak*>(QStringLiteral("Tekst"));
   auto* plaatje = f.findChild<VerfVak*>(QStringLiteral("Plaatje"));
@@ -129,11 +131,13 @@ void AfmaakGrens(benchmark::State& state) {
       benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// <experiment>/<screen width>/<screen height>/<theory marks on the charts: 0 or 1>.
 void Schermen(benchmark::internal::Benchmark* b) {
-  for (int nr = 1; nr <= 9; ++nr) {
-    b->Args({nr, 1920, 1080});
-    b->Args({nr, 3840, 2160});
-  }
+  for (int nr = 1; nr <= 9; ++nr)
+    for (int theorie : {0, 1}) {
+      b->Args({nr, 1920, 1080, theorie});
+      b->Args({nr, 3840, 2160, theorie});
+    }
 }
 
 void KaleTrekking(benchmark::State& state) {
