@@ -201,7 +201,7 @@ QPoint HelpScherm::PlaatjePlek() const {
 
 void HelpScherm::FormActivate() {
   if (QWidget* w = Opener()) w->hide();
-  move(0, 0);
+  ZetVensterOpScherm(this);
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   VornTabel->hide();
   VulBitmap(s_, s_.TekstBitmap, clBtnFace);
