@@ -37,11 +37,13 @@ void StartSerie(Programma& p, Toestand& s, int nr) {
   s.AantalGevraagd = Runs;
 }
 
+// VersneldAfmaken/<experiment>/<theory marks on the charts: 0 or 1>.
 void VersneldAfmaken(benchmark::State& state) {
   const int nr = int(state.range(0));
   ZetScherm(SchermMaten{1920, 1080, {}});
   Toestand s;
   Programma p(s);
+  s.TheorieInGrafiek = state.range(1) != 0;
   double langsteGat = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -94,7 +96,10 @@ void KaleTrekking(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(VersneldAfmaken)->DenseRange(1, 9)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(VersneldAfmaken)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, 9, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(KaleTrekking)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

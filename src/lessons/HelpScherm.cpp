@@ -2,6 +2,7 @@
 #include "HelpScherm.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "Tekenen.h"
 #include "TheorieTabel.h"
 #include "Toestand.h"
+#include "Uitvoer.h"
 #include "Vorm.h"
 
 namespace vorn {
@@ -164,6 +166,11 @@ Demonstratie* HelpScherm::DemonstratieVoor() const {
 }
 
 void HelpScherm::FormCreate() {
+  // The lesson's picture side goes to the clipboard or a file through the right-click menu.
+  new UitvoerMenu(this, {this},
+                  {[this] { return s_.PlaatjeBitmap.Beeld().copy(); },
+                   [this] { return VoorgesteldeNaam(windowTitle(), QDate::currentDate()); },
+                   {}});
   PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
   HelpPanel->setGeometry(0, 0, width(), StatusBalk->y() - 1);

@@ -246,47 +246,69 @@ QRgb Verschuif(QRgb kleur, double aandeel, QRgb oud, QRgb nieuw) {
 }  // namespace
 
 // The rim is at most two pixels deep: the pixels touching the fill, and beyond them only
-// pixels that hold less of the old colour still, so a lighter detail behind the outline
-// keeps its own colour.
+// pixels that hold no more of the old colour than the rim pixel they touch, so a lighter
+// detail behind the outline keeps its own colour.
 void Canvas::KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw) {
   QImage& im = *beeld_;
-  constexpr int diepte = 2;
+  // A box around the fill with a margin of three pixels, so every neighbour looked at lies in it.
   QRect vak;
   for (const Spanne& s : gevuld) vak |= QRect(QPoint(s.links, s.y), QPoint(s.rechts, s.y));
-  vak = vak.adjusted(-diepte, -diepte, diepte, diepte) & im.rect();
-  const int bw = vak.width(), bh = vak.height();
-  // Per pixel of the box: 1 filled, 2 first ring, 3 second ring; and the share of the old colour.
-  std::vector<unsigned char> soort(std::size_t(bw) * std::size_t(bh), 0);
-  std::vector<double> aandeel(soort.size(), 0.0);
+  vak = vak.adjusted(-3, -3, 3, 3);
+  const int bw = vak.width();
+  // Per pixel of the box: 1 filled, 2 first ring, 3 second ring, 4 looked at.
+  std::vector<unsigned char> soort(std::size_t(bw) * std::size_t(vak.height()), 0);
   auto index = [&](int x, int y) { return std::size_t(y - vak.top()) * std::size_t(bw) + std::size_t(x - vak.left()); };
   for (const Spanne& s : gevuld)
-    for (int x = s.links; x <= s.rechts; ++x) soort[index(x, s.y)] = 1;
-  auto ring = [&](unsigned char binnen, unsigned char dit, bool aflopend) {
-    std::vector<QPoint> gevonden;
-    for (int y = vak.top(); y <= vak.bottom(); ++y)
-      for (int x = vak.left(); x <= vak.right(); ++x) {
-        if (soort[index(x, y)] != 0) continue;
-        const double a = Aandeel(im.pixel(x, y), oud);
-        if (a <= 0.0) continue;
-        bool raak = false;
-        for (int dy = -1; dy <= 1 && !raak; ++dy)
-          for (int dx = -1; dx <= 1 && !raak; ++dx) {
-            const QPoint b(x + dx, y + dy);
-            if (!vak.contains(b) || soort[index(b.x(), b.y())] != binnen) continue;
-            raak = !aflopend || aandeel[index(b.x(), b.y())] >= a;
-          }
-        if (raak) {
-          gevonden.emplace_back(x, y);
-          aandeel[index(x, y)] = a;
-        }
-      }
-    for (const QPoint& q : gevonden) {
-      soort[index(q.x(), q.y())] = dit;
-      im.setPixel(q, Verschuif(im.pixel(q), aandeel[index(q.x(), q.y())], oud, nieuw));
-    }
+    std::fill_n(soort.begin() + std::ptrdiff_t(index(s.links, s.y)), s.rechts - s.links + 1, 1);
+  struct Rand {
+    QPoint plek;
+    double aandeel;
   };
-  ring(1, 2, false);
-  ring(2, 3, true);
+  std::vector<Rand> eerste, tweede;
+  auto bekijk = [&](int x, int y, std::vector<Rand>& ring, double hoogstens) {
+    if (!im.valid(x, y)) return;
+    unsigned char& s = soort[index(x, y)];
+    if (s != 0) return;
+    const double a = Aandeel(im.pixel(x, y), oud);
+    if (a <= 0.0 || a > hoogstens) return;
+    s = 4;
+    ring.push_back(Rand{QPoint(x, y), a});
+  };
+  for (const Spanne& s : gevuld)
+    for (int y = s.y - 1; y <= s.y + 1; ++y)
+      for (int x = s.links - 1; x <= s.rechts + 1; ++x) bekijk(x, y, eerste, 1.0);
+  for (const Rand& r : eerste)
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) bekijk(r.plek.x() + dx, r.plek.y() + dy, tweede, r.aandeel);
+  for (const std::vector<Rand>* ring : {&eerste, &tweede})
+    for (const Rand& r : *ring) im.setPixel(r.plek, Verschuif(im.pixel(r.plek), r.aandeel, oud, nieuw));
+}
+
+namespace {
+
+struct Schaalkopie {
+  qint64 bron;
+  QRect vak;
+  QSize maat;
+  QImage beeld;
+};
+
+}  // namespace
+
+// The part cut out first, so the smoothing never draws in the neighbouring cells of a sheet.
+// Sprite cells are drawn at the same few sizes run after run, so the last scaled copies are
+// kept; a changed source has a new cache key.
+const QImage& Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
+  static std::vector<Schaalkopie> kopieen;
+  for (const Schaalkopie& k : kopieen)
+    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat) return k.beeld;
+  QImage deel = bron.copy(vak);
+  if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  deel.setDevicePixelRatio(1.0);
+  constexpr std::size_t bewaard = 32;
+  if (kopieen.size() == bewaard) kopieen.erase(kopieen.begin());
+  kopieen.push_back(Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)});
+  return kopieen.back().beeld;
 }
 
 void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {
@@ -302,13 +324,8 @@ void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVa
       QRect(pixels(bronVak.Left), pixels(bronVak.Top), pixels(bronVak.Breedte()), pixels(bronVak.Hoogte())) &
       bron.rect();
   if (vak.isEmpty()) return;
-  // Cut out first, so the smoothing never draws in the neighbouring cells of a sheet.
-  QImage deel = bron.copy(vak);
-  const QSize maat(doel.Breedte(), doel.Hoogte());
-  if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  deel.setDevicePixelRatio(1.0);
   QPainter p(beeld_);
-  p.drawImage(QPoint(doel.Left, doel.Top), deel);
+  p.drawImage(QPoint(doel.Left, doel.Top), Geschaald(bron, vak, QSize(doel.Breedte(), doel.Hoogte())));
 }
 
 TColor Canvas::Pixel(int x, int y) const {

@@ -117,6 +117,8 @@ class Canvas {
   // filled spans are added to `gevuld` when it is given.
   void Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>* gevuld);
   void KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw);
+  // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
+  static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   void ZetPen(QPainter& p) const;
   void ZetBrush(QPainter& p) const;
   // The Qt font and its metrics for Font, made again only when Font changes: charts measure

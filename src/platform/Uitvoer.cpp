@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QTableWidget>
 
 #include "Berichten.h"
 #include "Getallen.h"
@@ -18,9 +17,8 @@ namespace vorn {
 namespace {
 
 // A cell that holds a number: the program writes fixed texts with a comma whatever the locale.
-QString Cel(const QTableWidget& tabel, int rij, int kolom, QChar scheiding) {
-  const QTableWidgetItem* item = tabel.item(rij, kolom);
-  QString tekst = item ? item->text().trimmed() : QString();
+QString Cel(const TabelRijen& tabel, int rij, int kolom, QChar scheiding) {
+  QString tekst = tabel[rij].value(kolom).trimmed();
   static const QRegularExpression getal(QStringLiteral("^[-+]?\\d+([.,]\\d+)?%?$"));
   if (getal.match(tekst).hasMatch()) tekst.replace(QRegularExpression(QStringLiteral("[.,]")), scheiding);
   return tekst;
@@ -53,21 +51,21 @@ QString VoorgesteldeNaam(const QString& titel, const QDate& dag) {
   return naam + QLatin1Char(' ') + dag.toString(Qt::ISODate) + QStringLiteral(".png");
 }
 
-QString TabelAlsTekst(const QTableWidget& tabel, QChar scheiding) {
+QString TabelAlsTekst(const TabelRijen& tabel, QChar scheiding) {
   QStringList rijen;
-  for (int r = 0; r < tabel.rowCount(); ++r) {
+  for (int r = 0; r < tabel.size(); ++r) {
     QStringList cellen;
-    for (int k = 0; k < tabel.columnCount(); ++k) cellen << Cel(tabel, r, k, scheiding);
+    for (int k = 0; k < tabel[r].size(); ++k) cellen << Cel(tabel, r, k, scheiding);
     rijen << cellen.join(QLatin1Char('\t'));
   }
   return rijen.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QString TabelAlsHtml(const QTableWidget& tabel, QChar scheiding) {
+QString TabelAlsHtml(const TabelRijen& tabel, QChar scheiding) {
   QString html = QStringLiteral("<table border=\"1\">\n");
-  for (int r = 0; r < tabel.rowCount(); ++r) {
+  for (int r = 0; r < tabel.size(); ++r) {
     html += QStringLiteral("<tr>");
-    for (int k = 0; k < tabel.columnCount(); ++k) {
+    for (int k = 0; k < tabel[r].size(); ++k) {
       const QString soort = r == 0 ? QStringLiteral("th") : QStringLiteral("td");
       html += QLatin1Char('<') + soort + QLatin1Char('>') + Cel(tabel, r, k, scheiding).toHtmlEscaped() +
               QStringLiteral("</") + soort + QLatin1Char('>');
@@ -77,7 +75,7 @@ QString TabelAlsHtml(const QTableWidget& tabel, QChar scheiding) {
   return html + QStringLiteral("</table>\n");
 }
 
-void KopieerTabel(const QTableWidget& tabel) {
+void KopieerTabel(const TabelRijen& tabel) {
   auto* data = new QMimeData;
   data->setText(TabelAlsTekst(tabel, DecimaalTeken()));
   data->setHtml(TabelAlsHtml(tabel, DecimaalTeken()));
@@ -103,7 +101,8 @@ UitvoerMenu::UitvoerMenu(QWidget* venster, const QList<QWidget*>& plaatsen, Bron
   });
   if (bronnen_.tabel)
     KopieerTabelActie = actie(QStringLiteral("Kopieer tabel"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
-      if (const QTableWidget* t = bronnen_.tabel()) KopieerTabel(*t);
+      const TabelRijen t = bronnen_.tabel();
+      if (!t.isEmpty()) KopieerTabel(t);
     });
   connect(menu_, &QMenu::aboutToShow, this, &UitvoerMenu::WerkBij);
   // The shortcut checks for a table itself; only the open menu greys the item out.
@@ -142,7 +141,7 @@ QMenu* UitvoerMenu::Menu() {
 
 void UitvoerMenu::WerkBij() {
   for (auto& [a, staat] : schakelaars_) a->setChecked(staat());
-  if (KopieerTabelActie) KopieerTabelActie->setEnabled(bronnen_.tabel() != nullptr);
+  if (KopieerTabelActie) KopieerTabelActie->setEnabled(!bronnen_.tabel().isEmpty());
 }
 
 }  // namespace vorn

@@ -7,11 +7,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QAction;
 class QMenu;
-class QTableWidget;
 class QWidget;
 
 namespace vorn {
@@ -28,13 +28,15 @@ void BewaarAfbeelding(QWidget* ouder, const QImage& beeld, const QString& voorst
 // A file name for a picture of the window with this caption on this day.
 QString VoorgesteldeNaam(const QString& titel, const QDate& dag);
 
-// The grid's cells row by row; numbers carry `scheiding` as their decimal separator.
-QString TabelAlsTekst(const QTableWidget& tabel, QChar scheiding);
-QString TabelAlsHtml(const QTableWidget& tabel, QChar scheiding);
-void KopieerTabel(const QTableWidget& tabel);
+// A table as rows of cell texts, the first row its header.
+using TabelRijen = QList<QStringList>;
+// The cells row by row; numbers carry `scheiding` as their decimal separator.
+QString TabelAlsTekst(const TabelRijen& tabel, QChar scheiding);
+QString TabelAlsHtml(const TabelRijen& tabel, QChar scheiding);
+void KopieerTabel(const TabelRijen& tabel);
 
 // The right-click menu of a window's pictures, with the usual shortcuts, which work in the whole
-// window while it has the focus. "Kopieer tabel" is offered only while `tabel` gives a grid.
+// window while it has the focus. "Kopieer tabel" is offered only while `tabel` gives rows.
 class UitvoerMenu : public QObject {
   Q_OBJECT
 
@@ -42,7 +44,7 @@ class UitvoerMenu : public QObject {
   struct Bronnen {
     std::function<QImage()> afbeelding;
     std::function<QString()> voorstel;
-    std::function<const QTableWidget*()> tabel;  // may be empty
+    std::function<TabelRijen()> tabel;  // may be empty: no table to copy
   };
   UitvoerMenu(QWidget* venster, const QList<QWidget*>& plaatsen, Bronnen bronnen);
 

@@ -115,6 +115,7 @@ void VornForm::FormCreate() {
     knop->setAutoDefault(false);
     knop->setDefault(false);
   }
+  MaakUitvoerMenu();
   // Radio and check marks grow with the screen as the captions do.
   const int merk = std::max(8, 14 * schaalM_ / schaalD_);
   setStyleSheet(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ class QTimer;
 class QToolButton;
 
 namespace vorn {
+
+class UitvoerMenu;
 
 struct Toestand;
 class VerfVak;
@@ -107,6 +110,13 @@ class VornForm : public QDialog {
   void KlaarButtonClick();
   // The pupil's k lotto numbers as LottoTabel shows them.
   std::vector<int> LottoGetallen() const;
+
+  // The teacher's right-click menu of the two paint boxes: theory marks on the charts, and the
+  // picture and table taken out of the program.
+  UitvoerMenu* Uitvoer() const { return uitvoer_; }
+  void ZetTheorieInGrafiek(bool aan);
+  // The text side and the picture side as they stand on the screen, as one image.
+  QImage SchermAfbeelding();
 
   // The picture side's paint box in window coordinates, where the lesson's tables stand.
   QRect PlaatjeVak() const;
@@ -199,6 +209,10 @@ class VornForm : public QDialog {
   UitlegOpener uitleg_;
   QString uitlegTitel_;
   bool uitlegOpen_ = false;
+  void MaakUitvoerMenu();
+  // The theoretical chance of every category of the new series' charts, for the marks.
+  void ZetTheorieMarken(const Instellingen& inst);
+  UitvoerMenu* uitvoer_ = nullptr;
   // The ratio the window was fitted to the screen by (ScaleBy's m / d).
   int schaalM_ = 1;
   int schaalD_ = 1;

@@ -34,6 +34,8 @@ void VornForm::ToonInstellingen(QObject* sender) {
   VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
   KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
   Klok->stop();
+  // Charts drawn from here on (the comparisons, the lessons) are not a series: no theory marks.
+  s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = false;
 
   if (!s_.SerieGestart && sender != TheorieButton && sender != HelpButton) StandaardInstellingen();
 

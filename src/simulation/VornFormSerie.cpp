@@ -26,6 +26,8 @@ void VornForm::SerieVoorbereiden() {
   e->ZetTekenVakken(s_);
   TDiagram& d1 = s_.Diagram1;
   e->Categorieen(s_, inst, d1);
+  if (IsExperiment(s_, Experiment::Appels)) e->Categorieen(s_, inst, s_.Diagram2);
+  ZetTheorieMarken(inst);
   Bitmap& tekst = s_.TekstBitmap;
   Bitmap& grafiekDoek = e->GrafiekOpTekst ? tekst : s_.PlaatjeBitmap;
   switch (e->Soort) {
@@ -39,7 +41,6 @@ void VornForm::SerieVoorbereiden() {
       SchrijfLottoKop();
       break;
     case Experiment::Appels:
-      e->Categorieen(s_, inst, s_.Diagram2);
       SchrijfTekst(s_, QStringLiteral("Met terugleggen"), clRed, false, TekstMidden, 0, 1.5, &tekst);
       SchrijfTekst(s_, QStringLiteral("Zonder terugleggen"), clRed, false, TekstMidden, 13, 1.5, &tekst);
       break;

@@ -45,6 +45,9 @@ struct Toestand {
   double KopVornWaarde = 0.0;
   int UitlegVariant = 0;
   int HelpModus = 0;
+  // The teacher's switch: the theoretical chances as red marks on the growing charts. It lasts
+  // for the program's run and starts off.
+  bool TheorieInGrafiek = false;
 
   // Series and run control
   int AantalGevraagd = 0;

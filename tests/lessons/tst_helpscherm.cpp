@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The explanation screen running lessons: opening, steps, the wait, questions, the table, the
 // theory hooks and every way of closing.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -80,6 +84,20 @@ class TestHelpScherm : public QObject {
         tekst += beeld.pixel(x, y0 + y) != t.s.TekstBitmap.Beeld().pixel(x, y);
     QVERIFY(gelijk > 0);
     QCOMPARE(tekst, 0);
+  }
+
+  // The lesson's picture side goes to the clipboard through the right-click menu's first item.
+  void copyThePicture() {
+    LesScherm t;
+    t.Open(1, true);
+    t.h().ContinueButtonClick();
+    const auto* menu = t.h().findChild<QMenu*>(QStringLiteral("UitvoerMenu"));
+    QVERIFY(menu);
+    QStringList items;
+    for (const QAction* a : menu->actions()) items << a->text();
+    QCOMPARE(items, (QStringList{"Kopieer afbeelding", "Bewaar afbeelding…"}));
+    menu->actions().first()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->image(), t.s.PlaatjeBitmap.Beeld());
   }
 
   void waitUsesTheTimer() {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,13 +18,6 @@ class TestUitvoer : public QObject {
   Q_OBJECT
 
   QStringList berichten;
-
-  static QTableWidget* Tabel(QWidget* ouder, const QList<QStringList>& rijen) {
-    auto* t = new QTableWidget(int(rijen.size()), int(rijen.value(0).size()), ouder);
-    for (int r = 0; r < rijen.size(); ++r)
-      for (int k = 0; k < rijen[r].size(); ++k) t->setItem(r, k, new QTableWidgetItem(rijen[r][k]));
-    return t;
-  }
 
  private slots:
   void init() {
@@ -44,10 +36,9 @@ class TestUitvoer : public QObject {
   void tableAsText() {
     QFETCH(QChar, scheiding);
     QFETCH(QString, tekst);
-    QWidget w;
-    QTableWidget* t = Tabel(&w, {{"Som", " 2", "3 "}, {"Theorie", " 0,0278", "0,0556"}, {"Simul.", "1", "12,5%"}});
-    QCOMPARE(TabelAlsTekst(*t, scheiding), tekst);
-    const QString html = TabelAlsHtml(*t, scheiding);
+    const TabelRijen t{{"Som", " 2", "3 "}, {"Theorie", " 0,0278", "0,0556"}, {"Simul.", "1", "12,5%"}};
+    QCOMPARE(TabelAlsTekst(t, scheiding), tekst);
+    const QString html = TabelAlsHtml(t, scheiding);
     QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
     QCOMPARE(html.count(QStringLiteral("<th>")), 3);
     QCOMPARE(html.count(QStringLiteral("<td>")), 6);
@@ -55,9 +46,8 @@ class TestUitvoer : public QObject {
   }
 
   void htmlIsEscaped() {
-    QWidget w;
-    QTableWidget* t = Tabel(&w, {{"P(X <= k)", "a & b"}});
-    QVERIFY(TabelAlsHtml(*t, ',').contains(QStringLiteral("<th>P(X &lt;= k)</th><th>a &amp; b</th>")));
+    const TabelRijen t{{"P(X <= k)", "a & b"}};
+    QVERIFY(TabelAlsHtml(t, ',').contains(QStringLiteral("<th>P(X &lt;= k)</th><th>a &amp; b</th>")));
   }
 
   void saving() {
@@ -87,8 +77,7 @@ class TestUitvoer : public QObject {
   void menu() {
     QWidget venster;
     auto* plaatje = new QLabel(&venster);
-    QTableWidget* tabel = Tabel(&venster, {{"a", "1,5"}});
-    const QTableWidget* getoond = nullptr;
+    TabelRijen getoond;
     bool aan = false;
     QImage beeld(20, 10, QImage::Format_RGB32);
     beeld.fill(Qt::blue);
@@ -104,7 +93,7 @@ class TestUitvoer : public QObject {
     schakelaar->trigger();
     QVERIFY(aan);
     aan = false;
-    getoond = tabel;
+    getoond = {{"a", "1,5"}};
     m.Menu();
     QVERIFY(!schakelaar->isChecked());
     QVERIFY(m.KopieerTabelActie->isEnabled());

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a teacher takes from the simulation window: the theory marks on the charts, the picture
+// of both sides and the table, through the right-click menu and its shortcuts.
+#include <QAction>
+#include <QDate>
+#include <QTableWidget>
+
+#include "Afmaken.h"
+#include "Cellen.h"
+#include "Experiment.h"
+#include "Functies.h"
+#include "Onderdelen.h"
+#include "TabelRaster.h"
+#include "Toestand.h"
+#include "Uitvoer.h"
+#include "Verdelingen.h"
+#include "VornForm.h"
+
+namespace vorn {
+
+namespace {
+
+void VulTheorie(TDiagram& d, const std::vector<double>& kansen) {
+  d.Theorie.fill(0);
+  for (int i = d.Laag; i <= d.Hoog && i - d.Laag < MaxCategorieen; ++i)
+    if (std::size_t(i - d.Laag) < kansen.size()) d.Theorie[std::size_t(i - d.Laag)] = kansen[std::size_t(i - d.Laag)];
+}
+
+}  // namespace
+
+void VornForm::MaakUitvoerMenu() {
+  uitvoer_ =
+      new UitvoerMenu(this, {Tekst, Plaatje},
+                      {[this] { return SchermAfbeelding(); },
+                       [this] {
+                         const ExperimentBeschrijving* e = HuidigExperiment(s_);
+                         return VoorgesteldeNaam(e ? QString::fromUtf8(e->Titel) : windowTitle(), QDate::currentDate());
+                       },
+                       [this] { return EindTabel->isVisible() ? RasterRijen(*EindTabel) : TabelRijen{}; }});
+  QAction* marken = uitvoer_->VoegSchakelaarToe(
+      QStringLiteral("Theoretische vornen in grafiek"), QKeySequence(Qt::Key_T), [this] { return s_.TheorieInGrafiek; },
+      [this](bool aan) { ZetTheorieInGrafiek(aan); });
+  marken->setObjectName(QStringLiteral("TheorieInGrafiekActie"));
+}
+
+void VornForm::ZetTheorieMarken(const Instellingen& inst) {
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->IsSimulatie()) return;
+  VulTheorie(s_.Diagram1, e->Kansen(s_, inst));
+  if (IsExperiment(s_, Experiment::Appels)) {
+    std::vector<double> zonder;
+    for (int i = 0; i <= inst.PakWaarde; ++i)
+      zonder.push_back(HyperPmf(inst.SteenWaarde, Rond(s_.KopVornWaarde), inst.PakWaarde, i));
+    VulTheorie(s_.Diagram2, zonder);
+  }
+  s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = s_.TheorieInGrafiek;
+}
+
+void VornForm::ZetTheorieInGrafiek(bool aan) {
+  s_.TheorieInGrafiek = aan;
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->IsSimulatie() || !s_.SerieGestart) return;
+  s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = aan;
+  // A running series shows the change at its next tick; a finished one now.
+  if (!SerieCompleet()) return;
+  if (IsExperiment(s_, Experiment::Risk))
+    TekenGrafiek(s_, s_.PlaatjeBitmap, s_.TekenVak, s_.Diagram1, e->VasteMarkering);
+  else
+    TekenEindGrafieken(s_, EindTabel->isVisible() ? EindTabel->height() : 0);
+  Plaatje->update();
+}
+
+QImage VornForm::SchermAfbeelding() {
+  const QRect vak = Tekst->geometry().united(Plaatje->geometry());
+  return grab(vak).toImage();
+}
+
+}  // namespace vorn
