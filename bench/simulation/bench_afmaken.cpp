@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerated finish of a series of 25000 runs in the real simulation window on a
-// 1920 × 1080 offscreen screen, against the bare loop of the same compact draws.
+// 1920 × 1080 and a 3840 × 2160 offscreen screen, against its limit and the bare loop of the
+// same compact draws.
 // Counters: runs per second, and the longest gap between two handled event batches.
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "Afmaken.h"
 #include "Berichten.h"
 #include "Bronnen.h"
 #include "Cellen.h"
 #include "Kaal.h"
+#include "Onderdelen.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -37,41 +40,104 @@ void StartSerie(Programma& p, Toestand& s, int nr) {
   s.AantalGevraagd = Runs;
 }
 
-// VersneldAfmaken/<experiment>/<theory marks on the charts: 0 or 1>.
+// The longest time between two moments the message loop ran: a timer of 1 ms only fires then.
+class GatMeter {
+ public:
+  GatMeter() {
+    wachter_.setInterval(1);
+    QObject::connect(&wachter_, &QTimer::timeout, [this] { Tel(); });
+  }
+  void Start() {
+    klok_.start();
+    vorige_ = 0;
+    wachter_.start();
+  }
+  void Stop() {
+    wachter_.stop();
+    Tel();
+  }
+  double Langste() const { return langste_; }
+
+ private:
+  void Tel() {
+    const qint64 nu = klok_.nsecsElapsed();
+    langste_ = std::max(langste_, double(nu - vorige_) / 1e6);
+    vorige_ = nu;
+  }
+  QTimer wachter_;
+  QElapsedTimer klok_;
+  qint64 vorige_ = 0;
+  double langste_ = 0;
+};
+
+// The finish as the finish button starts it, up to the final paint of the completed series.
 void VersneldAfmaken(benchmark::State& state) {
   const int nr = int(state.range(0));
-  ZetScherm(SchermMaten{1920, 1080, {}});
+  ZetScherm(SchermMaten{int(state.range(1)), int(state.range(2)), {}});
   Toestand s;
   Programma p(s);
-  s.TheorieInGrafiek = state.range(1) != 0;
-  double langsteGat = 0;
+  s.TheorieInGrafiek = state.range(3) != 0;
+  GatMeter gat;
   for (auto _ : state) {
     state.PauseTiming();
     StartSerie(p, s, nr);
-    // A timer that only fires while the loop lets events through shows the longest gap.
-    QElapsedTimer klok;
-    klok.start();
-    qint64 vorige = 0;
-    QTimer wachter;
-    wachter.setInterval(1);
-    QObject::connect(&wachter, &QTimer::timeout, [&] {
-      const qint64 nu = klok.elapsed();
-      langsteGat = std::max(langsteGat, double(nu - vorige));
-      vorige = nu;
-    });
-    wachter.start();
+    QApplication::processEvents();
+    gat.Start();
     state.ResumeTiming();
     p.SimulatieVenster->VersneldAfmaken();
+    QApplication::processEvents();
     state.PauseTiming();
-    wachter.stop();
-    langsteGat = std::max(langsteGat, double(klok.elapsed() - vorige));
+    gat.Stop();
     if (s.AantalGedaan != Runs) state.SkipWithError("series not complete");
     p.SimulatieVenster->hide();
     state.ResumeTiming();
   }
-  state.counters["langste_gat_ms"] = langsteGat;
+  state.counters["langste_gat_ms"] = gat.Langste();
   state.counters["runs_per_s"] =
       benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// The limit of the finish: the same runs, counted without a chart or a message in between, then
+// the one final chart, the end of the series and its paint.
+void AfmaakGrens(benchmark::State& state) {
+  const int nr = int(state.range(0));
+  ZetScherm(SchermMaten{int(state.range(1)), int(state.range(2)), {}});
+  Toestand s;
+  Programma p(s);
+  s.TheorieInGrafiek = state.range(3) != 0;
+  VornForm& f = *p.SimulatieVenster;
+  auto* tekst = f.findChild<VerfVak*>(QStringLiteral("Tekst"));
+  auto* plaatje = f.findChild<VerfVak*>(QStringLiteral("Plaatje"));
+  SerieScherm scherm;
+  scherm.ToonTekst = [&] { tekst->Toon(s.TekstBitmap); };
+  scherm.ToonPlaatje = [&] { plaatje->Toon(s.PlaatjeBitmap); };
+  for (auto _ : state) {
+    state.PauseTiming();
+    StartSerie(p, s, nr);
+    QApplication::processEvents();
+    const Instellingen inst = f.LeesInstellingen();
+    s.AantalGedaan = 0;
+    s.Afmaken = -1;
+    state.ResumeTiming();
+    while (s.AantalGedaan < s.AantalGevraagd) AfmaakRun(s, inst, scherm, false);
+    f.SerieKlaar();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (s.AantalGedaan != Runs) state.SkipWithError("series not complete");
+    f.hide();
+    state.ResumeTiming();
+  }
+  state.counters["runs_per_s"] =
+      benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// <experiment>/<screen width>/<screen height>/<theory marks on the charts: 0 or 1>.
+void Schermen(benchmark::internal::Benchmark* b) {
+  for (int nr = 1; nr <= 9; ++nr)
+    for (int theorie : {0, 1}) {
+      b->Args({nr, 1920, 1080, theorie});
+      b->Args({nr, 3840, 2160, theorie});
+    }
 }
 
 void KaleTrekking(benchmark::State& state) {
@@ -96,10 +162,9 @@ void KaleTrekking(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(VersneldAfmaken)
-    ->ArgsProduct({benchmark::CreateDenseRange(1, 9, 1), {0, 1}})
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+// Each finish beside its limit, on the same screen.
+BENCHMARK(VersneldAfmaken)->Apply(Schermen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AfmaakGrens)->Apply(Schermen)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(KaleTrekking)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

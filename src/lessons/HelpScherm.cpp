@@ -73,7 +73,7 @@ HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s), les_(s) {
   ProgramIcon->setGeometry(12, 12, 240, 208);
   ProgramMemo =
       MaakMemo(HelpPanel, "ProgramMemo", QRect(264, 12, 364, 208),
-               {QStringLiteral("Vorn & Simulatie"), QString(), QStringLiteral("Kansen om te zien en te proberen:"),
+               {QStringLiteral("Vorn & Simulatie"), QString(), QStringLiteral("Vornen om te zien en te proberen:"),
                 QStringLiteral("simulaties en uitleg."), QString(), QString()});
   Memo1 = MaakMemo(HelpPanel, "Memo1", QRect(12, 232, 616, 200),
                    {QStringLiteral("Kies in het hoofdmenu een van de elf vornen."),
@@ -201,7 +201,7 @@ QPoint HelpScherm::PlaatjePlek() const {
 
 void HelpScherm::FormActivate() {
   if (QWidget* w = Opener()) w->hide();
-  move(0, 0);
+  ZetVensterOpScherm(this);
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   VornTabel->hide();
   VulBitmap(s_, s_.TekstBitmap, clBtnFace);

@@ -43,6 +43,12 @@ QRect Vak(int l, int t, int r, int b) {
   return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
 }
 
+QRect Omvat(const std::vector<QPoint>& punten) {
+  QRect vak;
+  for (const QPoint& q : punten) vak |= QRect(q, QSize(1, 1));
+  return vak;
+}
+
 // Parametric angle, in sixteenths of a degree, of the point where the ray from the
 // centre of the box through (x, y) meets the ellipse.
 int ParameterHoek(const QRectF& vak, int x, int y) {
@@ -95,6 +101,9 @@ const QFontMetrics& Canvas::Maat() const {
 }
 
 void Canvas::LineTo(int x, int y) {
+  Raakt(QRect(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
+              QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y))),
+        PenRand());
   if (!beeld_->isNull()) {
     QPainter p(beeld_);
     const QPoint van = penPos_;
@@ -113,6 +122,7 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::Polyline(const std::vector<QPoint>& punten) {
+  Raakt(Omvat(punten), PenRand());
   if (punten.empty() || beeld_->isNull()) return;
   QPainter p(beeld_);
   ZetPen(p);
@@ -120,6 +130,7 @@ void Canvas::Polyline(const std::vector<QPoint>& punten) {
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
+  Raakt(Vak(l, t, r, b), PenRand());
   if (beeld_->isNull()) return;
   const QRect vak = Vak(l, t, r, b);
   QPainter p(beeld_);
@@ -131,12 +142,14 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
 }
 
 void Canvas::FillRect(const TRect& r) {
+  Raakt(Vak(r.Left, r.Top, r.Right, r.Bottom));
   if (beeld_->isNull() || Brush.Style == BrushStyle::Clear) return;
   QPainter p(beeld_);
   p.fillRect(Vak(r.Left, r.Top, r.Right, r.Bottom), NaarQColor(Brush.Color));
 }
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
+  Raakt(Vak(l, t, r, b), PenRand());
   if (beeld_->isNull()) return;
   QPainter p(beeld_);
   p.setRenderHint(QPainter::Antialiasing, Pen.Mode == PenMode::Copy);
@@ -147,6 +160,7 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& punten) {
+  Raakt(Omvat(punten), PenRand());
   if (punten.empty() || beeld_->isNull()) return;
   QPainter p(beeld_);
   ZetPen(p);
@@ -155,6 +169,7 @@ void Canvas::Polygon(const std::vector<QPoint>& punten) {
 }
 
 void Canvas::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
+  Raakt(Vak(l, t, r, b), PenRand());
   if (beeld_->isNull()) return;
   const QRectF vak = QRectF(Vak(l, t, r, b)).adjusted(0.5, 0.5, -0.5, -0.5);
   const int begin = ParameterHoek(vak, x1, y1);
@@ -170,6 +185,8 @@ void Canvas::TextOut(int x, int y, const QString& tekst) {
   if (beeld_->isNull() || tekst.isEmpty()) return;
   const QFont& font = QtFont();
   const QFontMetrics& maat = Maat();
+  // Slanted and overhanging letters may reach beyond their advance.
+  Raakt(QRect(x, y, maat.horizontalAdvance(tekst), maat.height()), maat.height());
   QPainter p(beeld_);
   if (Brush.Style == BrushStyle::Solid)
     p.fillRect(QRect(x, y, maat.horizontalAdvance(tekst), maat.height()), NaarQColor(Brush.Color));
@@ -183,9 +200,13 @@ int Canvas::TextWidth(const QString& tekst) const { return Maat().horizontalAdva
 
 int Canvas::TextHeight(const QString&) const { return Maat().height(); }
 
-void Canvas::FloodFill(int x, int y, TColor kleur) { Vul(x, y, kleur, 0, nullptr); }
+void Canvas::FloodFill(int x, int y, TColor kleur) {
+  AllesGewijzigd();
+  Vul(x, y, kleur, 0, nullptr);
+}
 
 void Canvas::FloodFillMetRand(int x, int y, TColor kleur) {
+  AllesGewijzigd();
   std::vector<Spanne> gevuld;
   // Smooth scaling leaves a few pixels a step or two off the colour; they belong to the area.
   Vul(x, y, kleur, 3, &gevuld);
@@ -317,6 +338,7 @@ void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {
 }
 
 void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak) {
+  Raakt(QRect(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte()), 1);
   if (beeld_->isNull() || bron.isNull() || doel.Breedte() <= 0 || doel.Hoogte() <= 0) return;
   const double d = bron.devicePixelRatio();
   auto pixels = [d](int v) { return int(std::lround(v * d)); };
@@ -334,6 +356,7 @@ TColor Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::ZetPixel(int x, int y, TColor kleur) {
+  Raakt(QRect(x, y, 1, 1));
   if (beeld_->valid(x, y)) beeld_->setPixel(x, y, NaarQColor(kleur).rgb());
 }
 
@@ -342,11 +365,13 @@ Bitmap::Bitmap(int breedte, int hoogte) : Bitmap() { ZetGrootte(breedte, hoogte)
 void Bitmap::ZetGrootte(int breedte, int hoogte) {
   beeld_ = QImage(std::max(0, breedte), std::max(0, hoogte), QImage::Format_RGB32);
   beeld_.fill(Qt::white);
+  canvas_.AllesGewijzigd();
 }
 
 // A picture with see-through parts (the help glyph) keeps them, so its button face shows through.
 void Bitmap::Laad(const QImage& beeld) {
   beeld_ = beeld.convertToFormat(beeld.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+  canvas_.AllesGewijzigd();
 }
 
 }  // namespace vorn

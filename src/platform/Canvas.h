@@ -7,7 +7,9 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "Kleur.h"
@@ -109,7 +111,14 @@ class Canvas {
   TColor Pixel(int x, int y) const;
   void ZetPixel(int x, int y, TColor kleur);
 
+  // The part of the image drawn on since the last call, so that a paint box repaints only that.
+  QRect NeemGewijzigd() const { return std::exchange(gewijzigd_, QRect()); }
+  void AllesGewijzigd() { gewijzigd_ = beeld_->rect(); }
+
  private:
+  // What a drawing touches, its pen's width around it.
+  void Raakt(const QRect& vak, int rand = 0) { gewijzigd_ |= vak.adjusted(-rand, -rand, rand, rand); }
+  int PenRand() const { return std::max(1, Pen.Width); }
   struct Spanne {
     int y, links, rechts;
   };
@@ -130,6 +139,7 @@ class Canvas {
   mutable TFont gemaaktVoor_;
   mutable std::optional<QFont> qtFont_;
   mutable std::optional<QFontMetrics> maat_;
+  mutable QRect gewijzigd_;
 };
 
 // An off-screen image with its canvas, RGB32.
@@ -150,7 +160,11 @@ class Bitmap {
 
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
-  QImage& Beeld() { return beeld_; }
+  // Whoever draws on the image itself may have changed all of it.
+  QImage& Beeld() {
+    canvas_.AllesGewijzigd();
+    return beeld_;
+  }
   const QImage& Beeld() const { return beeld_; }
 
  private:

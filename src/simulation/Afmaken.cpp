@@ -30,6 +30,14 @@ constexpr qint64 BeeldMs = 16;
 
 }  // namespace
 
+BerichtenPauze::BerichtenPauze(std::function<void()> verwerk) : verwerk_(std::move(verwerk)) { sinds_.start(); }
+
+void BerichtenPauze::NaRun(bool laatste) {
+  if (!laatste && sinds_.nsecsElapsed() < PauzeNs) return;
+  if (verwerk_) verwerk_();
+  sinds_.start();
+}
+
 QString RiskAd(const QString& item) { return item.left(17); }
 
 QString RiskDik(const QString& item) { return item.mid(19, 25); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 
@@ -15,6 +16,19 @@ struct SerieScherm {
   std::function<void()> ToonPlaatje;              // PlaatjeBitmap onto the paint box Plaatje
   std::function<void(const QString&)> ZetStatus;  // the status line
   std::function<void()> VerwerkBerichten;         // let the message loop handle what is pending
+};
+
+// Lets the message loop run after a run of the finish only once a millisecond has passed since it
+// last ran, and after the last run: a run takes about a microsecond, handling events far longer.
+class BerichtenPauze {
+ public:
+  explicit BerichtenPauze(std::function<void()> verwerk);
+  void NaRun(bool laatste);
+
+ private:
+  static constexpr qint64 PauzeNs = 1'000'000;
+  std::function<void()> verwerk_;
+  QElapsedTimer sinds_;
 };
 
 // The chosen Risk item split in its two players, "Ad 2 dobbelstenen" and "Dik 1 dobbelsteen".

@@ -2,6 +2,7 @@
 #include "Onderdelen.h"
 
 #include <QButtonGroup>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
@@ -21,20 +22,29 @@ constexpr qint64 BeeldMs = 16;  // one frame of a 60 Hz screen
 }
 
 void VerfVak::Toon(const Bitmap& bron) {
+  const QRect gewijzigd = bron.canvas().NeemGewijzigd();
+  // Another picture, or one of another size, is shown whole.
+  teTonen_ |= (&bron == bron_ && bron.Beeld().size() == grootte_) ? gewijzigd : rect();
   bron_ = &bron;
+  grootte_ = bron.Beeld().size();
   if (gepland_) return;
   const qint64 sinds = laatst_.isValid() ? laatst_.elapsed() : BeeldMs;
   if (sinds >= BeeldMs) {
-    laatst_.start();
-    update();
+    Ververs();
     return;
   }
   gepland_ = true;
   QTimer::singleShot(BeeldMs - sinds, this, [this] {
     gepland_ = false;
-    laatst_.start();
-    update();
+    if (bron_) teTonen_ |= bron_->canvas().NeemGewijzigd();
+    Ververs();
   });
+}
+
+void VerfVak::Ververs() {
+  laatst_.start();
+  if (!teTonen_.isEmpty()) update(teTonen_);
+  teTonen_ = QRect();
 }
 
 const QImage& VerfVak::Beeld() const {
@@ -42,11 +52,13 @@ const QImage& VerfVak::Beeld() const {
   return bron_ ? bron_->Beeld() : leeg;
 }
 
-void VerfVak::paintEvent(QPaintEvent*) {
+void VerfVak::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QImage& beeld = Beeld();
-  if (beeld.width() < width() || beeld.height() < height()) p.fillRect(rect(), palette().window());
-  if (!beeld.isNull()) p.drawImage(0, 0, beeld);
+  const QRect vak = e->rect();
+  if (!beeld.rect().contains(vak)) p.fillRect(vak, palette().window());
+  const QRect deel = vak & beeld.rect();
+  if (!deel.isEmpty()) p.drawImage(deel.topLeft(), beeld, deel);
 }
 
 namespace {

@@ -24,7 +24,8 @@ class VerfVak : public QWidget {
   explicit VerfVak(QWidget* ouder);
   // Puts the bitmap on the screen. The work bitmaps live as long as the window, so the box keeps
   // a reference instead of a copy, and repaints at most once a frame: the accelerated finish
-  // hands over a new chart every tenth run, far more often than a screen can show.
+  // hands over a new chart every tenth run, far more often than a screen can show. Only the part
+  // drawn on since is repainted; an exposed box repaints all of it.
   void Toon(const Bitmap& bron);
   const QImage& Beeld() const;
 
@@ -32,7 +33,11 @@ class VerfVak : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
+  void Ververs();
+
   const Bitmap* bron_ = nullptr;
+  QSize grootte_;
+  QRect teTonen_;
   QElapsedTimer laatst_;
   bool gepland_ = false;
 };

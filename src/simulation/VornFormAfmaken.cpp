@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 
 #include "Afmaken.h"
 #include "Functies.h"
@@ -24,7 +25,9 @@ SerieScherm VornForm::Scherm() {
   scherm.ToonTekst = [this] { Tekst->Toon(s_.TekstBitmap); };
   scherm.ToonPlaatje = [this] { Plaatje->Toon(s_.PlaatjeBitmap); };
   scherm.ZetStatus = [this](const QString& tekst) { StatusBalk->setText(tekst); };
-  scherm.VerwerkBerichten = [] { QApplication::processEvents(); };
+  // Einde and the close box are heard within a millisecond, and after the last run.
+  auto pauze = std::make_shared<BerichtenPauze>([] { QApplication::processEvents(); });
+  scherm.VerwerkBerichten = [this, pauze] { pauze->NaRun(s_.AantalGedaan >= s_.AantalGevraagd); };
   return scherm;
 }
 

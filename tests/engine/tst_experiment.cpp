@@ -18,8 +18,6 @@ class TestExperiment : public QObject {
   void chartCategories_data();
   void chartCategories();
   void drawingAreasInsideTheirBitmap();
-  void chancesFitTheCategories_data();
-  void chancesFitTheCategories();
   void handWorkedChances();
 };
 
@@ -52,26 +50,40 @@ void TestExperiment::chartCategories_data() {
   QTest::addColumn<int>("nr");
   QTest::addColumn<int>("steen");
   QTest::addColumn<double>("kopVorn");
+  QTest::addColumn<int>("extra");  // the Risk item or the apples taken
   QTest::addColumn<int>("laag");
   QTest::addColumn<int>("hoog");
   QTest::addColumn<QString>("eersteNaam");
   QTest::addColumn<QString>("laatsteNaam");
-  QTest::newRow("sum of 3 dice: 3 to 18") << 1 << 3 << 0.0 << 3 << 18 << "3"
+  QTest::newRow("sum of 3 dice: 3 to 18") << 1 << 3 << 0.0 << 0 << 3 << 18 << "3"
                                           << "18";
-  QTest::newRow("Risk: Ad and Dik") << 2 << 1 << 0.0 << 0 << 1 << "Ad"
-                                    << "Dik";
-  QTest::newRow("Galton 5 rows: boxes 1 to 6") << 3 << 5 << 0.5 << 0 << 5 << "1"
-                                               << "6";
-  QTest::newRow("lotto 6: the prizes after 6 right") << 7 << 41 << 6.0 << 0 << 7 << "0"
-                                                     << "2e";
-  QTest::newRow("poker: nine hands") << 8 << 1 << 0.0 << 0 << 8 << "Poker"
+  QTest::newRow("Risk 3 against 2: Ad and Dik") << 2 << 1 << 0.0 << 2 << 0 << 1 << "Ad"
+                                                << "Dik";
+  QTest::newRow("Galton 8 rows at 0.3: boxes 1 to 9") << 3 << 8 << 0.3 << 0 << 0 << 8 << "1"
+                                                      << "9";
+  QTest::newRow("ones of 16 dice") << 4 << 16 << 0.0 << 0 << 0 << 16 << "0"
+                                   << "16";
+  QTest::newRow("12 coins at 0.5") << 5 << 12 << 0.5 << 0 << 0 << 12 << "0"
+                                   << "12";
+  QTest::newRow("10 portraits") << 6 << 10 << 0.0 << 0 << 0 << 10 << "0"
+                                << "10";
+  QTest::newRow("lotto 6 of 41: the prizes after 6 right") << 7 << 41 << 6.0 << 0 << 0 << 7 << "0"
+                                                           << "2e";
+  QTest::newRow("lotto 2 of 3") << 7 << 3 << 2.0 << 0 << 0 << 3 << "0"
+                                << "2e";
+  QTest::newRow("poker: nine hands") << 8 << 1 << 0.0 << 0 << 0 << 8 << "Poker"
                                      << "Rommel";
+  QTest::newRow("apples 5 of 14 with 6 rotten") << 9 << 14 << 6.0 << 5 << 0 << 5 << "0"
+                                                << "5";
 }
 
+// Fresh empty categories with their labels, and one theoretical chance for each, none negative,
+// together certain.
 void TestExperiment::chartCategories() {
   QFETCH(int, nr);
   QFETCH(int, steen);
   QFETCH(double, kopVorn);
+  QFETCH(int, extra);
   QFETCH(int, laag);
   QFETCH(int, hoog);
   QFETCH(QString, eersteNaam);
@@ -80,14 +92,26 @@ void TestExperiment::chartCategories() {
   s.KopVornWaarde = kopVorn;
   Instellingen inst;
   inst.SteenWaarde = steen;
+  inst.RiskItem = extra;
+  inst.PakWaarde = extra;
+  const ExperimentBeschrijving* e = ZoekExperiment(nr);
   TDiagram d;
   d.Waarden.fill(7);
-  ZoekExperiment(nr)->Categorieen(s, inst, d);
+  e->Categorieen(s, inst, d);
   QCOMPARE(d.Laag, laag);
   QCOMPARE(d.Hoog, hoog);
   QCOMPARE(d.Naam(laag), eersteNaam);
   QCOMPARE(d.Naam(hoog), laatsteNaam);
   for (int i = laag; i <= hoog; ++i) QCOMPARE(d.Waarde(i), 0.0);
+
+  const std::vector<double> kansen = e->Kansen(s, inst);
+  QCOMPARE(int(kansen.size()), d.Aantal());
+  double som = 0;
+  for (double k : kansen) {
+    QVERIFY(k >= 0);
+    som += k;
+  }
+  QVERIFY2(std::abs(som - 1) < 1e-9, qPrintable(QString::number(som, 'g', 15)));
 }
 
 // On a 403-pixel picture side every experiment's drawing areas lie inside the bitmap they are drawn on.
@@ -106,48 +130,6 @@ void TestExperiment::drawingAreasInsideTheirBitmap() {
       QVERIFY2(v.Left < v.Right && v.Top < v.Bottom, e->Titel);
     }
   }
-}
-
-void TestExperiment::chancesFitTheCategories_data() {
-  QTest::addColumn<int>("nr");
-  QTest::addColumn<int>("steen");
-  QTest::addColumn<double>("kopVorn");
-  QTest::addColumn<int>("extra");  // the Risk item or the apples taken
-  QTest::newRow("sum of 3 dice") << 1 << 3 << 0.0 << 0;
-  QTest::newRow("Risk 3 against 2") << 2 << 1 << 0.0 << 2;
-  QTest::newRow("Galton 8 rows at 0.3") << 3 << 8 << 0.3 << 0;
-  QTest::newRow("ones of 16 dice") << 4 << 16 << 0.0 << 0;
-  QTest::newRow("12 coins at 0.5") << 5 << 12 << 0.5 << 0;
-  QTest::newRow("10 portraits") << 6 << 10 << 0.0 << 0;
-  QTest::newRow("lotto 6 of 41") << 7 << 41 << 6.0 << 0;
-  QTest::newRow("lotto 2 of 3") << 7 << 3 << 2.0 << 0;
-  QTest::newRow("poker") << 8 << 1 << 0.0 << 0;
-  QTest::newRow("apples 5 of 14 with 6 rotten") << 9 << 14 << 6.0 << 5;
-}
-
-// One chance per chart category, none negative, together certain.
-void TestExperiment::chancesFitTheCategories() {
-  QFETCH(int, nr);
-  QFETCH(int, steen);
-  QFETCH(double, kopVorn);
-  QFETCH(int, extra);
-  Toestand s;
-  s.KopVornWaarde = kopVorn;
-  Instellingen inst;
-  inst.SteenWaarde = steen;
-  inst.RiskItem = extra;
-  inst.PakWaarde = extra;
-  const ExperimentBeschrijving* e = ZoekExperiment(nr);
-  TDiagram d;
-  e->Categorieen(s, inst, d);
-  const std::vector<double> kansen = e->Kansen(s, inst);
-  QCOMPARE(int(kansen.size()), d.Aantal());
-  double som = 0;
-  for (double k : kansen) {
-    QVERIFY(k >= 0);
-    som += k;
-  }
-  QVERIFY2(std::abs(som - 1) < 1e-9, qPrintable(QString::number(som, 'g', 15)));
 }
 
 // Worked by hand: 6 of the 36 throws of two dice add up to 7; Ad's 2 dice beat Dik's one

@@ -95,6 +95,8 @@ class TestVensters : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(p.MainForm.get()));
     QCOMPARE(p.MainForm->pos(), QPoint(0, boven));
     p.MainForm->hide();
+    p.Uitleg->FormActivate();
+    QCOMPARE(p.Uitleg->pos(), QPoint(0, boven));
   }
 };
 

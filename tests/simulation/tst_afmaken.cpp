@@ -318,6 +318,19 @@ class TestAfmaken : public QObject {
     QCOMPARE(som, 10000.0);
   }
 
+  // Runs in quick succession let the message loop run seldom; the last run always does.
+  void pausesForMessagesAreSeldomAndAfterTheLastRun() {
+    int verwerkt = 0;
+    BerichtenPauze pauze([&] { ++verwerkt; });
+    for (int i = 0; i < 200; ++i) pauze.NaRun(false);
+    QVERIFY2(verwerkt < 20, qPrintable(QString::number(verwerkt)));
+    const int ervoor = verwerkt;
+    pauze.NaRun(true);
+    QCOMPARE(verwerkt, ervoor + 1);
+    pauze.NaRun(true);
+    QCOMPARE(verwerkt, ervoor + 2);
+  }
+
   void riskItemSplitsIntoItsPlayers() {
     const QString item = QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen");
     QCOMPARE(RiskAd(item), QStringLiteral("Ad 3 dobbelstenen"));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Afmaken.h"
 #include "Onderdelen.h"
 #include "Venster.h"
 #include "VornFormDelen.h"
@@ -30,6 +31,34 @@ void StartEnAfmaken(VornForm& f, Toestand& s, int aantal) {
   f.FinishButtonClick();
   for (int i = 0; i < 50 && Klok(f)->isActive(); ++i) f.KlokTimer();
   (void)s;
+}
+
+std::vector<double> Tellingen(const Toestand& s) {
+  std::vector<double> t;
+  for (const TDiagram* d : {&s.Diagram1, &s.Diagram2})
+    for (int i = d->Laag; i <= d->Hoog; ++i) t.push_back(d->Waarde(i));
+  return t;
+}
+
+// A series of `aantal` runs from a fixed seed, finished by the window with its pauses for the
+// message loop (`viaVenster`) or by the bare loop that lets no message through.
+std::vector<double> AfgemaaktVanZaad(int nr, int aantal, bool viaVenster, int* berichten) {
+  Venster v;
+  v.Kies(nr);
+  VornForm& f = *v.f;
+  AantalEdit(f)->setValue(aantal);
+  f.StartButtonClick();
+  Klok(f)->stop();
+  v.s.Generator.Seed = 20261221u;
+  QTimer teller;
+  teller.setInterval(0);
+  QObject::connect(&teller, &QTimer::timeout, [berichten] { ++*berichten; });
+  teller.start();
+  if (viaVenster)
+    f.VersneldAfmaken();
+  else
+    AfmaakLus(v.s, f.LeesInstellingen(), QString(), SerieScherm{});
+  return v.s.AantalGedaan == aantal ? Tellingen(v.s) : std::vector<double>{};
 }
 }  // namespace
 
@@ -110,6 +139,22 @@ class TestVornFormAfmaken : public QObject {
     } else {
       QVERIFY2(tabel.bottom() < 2 * M + EindTabel(f)->height(), qPrintable(QString::number(tabel.bottom())));
     }
+  }
+
+  // The pauses in which the finish lets the message loop run change none of its draws.
+  void finishCountsDoNotDependOnItsPauses_data() {
+    QTest::addColumn<int>("nr");
+    for (int nr : {1, 2, 3, 4, 5, 6, 8}) QTest::newRow(qPrintable(QStringLiteral("experiment %1").arg(nr))) << nr;
+  }
+  void finishCountsDoNotDependOnItsPauses() {
+    QFETCH(int, nr);
+    int berichten = 0, kaal = 0;
+    const std::vector<double> venster = AfgemaaktVanZaad(nr, 10000, true, &berichten);
+    const std::vector<double> lus = AfgemaaktVanZaad(nr, 10000, false, &kaal);
+    QVERIFY(!venster.empty());
+    QCOMPARE(venster, lus);
+    QVERIFY(berichten > 0);
+    QCOMPARE(kaal, 0);
   }
 
   // A run the slow step had counted but the finish would otherwise count again.
