@@ -2,7 +2,8 @@
 // Renders the main menu, and optionally the simulation window of one experiment, on an
 // offscreen screen of the given size:
 //   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png [klaar]]
-// With "klaar" the window shows a finished series of the default settings; "info" in place of
+// With "klaar" the window shows a finished series of the default settings, with "verander" the
+// lotto numbers being chosen (experiment 7); "info" in place of
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
@@ -149,6 +150,7 @@ int main(int argc, char* argv[]) {
         p.SimulatieVenster->reject();
         return;
       }
+      if (soort == QStringLiteral("verander")) f.VeranderButtonClick();
       if (klaar) {
         f.StartButtonClick();
         if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once

@@ -76,14 +76,16 @@ void VornForm::FormCreate() {
       (KeuzePanel->width() - TheorieButton->width()) / 2,
       (KeuzePanel->contentsRect().height() - Bevel1->height() - Bevel1->y() - TheorieButton->height()) / 2 +
           Bevel1->y() + Bevel1->height());
-  SpeedBox->resize((Bevel1->contentsRect().width() - 3 * s_.Marge) / 2, SpeedBox->height());
+  // On a screen wider than 4 : 3 the panel grows beyond its design; the inputs and the pair of
+  // boxes below them keep their design widths and stand centred in it.
+  const int schuif = std::max(0, (KeuzePanel->width() - 396 * schaalM_ / schaalD_) / 2);
+  SpeedBox->setGeometry(SpeedBox->x() + schuif, SpeedBox->y(),
+                        (Bevel1->contentsRect().width() - 2 * schuif - 3 * s_.Marge) / 2, SpeedBox->height());
   BeeldBox->setGeometry(SpeedBox->x() + SpeedBox->width() + s_.Marge, BeeldBox->y(), SpeedBox->width(),
                         BeeldBox->height());
   TabelButton->move(width() - TabelButton->width() - s_.Marge, TabelButton->y());
   HelpButton->move(width() - HelpButton->width() - s_.Marge, HelpButton->y());
   StatusPanel->move(width() - StatusPanel->width() - s_.Marge, StatusPanel->y());
-  // On a screen wider than 4 : 3 the panel grows beyond its design; the inputs stay centred in it.
-  const int schuif = std::max(0, (KeuzePanel->width() - 396 * schaalM_ / schaalD_) / 2);
   for (QWidget* w :
        std::initializer_list<QWidget*>{StenenLabel, SteenEdit, KopVornLabel, KopVornEdit, KopVornSpinButton,
                                        PakAantalLabel, PakAantal, SimAantLabel, AantalEdit, RiskBox})
@@ -102,7 +104,10 @@ void VornForm::FormCreate() {
   if (EindTabel->rowCount() > 0 && EindTabel->columnCount() > 0) EindTabel->setCurrentCell(0, 0);
   VulGaltonRooster(s_);
   MaakLottoNrs();
-  KlaarButton->move(KlaarButton->x(), Plaatje->height() - KlaarButton->height());
+  // Wider than 4 : 3 the picture side grows; "Klaar" stays under the centred instruction.
+  const bool breed = schaalD_ == 480;
+  KlaarButton->move(breed ? Plaatje->x() + (Plaatje->width() - KlaarButton->width()) / 2 : KlaarButton->x(),
+                    Plaatje->height() - KlaarButton->height());
   ZetPlaatjes();
   // Enter in an edit confirms the value only: no button may be the dialog's default, or Enter
   // would end the window or start a series.
