@@ -134,8 +134,11 @@ struct Tekening {
   }
   bool TheorieOver(int i) const { return d.Theorie[std::size_t(i - d.Laag)] > d.Maximum; }
   int MarkDikte() const { return std::max(2, Rond(2 * s.InhoudSchaal())); }
+  // Red with a black edge, so the mark also shows on a bar in the mark colour.
   void TheorieMark(int l, int t, int r, int b) {
     c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clBlack;
+    c.FillRect(TRect{l - 1, t - 1, r + 1, b + 1});
     c.Brush.Color = clRed;
     c.FillRect(TRect{l, t, r, b});
   }
