@@ -18,36 +18,13 @@
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
+#include "UitlegProgramma.h"
 
 namespace vorn::proef {
 
-struct LesScherm {
-  Toestand s;
-  std::unique_ptr<Programma> p;
-  QStringList berichten;
-  QTemporaryDir map;
-  QString oud = QDir::currentPath();
+struct LesScherm : UitlegProgramma {
+  LesScherm() : UitlegProgramma(QStringLiteral(VORN_LES_FIXTURES "/scherm"), 1024, 768) {}
 
-  LesScherm() {
-    ZetKnopKleur(clSilver);
-    ZetScherm(SchermMaten{1024, 768, {}});
-    ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
-    p = std::make_unique<Programma>(s);
-    const QDir bron(QStringLiteral(VORN_LES_FIXTURES "/scherm"));
-    for (const QString& naam : bron.entryList({QStringLiteral("*.txt")}, QDir::Files))
-      QFile::copy(bron.filePath(naam), map.filePath(naam));
-    QDir::setCurrent(map.path());
-  }
-  ~LesScherm() {
-    QDir::setCurrent(oud);
-    if (p) p->Uitleg->hide();
-    ZetHintHandler({});
-    p.reset();
-    ZetBerichtOnderschepper({});
-    ZetScherm(std::nullopt);
-  }
-
-  HelpScherm& h() { return *p->Uitleg; }
   // Opens the screen as the simulation window's help (help) or theory button does, without
   // its own event loop, so the test drives it step by step.
   void Open(int nr, bool help, int variant = -1) {
@@ -56,7 +33,7 @@ struct LesScherm {
     s.UitlegVariant = variant;
     h().show();
   }
-  bool Open() const { return p->Uitleg->isVisible(); }
+  using UitlegProgramma::Open;
   int Regels() { return int(h().Les().Regels().size()); }
   // Ink on the two work bitmaps besides the picture side's black frame.
   int Inkt() {

@@ -19,38 +19,16 @@
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
+#include "UitlegProgramma.h"
 #include "VornForm.h"
 #include "VornFormDelen.h"
 
 namespace vorn::proef {
 
-struct TheorieScherm {
-  Toestand s;
-  std::unique_ptr<Programma> p;
-  QStringList berichten;
-  QTemporaryDir map;
-  QString oud = QDir::currentPath();
+struct TheorieScherm : UitlegProgramma {
+  explicit TheorieScherm(int breedte = 1024, int hoogte = 768)
+      : UitlegProgramma(QStringLiteral(VORN_THEORIE_FIXTURES), breedte, hoogte) {}
 
-  explicit TheorieScherm(int breedte = 1024, int hoogte = 768) {
-    ZetKnopKleur(clSilver);
-    ZetScherm(SchermMaten{breedte, hoogte, {}});
-    ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
-    p = std::make_unique<Programma>(s);
-    const QDir bron(QStringLiteral(VORN_THEORIE_FIXTURES));
-    for (const QString& naam : bron.entryList({QStringLiteral("*.txt")}, QDir::Files))
-      QFile::copy(bron.filePath(naam), map.filePath(naam));
-    QDir::setCurrent(map.path());
-  }
-  ~TheorieScherm() {
-    QDir::setCurrent(oud);
-    if (p) p->Uitleg->hide();
-    ZetHintHandler({});
-    p.reset();
-    ZetBerichtOnderschepper({});
-    ZetScherm(std::nullopt);
-  }
-
-  HelpScherm& h() { return *p->Uitleg; }
   template <class T>
   T* Kind(const char* naam) {
     return h().findChild<T*>(QString::fromLatin1(naam));
@@ -66,7 +44,7 @@ struct TheorieScherm {
     s.UitlegVariant = 0;
     h().show();
   }
-  bool Open() const { return p->Uitleg->isVisible(); }
+  using UitlegProgramma::Open;
   template <class T>
   T* VensterKind(const char* naam) {
     return p->SimulatieVenster->findChild<T*>(QString::fromLatin1(naam));
