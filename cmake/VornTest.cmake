@@ -9,7 +9,12 @@ function(vorn_add_test)
   # Helpers every test may use (Modaal.h).
   target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  # The sanitizers make the long statistical tests several times slower.
+  set(grens 300)
+  if(VORN_SANITIZE)
+    set(grens 900)
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0"
-    TIMEOUT 300)
+    TIMEOUT ${grens})
 endfunction()
