@@ -14,7 +14,22 @@ namespace {
 const QColor Rood(192, 0, 0);
 const QColor Zwart(0, 0, 0);
 
-// The eyes of one face around the origin, placed as on a real die, `d` apart.
+// A die around the origin of the painter; the pen is kept inside the side. Small dice put
+// their eyes on whole pixels, so that they stay round dots instead of grey smudges.
+void TekenSteen(QPainter& p, double zijde, double rand, int ogen, bool klein) {
+  const double buiten = zijde - rand;
+  p.setPen(QPen(Zwart, rand, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(Rood);
+  p.drawRoundedRect(QRectF(-buiten / 2, -buiten / 2, buiten, buiten), zijde * 0.18, zijde * 0.18);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Wit);
+  const double d = klein ? std::round(zijde * 0.27) : zijde * 0.27;
+  const double r = klein ? std::max(1.25, std::round(zijde * 0.1) - 0.25) : zijde * 0.1;
+  TekenOgen(p, d, r, ogen);
+}
+
+}  // namespace
+
 void TekenOgen(QPainter& p, double d, double r, int ogen) {
   auto oog = [&](double x, double y) { p.drawEllipse(QPointF(x * d, y * d), r, r); };
   if (ogen % 2 == 1) oog(0, 0);
@@ -31,22 +46,6 @@ void TekenOgen(QPainter& p, double d, double r, int ogen) {
     oog(1, 0);
   }
 }
-
-// A die around the origin of the painter; the pen is kept inside the side. Small dice put
-// their eyes on whole pixels, so that they stay round dots instead of grey smudges.
-void TekenSteen(QPainter& p, double zijde, double rand, int ogen, bool klein) {
-  const double buiten = zijde - rand;
-  p.setPen(QPen(Zwart, rand, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p.setBrush(Rood);
-  p.drawRoundedRect(QRectF(-buiten / 2, -buiten / 2, buiten, buiten), zijde * 0.18, zijde * 0.18);
-  p.setPen(Qt::NoPen);
-  p.setBrush(Wit);
-  const double d = klein ? std::round(zijde * 0.27) : zijde * 0.27;
-  const double r = klein ? std::max(1.25, std::round(zijde * 0.1) - 0.25) : zijde * 0.1;
-  TekenOgen(p, d, r, ogen);
-}
-
-}  // namespace
 
 QImage TekenIcoon(int pixels) {
   QImage beeld(pixels, pixels, QImage::Format_ARGB32_Premultiplied);

@@ -31,17 +31,7 @@ void TekenSteen(QPainter& p, QPointF midden, double zijde, double draai, int oge
   p.drawRoundedRect(QRectF(-zijde / 2, -zijde / 2, zijde, zijde), zijde * 0.16, zijde * 0.16);
   p.setPen(Qt::NoPen);
   p.setBrush(Wit);
-  const double d = zijde * 0.26, r = zijde * 0.095;
-  auto oog = [&](double x, double y) { p.drawEllipse(QPointF(x * d, y * d), r, r); };
-  if (ogen % 2 == 1) oog(0, 0);
-  if (ogen >= 2) {
-    oog(-1, -1);
-    oog(1, 1);
-  }
-  if (ogen >= 4) {
-    oog(1, -1);
-    oog(-1, 1);
-  }
+  TekenOgen(p, zijde * 0.26, zijde * 0.095, ogen);
   p.restore();
 }
 

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPoint>
 
+class QPainter;
+
 namespace vorn::plaatjes {
 
 // The colour around the cells of the sprite sheet; the program floods it from (1, 1)
@@ -31,5 +33,8 @@ inline constexpr int IcoonMaten[] = {16, 32, 48, 64, 128, 256};
 // Helpers shared by the drawings.
 // Replaces the 4-connected area of the colour at `start` by `nieuw`.
 void Vul(QImage& beeld, QPoint start, QColor nieuw);
+// The eyes of one die face around the painter's origin, placed as on a real die, `d` apart,
+// each of radius `r`, in the painter's brush.
+void TekenOgen(QPainter& p, double d, double r, int ogen);
 
 }  // namespace vorn::plaatjes
