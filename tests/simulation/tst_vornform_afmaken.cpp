@@ -40,27 +40,44 @@ std::vector<double> Tellingen(const Toestand& s) {
   return t;
 }
 
-// A series of `aantal` runs from a fixed seed, finished by the window with its pauses for the
-// message loop (`viaVenster`) or by the bare loop that lets no message through.
-std::vector<double> AfgemaaktVanZaad(int nr, int aantal, bool viaVenster, int* berichten) {
+enum class Pauzes { Geen, VanHetVenster, NaElkeRun };
+
+// A series of `aantal` runs from a fixed seed on a shown window, finished by the bare loop that
+// lets no message through, by the window with its own pauses for the message loop, or with the
+// message loop run after every run while the finish shows itself in the window's paint boxes.
+std::vector<double> AfgemaaktVanZaad(int nr, int aantal, Pauzes pauzes, int* berichten) {
   Venster v;
-  v.Kies(nr);
   VornForm& f = *v.f;
+  f.show();
+  (void)QTest::qWaitForWindowExposed(&f);
+  v.Kies(nr);
+  // Choosing the experiment seeds from the clock and draws the lotto numbers with it; the start
+  // fills the crate of apples. Every window must play the same numbers and the same crate.
+  v.s.Generator.Seed = 20261221u;
+  if (nr == 7) f.KiesLottoGetallen();
   AantalEdit(f)->setValue(aantal);
   f.StartButtonClick();
   Klok(f)->stop();
-  v.s.Generator.Seed = 20261221u;
   QTimer teller;
   teller.setInterval(0);
   QObject::connect(&teller, &QTimer::timeout, [berichten] { ++*berichten; });
   teller.start();
-  if (viaVenster)
+  SerieScherm scherm;
+  if (pauzes == Pauzes::NaElkeRun) {
+    scherm.ToonTekst = [&] { Tekst(f)->Toon(v.s.TekstBitmap); };
+    scherm.ToonPlaatje = [&] { Plaatje(f)->Toon(v.s.PlaatjeBitmap); };
+    scherm.ZetStatus = [&](const QString& tekst) { StatusBalk(f)->setText(tekst); };
+    scherm.VerwerkBerichten = [] { QCoreApplication::processEvents(); };
+  }
+  if (pauzes == Pauzes::VanHetVenster)
     f.VersneldAfmaken();
   else
-    AfmaakLus(v.s, f.LeesInstellingen(), QString(), SerieScherm{});
+    AfmaakLus(v.s, f.LeesInstellingen(), QString(), scherm);
   return v.s.AantalGedaan == aantal ? Tellingen(v.s) : std::vector<double>{};
 }
 }  // namespace
+
+Q_DECLARE_METATYPE(Pauzes)
 
 class TestVornFormAfmaken : public QObject {
   Q_OBJECT
@@ -141,19 +158,28 @@ class TestVornFormAfmaken : public QObject {
     }
   }
 
-  // The pauses in which the finish lets the message loop run change none of its draws.
+  // The pauses in which the finish lets the message loop run change none of its draws: paints,
+  // the status line and timers between two runs leave the settings and the random draws alone.
   void finishCountsDoNotDependOnItsPauses_data() {
     QTest::addColumn<int>("nr");
-    for (int nr : {1, 2, 3, 4, 5, 6, 8}) QTest::newRow(qPrintable(QStringLiteral("experiment %1").arg(nr))) << nr;
+    QTest::addColumn<Pauzes>("pauzes");
+    for (int nr = 1; nr <= 9; ++nr) {
+      QTest::newRow(qPrintable(QStringLiteral("experiment %1, the window's pauses").arg(nr)))
+          << nr << Pauzes::VanHetVenster;
+      QTest::newRow(qPrintable(QStringLiteral("experiment %1, messages after every run").arg(nr)))
+          << nr << Pauzes::NaElkeRun;
+    }
   }
   void finishCountsDoNotDependOnItsPauses() {
     QFETCH(int, nr);
+    QFETCH(Pauzes, pauzes);
     int berichten = 0, kaal = 0;
-    const std::vector<double> venster = AfgemaaktVanZaad(nr, 10000, true, &berichten);
-    const std::vector<double> lus = AfgemaaktVanZaad(nr, 10000, false, &kaal);
-    QVERIFY(!venster.empty());
-    QCOMPARE(venster, lus);
+    const std::vector<double> gepauzeerd = AfgemaaktVanZaad(nr, 10000, pauzes, &berichten);
+    const std::vector<double> lus = AfgemaaktVanZaad(nr, 10000, Pauzes::Geen, &kaal);
+    QVERIFY(!gepauzeerd.empty());
+    QCOMPARE(gepauzeerd, lus);
     QVERIFY(berichten > 0);
+    if (pauzes == Pauzes::NaElkeRun) QVERIFY(berichten >= 1000);
     QCOMPARE(kaal, 0);
   }
 
