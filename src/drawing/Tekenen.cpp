@@ -92,11 +92,9 @@ void KaderBitmap(const Toestand&, Bitmap& doel, TColor kleur) {
 
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Canvas* doel) {
   if (!doel) return;
-  Canvas& c = *doel;
-  c.CopyRect(TRect{x, y, x + grootte, y + grootte}, s.VornPlaatje.Beeld(), TRect{100 * nr - 100, 100, 100 * nr, 200});
-  c.Brush.Color = kleur;
-  c.Brush.Style = BrushStyle::Solid;
-  c.FloodFillMetRand(Rond(x + grootte * 0.5), Rond(y + grootte * 0.25), clWhite);
+  const QPoint zaad(Rond(x + grootte * 0.5) - x, Rond(y + grootte * 0.25) - y);
+  doel->KleurKopie(TRect{x, y, x + grootte, y + grootte}, s.VornPlaatje.Beeld(),
+                   TRect{100 * nr - 100, 100, 100 * nr, 200}, zaad, kleur);
 }
 
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Bitmap* doel) {

@@ -12,11 +12,7 @@ void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w
 }
 
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy) {
-  KopieerCel(s, doel, cel, x, y, w);
-  Canvas& c = doel.canvas();
-  c.Brush.Color = kleur;
-  c.Brush.Style = BrushStyle::Solid;
-  c.FloodFillMetRand(x + sx, y + sy, clWhite);
+  doel.canvas().KleurKopie(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel, QPoint(sx, sy), kleur);
 }
 
 void TelIn(TDiagram& d, int c) {

@@ -201,19 +201,32 @@ int Canvas::TextWidth(const QString& tekst) const { return Maat().horizontalAdva
 int Canvas::TextHeight(const QString&) const { return Maat().height(); }
 
 void Canvas::FloodFill(int x, int y, TColor kleur) {
-  AllesGewijzigd();
-  Vul(x, y, kleur, 0, nullptr);
+  std::vector<Spanne> gevuld;
+  Vul(x, y, kleur, 0, gevuld);
+  Raakt(SpannenVak(gevuld));
 }
 
-void Canvas::FloodFillMetRand(int x, int y, TColor kleur) {
-  AllesGewijzigd();
+void Canvas::FloodFillMetRand(int x, int y, TColor kleur) { VulMetRand(x, y, kleur); }
+
+QRect Canvas::VulMetRand(int x, int y, TColor kleur) {
   std::vector<Spanne> gevuld;
   // Smooth scaling leaves a few pixels a step or two off the colour; they belong to the area.
-  Vul(x, y, kleur, 3, &gevuld);
-  if (!gevuld.empty()) KleurRand(gevuld, NaarQColor(kleur).rgb(), NaarQColor(Brush.Color).rgb());
+  Vul(x, y, kleur, 3, gevuld);
+  if (gevuld.empty()) return QRect(x, y, 1, 1);
+  KleurRand(gevuld, NaarQColor(kleur).rgb(), NaarQColor(Brush.Color).rgb());
+  // The rim lies within two pixels of the fill; both looked one pixel further.
+  const QRect vak = SpannenVak(gevuld);
+  Raakt(vak, 2);
+  return vak.adjusted(-3, -3, 3, 3);
 }
 
-void Canvas::Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>* gevuld) {
+QRect Canvas::SpannenVak(const std::vector<Spanne>& gevuld) {
+  QRect vak;
+  for (const Spanne& s : gevuld) vak |= QRect(QPoint(s.links, s.y), QPoint(s.rechts, s.y));
+  return vak;
+}
+
+void Canvas::Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>& gevuld) {
   QImage& im = *beeld_;
   if (!QRect(0, 0, im.width(), im.height()).contains(x, y) || Brush.Style == BrushStyle::Clear) return;
   const QRgb oud = NaarQColor(kleur).rgb() | 0xFF000000u;
@@ -237,7 +250,7 @@ void Canvas::Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>* g
     while (links > 0 && hoort(rij[links - 1])) --links;
     while (rechts < w - 1 && hoort(rij[rechts + 1])) ++rechts;
     for (int i = links; i <= rechts; ++i) rij[i] = nieuw;
-    if (gevuld) gevuld->push_back(Spanne{q.y(), links, rechts});
+    gevuld.push_back(Spanne{q.y(), links, rechts});
     for (int ny : {q.y() - 1, q.y() + 1}) {
       if (ny < 0 || ny >= h) continue;
       const QRgb* buur = regel(ny);
@@ -272,9 +285,7 @@ QRgb Verschuif(QRgb kleur, double aandeel, QRgb oud, QRgb nieuw) {
 void Canvas::KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw) {
   QImage& im = *beeld_;
   // A box around the fill with a margin of three pixels, so every neighbour looked at lies in it.
-  QRect vak;
-  for (const Spanne& s : gevuld) vak |= QRect(QPoint(s.links, s.y), QPoint(s.rechts, s.y));
-  vak = vak.adjusted(-3, -3, 3, 3);
+  const QRect vak = SpannenVak(gevuld).adjusted(-3, -3, 3, 3);
   const int bw = vak.width();
   // Per pixel of the box: 1 filled, 2 first ring, 3 second ring, 4 looked at.
   std::vector<unsigned char> soort(std::size_t(bw) * std::size_t(vak.height()), 0);
@@ -337,17 +348,58 @@ void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {
   CopyRect(doel, bron, TRect{0, 0, int(std::lround(bron.width() / d)), int(std::lround(bron.height() / d))});
 }
 
-void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak) {
-  Raakt(QRect(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte()), 1);
-  if (beeld_->isNull() || bron.isNull() || doel.Breedte() <= 0 || doel.Hoogte() <= 0) return;
+QRect Canvas::BronDeel(const TRect& doel, const QImage& bron, const TRect& bronVak) const {
+  if (beeld_->isNull() || bron.isNull() || doel.Breedte() <= 0 || doel.Hoogte() <= 0) return {};
   const double d = bron.devicePixelRatio();
   auto pixels = [d](int v) { return int(std::lround(v * d)); };
-  const QRect vak =
-      QRect(pixels(bronVak.Left), pixels(bronVak.Top), pixels(bronVak.Breedte()), pixels(bronVak.Hoogte())) &
-      bron.rect();
+  return QRect(pixels(bronVak.Left), pixels(bronVak.Top), pixels(bronVak.Breedte()), pixels(bronVak.Hoogte())) &
+         bron.rect();
+}
+
+void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak) {
+  Raakt(QRect(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte()), 1);
+  const QRect vak = BronDeel(doel, bron, bronVak);
   if (vak.isEmpty()) return;
   QPainter p(beeld_);
   p.drawImage(QPoint(doel.Left, doel.Top), Geschaald(bron, vak, QSize(doel.Breedte(), doel.Hoogte())));
+}
+
+namespace {
+
+struct GekleurdeKopie {
+  qint64 bron;
+  QRect vak;
+  QSize maat;
+  QPoint zaad;
+  TColor kleur;
+  QImage beeld;
+};
+
+}  // namespace
+
+void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
+  static std::vector<GekleurdeKopie> kopieen;
+  const QRect vak = BronDeel(doel, bron, bronVak);
+  const QSize maat(doel.Breedte(), doel.Hoogte());
+  const QRect plek(QPoint(doel.Left, doel.Top), maat);
+  Brush.Color = kleur;
+  Brush.Style = BrushStyle::Solid;
+  for (const GekleurdeKopie& k : kopieen)
+    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat && k.zaad == zaad && k.kleur == kleur) {
+      Raakt(plek, 1);
+      QPainter(beeld_).drawImage(plek.topLeft(), k.beeld);
+      return;
+    }
+  CopyRect(doel, bron, bronVak);
+  const QRect gelezen = VulMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
+  // Only a copy that kept all its fill read inside itself, drawn over nothing it lets through,
+  // is the same wherever it stands.
+  const bool opZichzelf = !vak.isEmpty() && beeld_->rect().contains(plek) && plek.contains(gelezen) &&
+                          !Geschaald(bron, vak, maat).hasAlphaChannel();
+  if (!opZichzelf) return;
+  constexpr std::size_t bewaard = 64;
+  if (kopieen.size() == bewaard) kopieen.erase(kopieen.begin());
+  kopieen.push_back(GekleurdeKopie{bron.cacheKey(), vak, maat, zaad, kleur, beeld_->copy(plek)});
 }
 
 TColor Canvas::Pixel(int x, int y) const {

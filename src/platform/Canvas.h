@@ -108,6 +108,12 @@ class Canvas {
   // source's device-independent pixels, so a picture drawn denser than its layout keeps it.
   void CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak);
 
+  // CopyRect, then FloodFillMetRand of the copy's white area that holds `zaad` (relative to the
+  // target's top-left corner) in `kleur`. Dice and portraits are coloured so several times a run:
+  // a copy whose fill stayed inside it is kept, and the same picture in the same colour at the
+  // same size is then copied as it was.
+  void KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur);
+
   TColor Pixel(int x, int y) const;
   void ZetPixel(int x, int y, TColor kleur);
 
@@ -123,11 +129,16 @@ class Canvas {
     int y, links, rechts;
   };
   // The flood of FloodFill, over pixels within `speling` of the colour in every channel; the
-  // filled spans are added to `gevuld` when it is given.
-  void Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>* gevuld);
+  // filled spans are added to `gevuld`.
+  void Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>& gevuld);
+  static QRect SpannenVak(const std::vector<Spanne>& gevuld);
+  // FloodFillMetRand; returns the area it looked at.
+  QRect VulMetRand(int x, int y, TColor kleur);
   void KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw);
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
+  // The part of the source CopyRect copies, in device pixels; empty when there is nothing to copy.
+  QRect BronDeel(const TRect& doel, const QImage& bron, const TRect& bronVak) const;
   void ZetPen(QPainter& p) const;
   void ZetBrush(QPainter& p) const;
   // The Qt font and its metrics for Font, made again only when Font changes: charts measure

@@ -195,6 +195,59 @@ class TestCanvas : public QObject {
     QCOMPARE(c.Pixel(6, 0), clWhite);
   }
 
+  // A fill marks for the paint box only what it changed, its rim included.
+  void floodFillMarksOnlyItsArea() {
+    Bitmap b(60, 60);
+    Canvas& c = b.canvas();
+    c.Brush.Style = BrushStyle::Clear;
+    c.Rectangle(10, 10, 30, 30);
+    c.NeemGewijzigd();
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clYellow;
+    c.FloodFill(15, 15, clWhite);
+    QCOMPARE(c.NeemGewijzigd(), QRect(11, 11, 18, 18));
+    c.Brush.Color = clRed;
+    c.FloodFillMetRand(15, 15, clYellow);
+    QCOMPARE(c.NeemGewijzigd(), QRect(9, 9, 22, 22));
+  }
+
+  // A coloured copy is the copy with its white area filled, whether made or kept; one whose fill
+  // ran out of it into the white around is made afresh wherever it stands.
+  void colouredCopiesMatchCopyAndFill_data() {
+    QTest::addColumn<QRect>("cel");
+    QTest::addColumn<bool>("loopt");
+    QTest::newRow("closed body") << QRect(0, 0, 20, 20) << false;
+    QTest::newRow("body open to the edge") << QRect(20, 0, 20, 20) << true;
+  }
+  void colouredCopiesMatchCopyAndFill() {
+    QFETCH(QRect, cel);
+    QFETCH(bool, loopt);
+    QImage blad(40, 20, QImage::Format_RGB32);
+    blad.fill(QColor(Qt::lightGray));
+    QPainter p(&blad);
+    p.fillRect(QRect(2, 2, 16, 16), Qt::black);
+    p.fillRect(QRect(4, 4, 12, 12), Qt::white);
+    p.fillRect(QRect(20, 0, 20, 20), Qt::white);
+    p.fillRect(QRect(34, 14, 4, 4), Qt::black);
+    p.end();
+    const TRect bron{cel.left(), cel.top(), cel.right() + 1, cel.bottom() + 1};
+    const TRect doel{10, 10, 40, 40};
+    for (TColor achter : {clWhite, clBtnFace, clWhite}) {
+      Bitmap gekleurd(60, 60), verwacht(60, 60);
+      for (Bitmap* b : {&gekleurd, &verwacht}) {
+        b->canvas().Brush.Color = achter;
+        b->canvas().FillRect(TRect{0, 0, 60, 60});
+      }
+      gekleurd.canvas().KleurKopie(doel, blad, bron, QPoint(15, 15), clRed);
+      Canvas& c = verwacht.canvas();
+      c.CopyRect(doel, blad, bron);
+      c.Brush.Color = clRed;
+      c.FloodFillMetRand(25, 25, clWhite);
+      QCOMPARE(gekleurd.Beeld(), verwacht.Beeld());
+      QCOMPARE(gekleurd.canvas().Pixel(5, 5) == clRed, loopt && achter == clWhite);
+    }
+  }
+
   void fontSizeIsPointsAt96Dpi() {
     TFont f;
     f.Size = 12;
