@@ -281,6 +281,7 @@ void VornMainForm::FormActivate() {
 }
 
 void VornMainForm::ButtonClick(QPushButton* sender) {
+  if (bezoekOpen_) return;
   s_.SimulatieNr = sender->property("Tag").toInt();
   const QString caption = sender->text();
   const qsizetype p = caption.indexOf(u'&');
@@ -294,7 +295,7 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
 }
 
 void VornMainForm::HelpButtonClick() {
-  if (!helpScherm_) return;
+  if (!helpScherm_ || bezoekOpen_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   helpScherm_->EindButton->hide();
   s_.HelpModus = -1;
@@ -305,13 +306,18 @@ void VornMainForm::HelpButtonClick() {
 }
 
 void VornMainForm::ProgInfoPanelClick() {
-  if (!helpScherm_) return;
+  if (!helpScherm_ || bezoekOpen_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   s_.SimulatieNr = -1;
   Bezoek(helpScherm_);
 }
 
 void VornMainForm::Bezoek(QDialog* venster) {
+  // One visit at a time. The menu is back on screen while a simulation window closed during its
+  // accelerated finish completes the series hidden, its loop still running beneath this call; a
+  // visit opened now would nest inside that loop and share its run state. The callers leave the
+  // shared state alone as well while a visit is open.
+  if (bezoekOpen_) return;
   bezoekOpen_ = true;
   venster->exec();
   bezoekOpen_ = false;

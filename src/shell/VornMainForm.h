@@ -62,9 +62,11 @@ class VornMainForm : public QWidget {
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
-  // True while the simulation window runs modally; an activation meanwhile is carried out when it ends.
-  // Shows a window modally, holding back this window's activation while it is up.
+  // Shows a window modally, holding back this window's activation while it is up; a request for
+  // another visit while one is open is ignored.
   void Bezoek(QDialog* venster);
+  // True while a visit runs, until its exec() has returned; an activation meanwhile is carried
+  // out when it ends.
   bool bezoekOpen_ = false;
   bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;

@@ -271,6 +271,108 @@ class TestMainForm : public QObject {
     QCOMPARE(s.SimulatieNr, -1);
   }
 
+  // The simulation window closed during its accelerated finish completes the series hidden while
+  // the menu is back on screen. A request for a visit meanwhile, by mouse or keyboard, opens no
+  // window nested in the finish's loop and leaves the series' experiment, help mode and pictures
+  // alone; once the visit has ended, the same request opens its window as always.
+  void noSecondVisitWhileTheFinishCompletes_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<bool>("toets");
+    QTest::addColumn<bool>("uitleg");
+    QTest::addColumn<int>("nr");
+    QTest::newRow("click on an experiment") << "Button2" << false << false << 2;
+    QTest::newRow("space on an experiment") << "Button7" << true << false << 7;
+    QTest::newRow("click on the help button") << "HelpButton" << false << true << 0;
+    QTest::newRow("click on the information panel") << "ProgInfoPanel" << false << true << -1;
+  }
+  void noSecondVisitWhileTheFinishCompletes() {
+    QFETCH(QString, naam);
+    QFETCH(bool, toets);
+    QFETCH(bool, uitleg);
+    QFETCH(int, nr);
+    constexpr int aantal = 10000;  // the most a series can have
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    VornForm& f = *p.SimulatieVenster;
+    p.MainForm->show();
+    p.MainForm->FormActivate();
+    QWidget* bron = p.MainForm->findChild<QWidget*>(naam);
+    QVERIFY(bron);
+    const auto vraag = [&] {
+      if (toets)
+        QTest::keyClick(bron, Qt::Key_Space);
+      else
+        QTest::mouseClick(bron, Qt::LeftButton, {}, QPoint(2, 2));
+    };
+    // Asks once, as soon as the menu is back while the hidden finish still runs.
+    int gevraagdBij = -1, nrNaVraag = 0, helpModusNaVraag = 0;
+    QTimer vrager;
+    vrager.setInterval(0);
+    connect(&vrager, &QTimer::timeout, [&] {
+      if (gevraagdBij >= 0 || !s.Afmaken || f.isVisible() || !p.MainForm->isVisible()) return;
+      gevraagdBij = s.AantalGedaan;
+      vraag();
+      nrNaVraag = s.SimulatieNr;
+      helpModusNaVraag = s.HelpModus;
+    });
+    // A window that opens anyway is counted and closed, so that the test ends.
+    int tweedeBezoeken = 0;
+    QTimer sluiter;
+    sluiter.setInterval(0);
+    connect(&sluiter, &QTimer::timeout, [&] {
+      if (gevraagdBij < 0) return;
+      if (p.Uitleg->isVisible()) {
+        ++tweedeBezoeken;
+        p.Uitleg->reject();
+      } else if (f.isVisible()) {
+        ++tweedeBezoeken;
+        f.close();
+      }
+    });
+    proef::Modaal m(&f, [&] {
+      QCOMPARE(s.SimulatieNr, 1);
+      AantalEdit(f)->setValue(aantal);
+      QTimer::singleShot(0, &f, [&f] { f.close(); });
+      vrager.start();
+      sluiter.start();
+      f.StartButtonClick();
+      f.FinishButtonClick();
+      for (int i = 0; i < 50 && Klok(f)->isActive(); ++i) f.KlokTimer();
+    });
+    p.MainForm->Button[1]->click();
+    vrager.stop();
+    sluiter.stop();
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QVERIFY2(gevraagdBij >= 0 && gevraagdBij < aantal, "the request came after the finish");
+    QCOMPARE(tweedeBezoeken, 0);
+    QCOMPARE(nrNaVraag, 1);
+    QCOMPARE(helpModusNaVraag, 0);
+    QVERIFY(!p.Uitleg->EindButton->isHidden());
+    // The series completed with every run counted, on a result screen no other visit has wiped.
+    QCOMPARE(s.AantalGedaan, aantal);
+    double som = 0;
+    for (int i = s.Diagram1.Laag; i <= s.Diagram1.Hoog; ++i) som += s.Diagram1.Waarde(i);
+    QCOMPARE(int(som), aantal);
+    QCOMPARE(s.Afmaken, 0);
+    QVERIFY(f.SerieCompleet());
+    QVERIFY(!f.isVisible());
+    QVERIFY(p.MainForm->isVisible());
+
+    QWidget* venster = uitleg ? static_cast<QWidget*>(p.Uitleg.get()) : static_cast<QWidget*>(&f);
+    proef::Modaal daarna(
+        venster, [&] { QCOMPARE(s.SimulatieNr, nr); },
+        [&] {
+          if (uitleg)
+            p.Uitleg->reject();
+          else
+            EindButton(f)->click();
+        });
+    vraag();
+    QVERIFY2(daarna.Gelukt(), daarna.Melding());
+    QVERIFY(p.MainForm->isVisible());
+  }
+
   // The general help hides Einde while its lesson runs; when the lesson cannot be read the
   // pupil still gets Einde as the way back.
   void helpAndInformationOpenTheExplanationScreen_data() {
