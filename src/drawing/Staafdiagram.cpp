@@ -380,6 +380,8 @@ void ZetRodePen(const Toestand& s, Canvas& c) {
 void TekenDiagram(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, TColor normaal, int markering,
                   TColor markKleur, int modus) {
   Canvas& c = doel.canvas();
+  // A chart is drawn again after every run or so with one bar changed: only that is drawn anew.
+  const Opnemen opname(c, QRect(vak.Left, vak.Top, vak.Breedte(), vak.Hoogte()));
   c.Brush.Color = clBtnFace;
   c.Brush.Style = BrushStyle::Solid;
   c.FillRect(vak);

@@ -10,10 +10,6 @@
 
 namespace vorn {
 
-int TFont::PixelHoogte() const { return int(std::lround(Size * 96.0 / 72.0)); }
-
-void TFont::ZetPixelHoogte(int pixels) { Size = int(std::lround(pixels * 72.0 / 96.0)); }
-
 namespace {
 
 QFont NaarQFont(const TFont& f) {
@@ -43,6 +39,12 @@ QRect Vak(int l, int t, int r, int b) {
   return QRect(QPoint(std::min(l, r), std::min(t, b)), QPoint(std::max(l, r) - 1, std::max(t, b) - 1));
 }
 
+// The rectangle with both points as corners, both included.
+QRect Tussen(const QPoint& a, const QPoint& b) {
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
 QRect Omvat(const std::vector<QPoint>& punten) {
   QRect vak;
   for (const QPoint& q : punten) vak |= QRect(q, QSize(1, 1));
@@ -62,26 +64,26 @@ int ParameterHoek(const QRectF& vak, int x, int y) {
 
 }  // namespace
 
-void Canvas::ZetPen(QPainter& p) const {
-  if (Pen.Style == PenStyle::Clear) {
+void Canvas::ZetPen(QPainter& p, const TPen& pen) {
+  if (pen.Style == PenStyle::Clear) {
     p.setPen(Qt::NoPen);
     return;
   }
-  QPen pen(NaarQColor(Pen.Color));
-  pen.setWidth(std::max(1, Pen.Width));
-  pen.setCapStyle(Pen.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
-  pen.setJoinStyle(Qt::RoundJoin);
-  if (Pen.Style == PenStyle::Dash) pen.setStyle(Qt::DashLine);
-  if (Pen.Style == PenStyle::Dot) pen.setStyle(Qt::DotLine);
-  p.setPen(pen);
-  p.setCompositionMode(NaarMode(Pen.Mode));
+  QPen qpen(NaarQColor(pen.Color));
+  qpen.setWidth(std::max(1, pen.Width));
+  qpen.setCapStyle(pen.Width > 1 ? Qt::RoundCap : Qt::SquareCap);
+  qpen.setJoinStyle(Qt::RoundJoin);
+  if (pen.Style == PenStyle::Dash) qpen.setStyle(Qt::DashLine);
+  if (pen.Style == PenStyle::Dot) qpen.setStyle(Qt::DotLine);
+  p.setPen(qpen);
+  p.setCompositionMode(NaarMode(pen.Mode));
 }
 
-void Canvas::ZetBrush(QPainter& p) const {
-  if (Brush.Style == BrushStyle::Clear)
+void Canvas::ZetBrush(QPainter& p, const TBrush& brush) {
+  if (brush.Style == BrushStyle::Clear)
     p.setBrush(Qt::NoBrush);
   else
-    p.setBrush(NaarQColor(Brush.Color));
+    p.setBrush(NaarQColor(brush.Color));
 }
 
 const QFont& Canvas::QtFont() const {
@@ -100,221 +102,216 @@ const QFontMetrics& Canvas::Maat() const {
   return *maat_;
 }
 
-void Canvas::LineTo(int x, int y) {
-  Raakt(QRect(QPoint(std::min(penPos_.x(), x), std::min(penPos_.y(), y)),
-              QPoint(std::max(penPos_.x(), x), std::max(penPos_.y(), y))),
-        PenRand());
-  if (!beeld_->isNull()) {
-    QPainter p(beeld_);
-    const QPoint van = penPos_;
-    if (Pen.Width <= 1 && Pen.Style == PenStyle::Solid && Pen.Mode == PenMode::Copy && (van.x() == x || van.y() == y)) {
-      // Qt rasterises thin lines pixel by pixel, slowly for the long grid lines of a chart; an
-      // upright or level one is a fill of the same pixels, both ends included.
-      p.fillRect(
-          QRect(QPoint(std::min(van.x(), x), std::min(van.y(), y)), QPoint(std::max(van.x(), x), std::max(van.y(), y))),
-          NaarQColor(Pen.Color));
-    } else {
-      ZetPen(p);
-      p.drawLine(van, QPoint(x, y));
+Opdracht Canvas::Nieuw(Opdracht::Soort soort) const {
+  Opdracht o;
+  o.soort = soort;
+  o.pen = Pen;
+  o.brush = Brush;
+  return o;
+}
+
+void Canvas::Raakt(const QRegion& gebied) {
+  // Very many small drawings between two paints are repainted as one area.
+  constexpr int hoogstens = 64;
+  gewijzigd_ += gebied;
+  if (gewijzigd_.rectCount() > hoogstens) gewijzigd_ = gewijzigd_.boundingRect();
+  for (Opname& o : opnamen_)
+    if (gebied.intersects(o.omvang)) {
+      o.vreemd += gebied & o.omvang;
+      if (o.vreemd.rectCount() > hoogstens) o.vreemd = o.vreemd.boundingRect();
     }
+}
+
+void Canvas::AllesGewijzigd() {
+  BreekOpname();
+  opnamen_.clear();
+  gewijzigd_ = beeld_->rect();
+}
+
+void Canvas::Doe(Opdracht o) {
+  if (lopend_) {
+    o.Vingerafdruk();
+    lopend_->omvang |= o.raakt;
+    if (o.Mengt()) lopend_->vergelijkbaar = false;
+    lopend_->opdrachten.push_back(std::move(o));
+    return;
   }
+  Raakt(o.raakt);
+  Voer(o, nullptr);
+}
+
+void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
+  if (beeld_->isNull()) return;
+  QPainter p(beeld_);
+  if (clip) p.setClipRegion(*clip);
+  switch (o.soort) {
+    case Opdracht::Soort::Vlak:
+      if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
+      break;
+    case Opdracht::Soort::Lijn:
+      if (o.VulLijn()) {
+        // Qt rasterises thin lines pixel by pixel, slowly for the long grid lines of a chart; an
+        // upright or level one is a fill of the same pixels, both ends included.
+        p.fillRect(Tussen(o.punten[0], o.punten[1]), NaarQColor(o.pen.Color));
+      } else {
+        ZetPen(p, o.pen);
+        p.drawLine(o.punten[0], o.punten[1]);
+      }
+      break;
+    case Opdracht::Soort::Lijnen:
+      ZetPen(p, o.pen);
+      p.drawPolyline(o.punten.data(), int(o.punten.size()));
+      break;
+    case Opdracht::Soort::Veelhoek:
+      ZetPen(p, o.pen);
+      ZetBrush(p, o.brush);
+      p.drawPolygon(o.punten.data(), int(o.punten.size()), Qt::OddEvenFill);
+      break;
+    case Opdracht::Soort::Rechthoek:
+      if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
+      if (o.pen.Style == PenStyle::Clear || o.vak.width() < 1 || o.vak.height() < 1) break;
+      ZetPen(p, o.pen);
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(o.vak.adjusted(0, 0, -1, -1));
+      break;
+    case Opdracht::Soort::Ellips:
+      p.setRenderHint(QPainter::Antialiasing, o.pen.Mode == PenMode::Copy);
+      ZetPen(p, o.pen);
+      ZetBrush(p, o.brush);
+      p.drawEllipse(QRectF(o.vak).adjusted(0.5, 0.5, -0.5, -0.5));
+      break;
+    case Opdracht::Soort::Boog:
+      p.setRenderHint(QPainter::Antialiasing, o.pen.Mode == PenMode::Copy);
+      ZetPen(p, o.pen);
+      p.drawArc(QRectF(o.vak).adjusted(0.5, 0.5, -0.5, -0.5), o.begin, o.lengte);
+      break;
+    case Opdracht::Soort::Beeld:
+      p.drawImage(o.vak.topLeft(), o.beeld);
+      break;
+    case Opdracht::Soort::Tekst:
+      if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setFont(o.qtFont);
+      p.setPen(NaarQColor(o.font.Color));
+      p.drawText(QPoint(o.vak.left(), o.vak.top() + o.stijging), o.tekst);
+      break;
+  }
+}
+
+void Canvas::BeginOpname(const QRect& sleutel) {
+  if (opnameDiepte_++ > 0) return;
+  lopend_.emplace();
+  lopend_->sleutel = sleutel;
+}
+
+void Canvas::EindOpname() {
+  if (opnameDiepte_ > 0 && --opnameDiepte_ > 0) return;
+  BreekOpname();
+}
+
+void Canvas::BreekOpname() {
+  if (!lopend_) return;
+  Opname nieuw = std::move(*lopend_);
+  lopend_.reset();
+  const auto vorige =
+      std::find_if(opnamen_.begin(), opnamen_.end(), [&](const Opname& o) { return o.sleutel == nieuw.sleutel; });
+  std::optional<Opname> oud;
+  if (vorige != opnamen_.end()) {
+    oud = std::move(*vorige);
+    opnamen_.erase(vorige);
+  }
+  if (oud && oud->vergelijkbaar && nieuw.vergelijkbaar) {
+    QRegion gebied = VerschilGebied(oud->opdrachten, nieuw.opdrachten) + (oud->vreemd & nieuw.omvang);
+    // A complicated region is drawn as its outline: more pixels, fewer pieces of clip.
+    if (gebied.rectCount() > 256) gebied = gebied.boundingRect();
+    gebied = ZonderGesnedenStreken(gebied, nieuw.opdrachten);
+    if (!gebied.isEmpty()) {
+      Raakt(gebied);
+      for (const Opdracht& o : nieuw.opdrachten)
+        if (gebied.intersects(o.raakt)) Voer(o, &gebied);
+    }
+  } else {
+    Raakt(nieuw.omvang);
+    for (const Opdracht& o : nieuw.opdrachten) Voer(o, nullptr);
+  }
+  constexpr std::size_t bewaard = 4;
+  if (opnamen_.size() == bewaard) opnamen_.erase(opnamen_.begin());
+  opnamen_.push_back(std::move(nieuw));
+}
+
+void Canvas::LineTo(int x, int y) {
+  Opdracht o = Nieuw(Opdracht::Soort::Lijn);
+  o.punten = {penPos_, QPoint(x, y)};
+  o.raakt = Tussen(penPos_, QPoint(x, y)).adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  Doe(std::move(o));
   penPos_ = QPoint(x, y);
 }
 
 void Canvas::Polyline(const std::vector<QPoint>& punten) {
-  Raakt(Omvat(punten), PenRand());
-  if (punten.empty() || beeld_->isNull()) return;
-  QPainter p(beeld_);
-  ZetPen(p);
-  p.drawPolyline(punten.data(), int(punten.size()));
+  if (punten.empty()) return;
+  Opdracht o = Nieuw(Opdracht::Soort::Lijnen);
+  o.punten = punten;
+  o.raakt = Omvat(punten).adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  Doe(std::move(o));
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
-  Raakt(Vak(l, t, r, b), PenRand());
-  if (beeld_->isNull()) return;
-  const QRect vak = Vak(l, t, r, b);
-  QPainter p(beeld_);
-  if (Brush.Style == BrushStyle::Solid) p.fillRect(vak, NaarQColor(Brush.Color));
-  if (Pen.Style == PenStyle::Clear || vak.width() < 1 || vak.height() < 1) return;
-  ZetPen(p);
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(vak.adjusted(0, 0, -1, -1));
+  Opdracht o = Nieuw(Opdracht::Soort::Rechthoek);
+  o.vak = Vak(l, t, r, b);
+  o.raakt = o.vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  Doe(std::move(o));
 }
 
 void Canvas::FillRect(const TRect& r) {
-  Raakt(Vak(r.Left, r.Top, r.Right, r.Bottom));
-  if (beeld_->isNull() || Brush.Style == BrushStyle::Clear) return;
-  QPainter p(beeld_);
-  p.fillRect(Vak(r.Left, r.Top, r.Right, r.Bottom), NaarQColor(Brush.Color));
+  Opdracht o = Nieuw(Opdracht::Soort::Vlak);
+  o.vak = Vak(r.Left, r.Top, r.Right, r.Bottom);
+  o.raakt = o.vak;
+  Doe(std::move(o));
 }
 
 void Canvas::Ellipse(int l, int t, int r, int b) {
-  Raakt(Vak(l, t, r, b), PenRand());
-  if (beeld_->isNull()) return;
-  QPainter p(beeld_);
-  p.setRenderHint(QPainter::Antialiasing, Pen.Mode == PenMode::Copy);
-  ZetPen(p);
-  ZetBrush(p);
-  const QRect vak = Vak(l, t, r, b);
-  p.drawEllipse(QRectF(vak).adjusted(0.5, 0.5, -0.5, -0.5));
+  Opdracht o = Nieuw(Opdracht::Soort::Ellips);
+  o.vak = Vak(l, t, r, b);
+  o.raakt = o.vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  Doe(std::move(o));
 }
 
 void Canvas::Polygon(const std::vector<QPoint>& punten) {
-  Raakt(Omvat(punten), PenRand());
-  if (punten.empty() || beeld_->isNull()) return;
-  QPainter p(beeld_);
-  ZetPen(p);
-  ZetBrush(p);
-  p.drawPolygon(punten.data(), int(punten.size()), Qt::OddEvenFill);
+  if (punten.empty()) return;
+  Opdracht o = Nieuw(Opdracht::Soort::Veelhoek);
+  o.punten = punten;
+  o.raakt = Omvat(punten).adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  Doe(std::move(o));
 }
 
 void Canvas::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
-  Raakt(Vak(l, t, r, b), PenRand());
-  if (beeld_->isNull()) return;
-  const QRectF vak = QRectF(Vak(l, t, r, b)).adjusted(0.5, 0.5, -0.5, -0.5);
-  const int begin = ParameterHoek(vak, x1, y1);
-  int lengte = ParameterHoek(vak, x2, y2) - begin;
-  if (lengte <= 0) lengte += 360 * 16;
-  QPainter p(beeld_);
-  p.setRenderHint(QPainter::Antialiasing, Pen.Mode == PenMode::Copy);
-  ZetPen(p);
-  p.drawArc(vak, begin, lengte);
+  Opdracht o = Nieuw(Opdracht::Soort::Boog);
+  o.vak = Vak(l, t, r, b);
+  const QRectF vak = QRectF(o.vak).adjusted(0.5, 0.5, -0.5, -0.5);
+  o.begin = ParameterHoek(vak, x1, y1);
+  o.lengte = ParameterHoek(vak, x2, y2) - o.begin;
+  if (o.lengte <= 0) o.lengte += 360 * 16;
+  o.raakt = o.vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  Doe(std::move(o));
 }
 
 void Canvas::TextOut(int x, int y, const QString& tekst) {
   if (beeld_->isNull() || tekst.isEmpty()) return;
-  const QFont& font = QtFont();
   const QFontMetrics& maat = Maat();
-  // Slanted and overhanging letters may reach beyond their advance.
-  Raakt(QRect(x, y, maat.horizontalAdvance(tekst), maat.height()), maat.height());
-  QPainter p(beeld_);
-  if (Brush.Style == BrushStyle::Solid)
-    p.fillRect(QRect(x, y, maat.horizontalAdvance(tekst), maat.height()), NaarQColor(Brush.Color));
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(font);
-  p.setPen(NaarQColor(Font.Color));
-  p.drawText(QPoint(x, y + maat.ascent()), tekst);
+  Opdracht o = Nieuw(Opdracht::Soort::Tekst);
+  o.font = Font;
+  o.qtFont = QtFont();
+  o.stijging = maat.ascent();
+  o.tekst = tekst;
+  o.vak = QRect(x, y, maat.horizontalAdvance(tekst), maat.height());
+  // Slanted and overhanging letters may reach beyond their advance, and smoothing a pixel further.
+  o.raakt = (o.vak | maat.boundingRect(tekst).translated(x, y + o.stijging)).adjusted(-2, -2, 2, 2);
+  Doe(std::move(o));
 }
 
 int Canvas::TextWidth(const QString& tekst) const { return Maat().horizontalAdvance(tekst); }
 
 int Canvas::TextHeight(const QString&) const { return Maat().height(); }
-
-void Canvas::FloodFill(int x, int y, TColor kleur) {
-  std::vector<Spanne> gevuld;
-  Vul(x, y, kleur, 0, gevuld);
-  Raakt(SpannenVak(gevuld));
-}
-
-void Canvas::FloodFillMetRand(int x, int y, TColor kleur) { VulMetRand(x, y, kleur); }
-
-QRect Canvas::VulMetRand(int x, int y, TColor kleur) {
-  std::vector<Spanne> gevuld;
-  // Smooth scaling leaves a few pixels a step or two off the colour; they belong to the area.
-  Vul(x, y, kleur, 3, gevuld);
-  if (gevuld.empty()) return QRect(x, y, 1, 1);
-  KleurRand(gevuld, NaarQColor(kleur).rgb(), NaarQColor(Brush.Color).rgb());
-  // The rim lies within two pixels of the fill; both looked one pixel further.
-  const QRect vak = SpannenVak(gevuld);
-  Raakt(vak, 2);
-  return vak.adjusted(-3, -3, 3, 3);
-}
-
-QRect Canvas::SpannenVak(const std::vector<Spanne>& gevuld) {
-  QRect vak;
-  for (const Spanne& s : gevuld) vak |= QRect(QPoint(s.links, s.y), QPoint(s.rechts, s.y));
-  return vak;
-}
-
-void Canvas::Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>& gevuld) {
-  QImage& im = *beeld_;
-  if (!QRect(0, 0, im.width(), im.height()).contains(x, y) || Brush.Style == BrushStyle::Clear) return;
-  const QRgb oud = NaarQColor(kleur).rgb() | 0xFF000000u;
-  const QRgb nieuw = NaarQColor(Brush.Color).rgb() | 0xFF000000u;
-  // A pixel already in the new colour never matches again, so every pixel changes at most once.
-  auto hoort = [oud, nieuw, speling](QRgb p) {
-    if (p == oud) return true;
-    return speling > 0 && p != nieuw && std::abs(qRed(p) - qRed(oud)) <= speling &&
-           std::abs(qGreen(p) - qGreen(oud)) <= speling && std::abs(qBlue(p) - qBlue(oud)) <= speling;
-  };
-  if (oud == nieuw || !hoort(im.pixel(x, y))) return;
-  const int w = im.width(), h = im.height();
-  auto regel = [&im](int yy) { return reinterpret_cast<QRgb*>(im.scanLine(yy)); };
-  std::vector<QPoint> stapel{QPoint(x, y)};
-  while (!stapel.empty()) {
-    const QPoint q = stapel.back();
-    stapel.pop_back();
-    QRgb* rij = regel(q.y());
-    if (!hoort(rij[q.x()])) continue;
-    int links = q.x(), rechts = q.x();
-    while (links > 0 && hoort(rij[links - 1])) --links;
-    while (rechts < w - 1 && hoort(rij[rechts + 1])) ++rechts;
-    for (int i = links; i <= rechts; ++i) rij[i] = nieuw;
-    gevuld.push_back(Spanne{q.y(), links, rechts});
-    for (int ny : {q.y() - 1, q.y() + 1}) {
-      if (ny < 0 || ny >= h) continue;
-      const QRgb* buur = regel(ny);
-      for (int i = links; i <= rechts; ++i)
-        if (hoort(buur[i]) && (i == links || !hoort(buur[i - 1]))) stapel.emplace_back(i, ny);
-    }
-  }
-}
-
-namespace {
-
-// How much of the colour `oud` a rim pixel holds, taking it as a blend of `oud` and an
-// outline that differs from it by a full channel; anything as dark as ink holds none.
-double Aandeel(QRgb kleur, QRgb oud) {
-  const int d = std::max(
-      {std::abs(qRed(kleur) - qRed(oud)), std::abs(qGreen(kleur) - qGreen(oud)), std::abs(qBlue(kleur) - qBlue(oud))});
-  constexpr double inkt = 40;
-  return std::clamp((255.0 - d - inkt) / (255.0 - inkt), 0.0, 1.0);
-}
-
-QRgb Verschuif(QRgb kleur, double aandeel, QRgb oud, QRgb nieuw) {
-  auto kanaal = [aandeel](int k, int o, int n) { return std::clamp(int(std::lround(k + aandeel * (n - o))), 0, 255); };
-  return qRgb(kanaal(qRed(kleur), qRed(oud), qRed(nieuw)), kanaal(qGreen(kleur), qGreen(oud), qGreen(nieuw)),
-              kanaal(qBlue(kleur), qBlue(oud), qBlue(nieuw)));
-}
-
-}  // namespace
-
-// The rim is at most two pixels deep: the pixels touching the fill, and beyond them only
-// pixels that hold no more of the old colour than the rim pixel they touch, so a lighter
-// detail behind the outline keeps its own colour.
-void Canvas::KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw) {
-  QImage& im = *beeld_;
-  // A box around the fill with a margin of three pixels, so every neighbour looked at lies in it.
-  const QRect vak = SpannenVak(gevuld).adjusted(-3, -3, 3, 3);
-  const int bw = vak.width();
-  // Per pixel of the box: 1 filled, 2 first ring, 3 second ring, 4 looked at.
-  std::vector<unsigned char> soort(std::size_t(bw) * std::size_t(vak.height()), 0);
-  auto index = [&](int x, int y) { return std::size_t(y - vak.top()) * std::size_t(bw) + std::size_t(x - vak.left()); };
-  for (const Spanne& s : gevuld)
-    std::fill_n(soort.begin() + std::ptrdiff_t(index(s.links, s.y)), s.rechts - s.links + 1, 1);
-  struct Rand {
-    QPoint plek;
-    double aandeel;
-  };
-  std::vector<Rand> eerste, tweede;
-  auto bekijk = [&](int x, int y, std::vector<Rand>& ring, double hoogstens) {
-    if (!im.valid(x, y)) return;
-    unsigned char& s = soort[index(x, y)];
-    if (s != 0) return;
-    const double a = Aandeel(im.pixel(x, y), oud);
-    if (a <= 0.0 || a > hoogstens) return;
-    s = 4;
-    ring.push_back(Rand{QPoint(x, y), a});
-  };
-  for (const Spanne& s : gevuld)
-    for (int y = s.y - 1; y <= s.y + 1; ++y)
-      for (int x = s.links - 1; x <= s.rechts + 1; ++x) bekijk(x, y, eerste, 1.0);
-  for (const Rand& r : eerste)
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) bekijk(r.plek.x() + dx, r.plek.y() + dy, tweede, r.aandeel);
-  for (const std::vector<Rand>* ring : {&eerste, &tweede})
-    for (const Rand& r : *ring) im.setPixel(r.plek, Verschuif(im.pixel(r.plek), r.aandeel, oud, nieuw));
-}
 
 namespace {
 
@@ -357,49 +354,21 @@ QRect Canvas::BronDeel(const TRect& doel, const QImage& bron, const TRect& bronV
 }
 
 void Canvas::CopyRect(const TRect& doel, const QImage& bron, const TRect& bronVak) {
-  Raakt(QRect(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte()), 1);
   const QRect vak = BronDeel(doel, bron, bronVak);
-  if (vak.isEmpty()) return;
-  QPainter p(beeld_);
-  p.drawImage(QPoint(doel.Left, doel.Top), Geschaald(bron, vak, QSize(doel.Breedte(), doel.Hoogte())));
+  const QRect plek(doel.Left, doel.Top, doel.Breedte(), doel.Hoogte());
+  if (vak.isEmpty()) {
+    Raakt(plek, 1);
+    return;
+  }
+  TekenBeeld(plek, Geschaald(bron, vak, plek.size()));
 }
 
-namespace {
-
-struct GekleurdeKopie {
-  qint64 bron;
-  QRect vak;
-  QSize maat;
-  QPoint zaad;
-  TColor kleur;
-  QImage beeld;
-};
-
-}  // namespace
-
-void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
-  static std::vector<GekleurdeKopie> kopieen;
-  const QRect vak = BronDeel(doel, bron, bronVak);
-  const QSize maat(doel.Breedte(), doel.Hoogte());
-  const QRect plek(QPoint(doel.Left, doel.Top), maat);
-  Brush.Color = kleur;
-  Brush.Style = BrushStyle::Solid;
-  for (const GekleurdeKopie& k : kopieen)
-    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat && k.zaad == zaad && k.kleur == kleur) {
-      Raakt(plek, 1);
-      QPainter(beeld_).drawImage(plek.topLeft(), k.beeld);
-      return;
-    }
-  CopyRect(doel, bron, bronVak);
-  const QRect gelezen = VulMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
-  // Only a copy that kept all its fill read inside itself, drawn over nothing it lets through,
-  // is the same wherever it stands.
-  const bool opZichzelf = !vak.isEmpty() && beeld_->rect().contains(plek) && plek.contains(gelezen) &&
-                          !Geschaald(bron, vak, maat).hasAlphaChannel();
-  if (!opZichzelf) return;
-  constexpr std::size_t bewaard = 64;
-  if (kopieen.size() == bewaard) kopieen.erase(kopieen.begin());
-  kopieen.push_back(GekleurdeKopie{bron.cacheKey(), vak, maat, zaad, kleur, beeld_->copy(plek)});
+void Canvas::TekenBeeld(const QRect& plek, const QImage& beeld) {
+  Opdracht o = Nieuw(Opdracht::Soort::Beeld);
+  o.vak = plek;
+  o.beeld = beeld;
+  o.raakt = plek.adjusted(-1, -1, 1, 1);
+  Doe(std::move(o));
 }
 
 TColor Canvas::Pixel(int x, int y) const {
@@ -408,6 +377,7 @@ TColor Canvas::Pixel(int x, int y) const {
 }
 
 void Canvas::ZetPixel(int x, int y, TColor kleur) {
+  BreekOpname();
   Raakt(QRect(x, y, 1, 1));
   if (beeld_->valid(x, y)) beeld_->setPixel(x, y, NaarQColor(kleur).rgb());
 }

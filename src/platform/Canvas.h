@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Kleur.h"
+#include "Opname.h"
 
 class QPainter;
 
@@ -26,34 +28,6 @@ struct TRect {
   friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-enum class PenMode { Copy, Xor, NotXor, Not };
-enum class PenStyle { Solid, Dash, Dot, Clear };
-enum class BrushStyle { Solid, Clear };
-
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-  PenMode Mode = PenMode::Copy;
-  PenStyle Style = PenStyle::Solid;
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-  BrushStyle Style = BrushStyle::Solid;
-};
-
-// Font sizes are points on a 96-dpi screen: a size of 12 is 16 pixels.
-struct TFont {
-  QString Name = QStringLiteral("Arial");
-  int Size = 10;
-  TColor Color = clBlack;
-  bool Bold = false;
-  bool Italic = false;
-
-  int PixelHoogte() const;
-  void ZetPixelHoogte(int pixels);
-};
-
 class Bitmap;
 
 // Drawing state and operations over an image, as the drawing code expects them:
@@ -62,6 +36,8 @@ class Bitmap;
 class Canvas {
  public:
   explicit Canvas(QImage* beeld) : beeld_(beeld) {}
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
 
   TPen Pen;
   TBrush Brush;
@@ -117,16 +93,37 @@ class Canvas {
   TColor Pixel(int x, int y) const;
   void ZetPixel(int x, int y, TColor kleur);
 
+  // A drawing made again and again with small changes, such as a chart that grows run by run:
+  // what is drawn between the two calls is compared with what was drawn the last time with the
+  // same `sleutel`, and only where the two differ is it drawn again, to the same pixels as a
+  // whole drawing. Fills of areas, copies of pictures and single pixels end the recording at
+  // once: what was recorded is drawn, the rest directly. Pixels read while a recording runs show
+  // the picture before it. Calls may nest; the outer pair counts.
+  void BeginOpname(const QRect& sleutel);
+  void EindOpname();
+
   // The part of the image drawn on since the last call, so that a paint box repaints only that.
-  QRect NeemGewijzigd() const { return std::exchange(gewijzigd_, QRect()); }
-  void AllesGewijzigd() { gewijzigd_ = beeld_->rect(); }
+  QRegion NeemGewijzigd() const { return std::exchange(gewijzigd_, QRegion()); }
+  void AllesGewijzigd();
 
  private:
   // What a drawing touches, its pen's width around it.
-  void Raakt(const QRect& vak, int rand = 0) { gewijzigd_ |= vak.adjusted(-rand, -rand, rand, rand); }
+  void Raakt(const QRect& vak, int rand = 0) { Raakt(QRegion(vak.adjusted(-rand, -rand, rand, rand))); }
+  void Raakt(const QRegion& gebied);
   int PenRand() const { return std::max(1, Pen.Width); }
+  // A drawing of the current state: drawn now, or kept while a recording runs.
+  Opdracht Nieuw(Opdracht::Soort soort) const;
+  void Doe(Opdracht o);
+  // Draws it with its own state, within `clip` when one is given.
+  void Voer(const Opdracht& o, const QRegion* clip);
+  // A drawing that cannot be recorded comes: the recording so far is drawn first.
+  void BreekOpname();
   struct Spanne {
     int y, links, rechts;
+  };
+  struct RandPixel {
+    QPoint plek;
+    double aandeel;  // how much of the fill's old colour it holds
   };
   // The flood of FloodFill, over pixels within `speling` of the colour in every channel; the
   // filled spans are added to `gevuld`.
@@ -134,13 +131,22 @@ class Canvas {
   static QRect SpannenVak(const std::vector<Spanne>& gevuld);
   // FloodFillMetRand; returns the area it looked at.
   QRect VulMetRand(int x, int y, TColor kleur);
-  void KleurRand(const std::vector<Spanne>& gevuld, QRgb oud, QRgb nieuw);
+  // The soft rim around a fill of the colour `oud`, and its shift towards `nieuw`.
+  std::vector<RandPixel> RandVan(const std::vector<Spanne>& gevuld, QRgb oud) const;
+  void KleurRand(const std::vector<RandPixel>& rand, QRgb oud, QRgb nieuw);
+  // Where the white area around `zaad` of a picture part lies at a size, when the fill keeps
+  // inside the part; kept for the last parts asked for.
+  struct Kleurplan;
+  static const Kleurplan* PlanVoor(const QImage& bron, const QRect& vak, const QSize& maat, QPoint zaad,
+                                   const TRect& bronVak);
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
+  // A picture at its own size with its top-left corner at the place's.
+  void TekenBeeld(const QRect& plek, const QImage& beeld);
   // The part of the source CopyRect copies, in device pixels; empty when there is nothing to copy.
   QRect BronDeel(const TRect& doel, const QImage& bron, const TRect& bronVak) const;
-  void ZetPen(QPainter& p) const;
-  void ZetBrush(QPainter& p) const;
+  static void ZetPen(QPainter& p, const TPen& pen);
+  static void ZetBrush(QPainter& p, const TBrush& brush);
   // The Qt font and its metrics for Font, made again only when Font changes: charts measure
   // and write hundreds of texts per drawing in one or two fonts.
   const QFont& QtFont() const;
@@ -150,7 +156,22 @@ class Canvas {
   mutable TFont gemaaktVoor_;
   mutable std::optional<QFont> qtFont_;
   mutable std::optional<QFontMetrics> maat_;
-  mutable QRect gewijzigd_;
+  mutable QRegion gewijzigd_;
+  std::vector<Opname> opnamen_;  // the last ones, one per sleutel
+  std::optional<Opname> lopend_;
+  int opnameDiepte_ = 0;
+};
+
+// A recording of the canvas for as long as it lives.
+class Opnemen {
+ public:
+  Opnemen(Canvas& c, const QRect& sleutel) : c_(c) { c_.BeginOpname(sleutel); }
+  ~Opnemen() { c_.EindOpname(); }
+  Opnemen(const Opnemen&) = delete;
+  Opnemen& operator=(const Opnemen&) = delete;
+
+ private:
+  Canvas& c_;
 };
 
 // An off-screen image with its canvas, RGB32.

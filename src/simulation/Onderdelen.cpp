@@ -22,9 +22,9 @@ constexpr qint64 BeeldMs = 16;  // one frame of a 60 Hz screen
 }
 
 void VerfVak::Toon(const Bitmap& bron) {
-  const QRect gewijzigd = bron.canvas().NeemGewijzigd();
+  const QRegion gewijzigd = bron.canvas().NeemGewijzigd();
   // Another picture, or one of another size, is shown whole.
-  teTonen_ |= (&bron == bron_ && bron.Beeld().size() == grootte_) ? gewijzigd : rect();
+  teTonen_ += (&bron == bron_ && bron.Beeld().size() == grootte_) ? gewijzigd : QRegion(rect());
   bron_ = &bron;
   grootte_ = bron.Beeld().size();
   if (gepland_) return;
@@ -36,15 +36,17 @@ void VerfVak::Toon(const Bitmap& bron) {
   gepland_ = true;
   QTimer::singleShot(BeeldMs - sinds, this, [this] {
     gepland_ = false;
-    if (bron_) teTonen_ |= bron_->canvas().NeemGewijzigd();
+    if (bron_) teTonen_ += bron_->canvas().NeemGewijzigd();
     Ververs();
   });
 }
 
 void VerfVak::Ververs() {
   laatst_.start();
+  // Many pieces are repainted as the area around them.
+  if (teTonen_.rectCount() > 64) teTonen_ = teTonen_.boundingRect();
   if (!teTonen_.isEmpty()) update(teTonen_);
-  teTonen_ = QRect();
+  teTonen_ = QRegion();
 }
 
 const QImage& VerfVak::Beeld() const {
@@ -55,10 +57,11 @@ const QImage& VerfVak::Beeld() const {
 void VerfVak::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QImage& beeld = Beeld();
-  const QRect vak = e->rect();
-  if (!beeld.rect().contains(vak)) p.fillRect(vak, palette().window());
-  const QRect deel = vak & beeld.rect();
-  if (!deel.isEmpty()) p.drawImage(deel.topLeft(), beeld, deel);
+  for (const QRect& vak : e->region()) {
+    if (!beeld.rect().contains(vak)) p.fillRect(vak, palette().window());
+    const QRect deel = vak & beeld.rect();
+    if (!deel.isEmpty()) p.drawImage(deel.topLeft(), beeld, deel);
+  }
 }
 
 namespace {

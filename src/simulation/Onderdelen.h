@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QImage>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -37,7 +38,7 @@ class VerfVak : public QWidget {
 
   const Bitmap* bron_ = nullptr;
   QSize grootte_;
-  QRect teTonen_;
+  QRegion teTonen_;
   QElapsedTimer laatst_;
   bool gepland_ = false;
 };

@@ -232,20 +232,22 @@ class TestCanvas : public QObject {
     p.end();
     const TRect bron{cel.left(), cel.top(), cel.right() + 1, cel.bottom() + 1};
     const TRect doel{10, 10, 40, 40};
-    for (TColor achter : {clWhite, clBtnFace, clWhite}) {
-      Bitmap gekleurd(60, 60), verwacht(60, 60);
-      for (Bitmap* b : {&gekleurd, &verwacht}) {
-        b->canvas().Brush.Color = achter;
-        b->canvas().FillRect(TRect{0, 0, 60, 60});
+    // The same part in other colours after the first, white (nothing to fill) among them.
+    for (TColor achter : {clWhite, clBtnFace, clWhite})
+      for (TColor kleur : {clRed, clBlue, clWhite, clRed}) {
+        Bitmap gekleurd(60, 60), verwacht(60, 60);
+        for (Bitmap* b : {&gekleurd, &verwacht}) {
+          b->canvas().Brush.Color = achter;
+          b->canvas().FillRect(TRect{0, 0, 60, 60});
+        }
+        gekleurd.canvas().KleurKopie(doel, blad, bron, QPoint(15, 15), kleur);
+        Canvas& c = verwacht.canvas();
+        c.CopyRect(doel, blad, bron);
+        c.Brush.Color = kleur;
+        c.FloodFillMetRand(25, 25, clWhite);
+        QCOMPARE(gekleurd.Beeld(), verwacht.Beeld());
+        if (kleur != clWhite) QCOMPARE(gekleurd.canvas().Pixel(5, 5) == kleur, loopt && achter == clWhite);
       }
-      gekleurd.canvas().KleurKopie(doel, blad, bron, QPoint(15, 15), clRed);
-      Canvas& c = verwacht.canvas();
-      c.CopyRect(doel, blad, bron);
-      c.Brush.Color = clRed;
-      c.FloodFillMetRand(25, 25, clWhite);
-      QCOMPARE(gekleurd.Beeld(), verwacht.Beeld());
-      QCOMPARE(gekleurd.canvas().Pixel(5, 5) == clRed, loopt && achter == clWhite);
-    }
   }
 
   void fontSizeIsPointsAt96Dpi() {

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The flood fills of a canvas, and the coloured copies of pictures made with them.
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Canvas.h"
+
+namespace vorn {
+
+void Canvas::FloodFill(int x, int y, TColor kleur) {
+  BreekOpname();
+  std::vector<Spanne> gevuld;
+  Vul(x, y, kleur, 0, gevuld);
+  Raakt(SpannenVak(gevuld));
+}
+
+void Canvas::FloodFillMetRand(int x, int y, TColor kleur) { VulMetRand(x, y, kleur); }
+
+QRect Canvas::VulMetRand(int x, int y, TColor kleur) {
+  BreekOpname();
+  std::vector<Spanne> gevuld;
+  // Smooth scaling leaves a few pixels a step or two off the colour; they belong to the area.
+  Vul(x, y, kleur, 3, gevuld);
+  if (gevuld.empty()) return QRect(x, y, 1, 1);
+  KleurRand(RandVan(gevuld, NaarQColor(kleur).rgb()), NaarQColor(kleur).rgb(), NaarQColor(Brush.Color).rgb());
+  // The rim lies within two pixels of the fill; both looked one pixel further.
+  const QRect vak = SpannenVak(gevuld);
+  Raakt(vak, 2);
+  return vak.adjusted(-3, -3, 3, 3);
+}
+
+QRect Canvas::SpannenVak(const std::vector<Spanne>& gevuld) {
+  QRect vak;
+  for (const Spanne& s : gevuld) vak |= QRect(QPoint(s.links, s.y), QPoint(s.rechts, s.y));
+  return vak;
+}
+
+void Canvas::Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>& gevuld) {
+  QImage& im = *beeld_;
+  if (!QRect(0, 0, im.width(), im.height()).contains(x, y) || Brush.Style == BrushStyle::Clear) return;
+  const QRgb oud = NaarQColor(kleur).rgb() | 0xFF000000u;
+  const QRgb nieuw = NaarQColor(Brush.Color).rgb() | 0xFF000000u;
+  // A pixel already in the new colour never matches again, so every pixel changes at most once.
+  auto hoort = [oud, nieuw, speling](QRgb p) {
+    if (p == oud) return true;
+    return speling > 0 && p != nieuw && std::abs(qRed(p) - qRed(oud)) <= speling &&
+           std::abs(qGreen(p) - qGreen(oud)) <= speling && std::abs(qBlue(p) - qBlue(oud)) <= speling;
+  };
+  if (oud == nieuw || !hoort(im.pixel(x, y))) return;
+  const int w = im.width(), h = im.height();
+  auto regel = [&im](int yy) { return reinterpret_cast<QRgb*>(im.scanLine(yy)); };
+  std::vector<QPoint> stapel{QPoint(x, y)};
+  while (!stapel.empty()) {
+    const QPoint q = stapel.back();
+    stapel.pop_back();
+    QRgb* rij = regel(q.y());
+    if (!hoort(rij[q.x()])) continue;
+    int links = q.x(), rechts = q.x();
+    while (links > 0 && hoort(rij[links - 1])) --links;
+    while (rechts < w - 1 && hoort(rij[rechts + 1])) ++rechts;
+    for (int i = links; i <= rechts; ++i) rij[i] = nieuw;
+    gevuld.push_back(Spanne{q.y(), links, rechts});
+    for (int ny : {q.y() - 1, q.y() + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const QRgb* buur = regel(ny);
+      for (int i = links; i <= rechts; ++i)
+        if (hoort(buur[i]) && (i == links || !hoort(buur[i - 1]))) stapel.emplace_back(i, ny);
+    }
+  }
+}
+
+namespace {
+
+// How much of the colour `oud` a rim pixel holds, taking it as a blend of `oud` and an
+// outline that differs from it by a full channel; anything as dark as ink holds none.
+double Aandeel(QRgb kleur, QRgb oud) {
+  const int d = std::max(
+      {std::abs(qRed(kleur) - qRed(oud)), std::abs(qGreen(kleur) - qGreen(oud)), std::abs(qBlue(kleur) - qBlue(oud))});
+  constexpr double inkt = 40;
+  return std::clamp((255.0 - d - inkt) / (255.0 - inkt), 0.0, 1.0);
+}
+
+QRgb Verschuif(QRgb kleur, double aandeel, QRgb oud, QRgb nieuw) {
+  auto kanaal = [aandeel](int k, int o, int n) { return std::clamp(int(std::lround(k + aandeel * (n - o))), 0, 255); };
+  return qRgb(kanaal(qRed(kleur), qRed(oud), qRed(nieuw)), kanaal(qGreen(kleur), qGreen(oud), qGreen(nieuw)),
+              kanaal(qBlue(kleur), qBlue(oud), qBlue(nieuw)));
+}
+
+}  // namespace
+
+// The rim is at most two pixels deep: the pixels touching the fill, and beyond them only
+// pixels that hold no more of the old colour than the rim pixel they touch, so a lighter
+// detail behind the outline keeps its own colour. It depends on the fill's place alone, not on
+// its colour: the filled pixels are never looked at again.
+std::vector<Canvas::RandPixel> Canvas::RandVan(const std::vector<Spanne>& gevuld, QRgb oud) const {
+  const QImage& im = *beeld_;
+  // A box around the fill with a margin of three pixels, so every neighbour looked at lies in it.
+  const QRect vak = SpannenVak(gevuld).adjusted(-3, -3, 3, 3);
+  const int bw = vak.width();
+  // Per pixel of the box: 1 filled, 4 in the rim.
+  std::vector<unsigned char> soort(std::size_t(bw) * std::size_t(vak.height()), 0);
+  auto index = [&](int x, int y) { return std::size_t(y - vak.top()) * std::size_t(bw) + std::size_t(x - vak.left()); };
+  for (const Spanne& s : gevuld)
+    std::fill_n(soort.begin() + std::ptrdiff_t(index(s.links, s.y)), s.rechts - s.links + 1, 1);
+  std::vector<RandPixel> rand;
+  auto bekijk = [&](int x, int y, double hoogstens) {
+    if (!im.valid(x, y)) return;
+    unsigned char& s = soort[index(x, y)];
+    if (s != 0) return;
+    const double a = Aandeel(reinterpret_cast<const QRgb*>(im.constScanLine(y))[x], oud);
+    if (a <= 0.0 || a > hoogstens) return;
+    s = 4;
+    rand.push_back(RandPixel{QPoint(x, y), a});
+  };
+  for (const Spanne& s : gevuld)
+    for (int y = s.y - 1; y <= s.y + 1; ++y)
+      for (int x = s.links - 1; x <= s.rechts + 1; ++x) bekijk(x, y, 1.0);
+  const std::size_t eerste = rand.size();
+  for (std::size_t i = 0; i < eerste; ++i)
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) bekijk(rand[i].plek.x() + dx, rand[i].plek.y() + dy, rand[i].aandeel);
+  return rand;
+}
+
+void Canvas::KleurRand(const std::vector<RandPixel>& rand, QRgb oud, QRgb nieuw) {
+  for (const RandPixel& r : rand) beeld_->setPixel(r.plek, Verschuif(beeld_->pixel(r.plek), r.aandeel, oud, nieuw));
+}
+
+// Where a picture part's white area lies at one size, found once: colouring it again in any
+// colour is filling its spans and shifting its rim.
+struct Canvas::Kleurplan {
+  qint64 bron;
+  QRect vak;
+  QSize maat;
+  QPoint zaad;
+  QImage cel;  // the part as copied, before colouring
+  std::vector<Spanne> gevuld;
+  std::vector<RandPixel> rand;
+};
+
+namespace {
+
+struct GekleurdeKopie {
+  qint64 bron;
+  QRect vak;
+  QSize maat;
+  QPoint zaad;
+  TColor kleur;
+  QImage beeld;
+};
+
+// Only a colour that no white pixel is close to leaves the white area the same in every colour.
+bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
+
+}  // namespace
+
+const Canvas::Kleurplan* Canvas::PlanVoor(const QImage& bron, const QRect& vak, const QSize& maat, QPoint zaad,
+                                          const TRect& bronVak) {
+  static std::vector<Kleurplan> plannen;
+  for (const Kleurplan& k : plannen)
+    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat && k.zaad == zaad) return &k;
+  Kleurplan plan{bron.cacheKey(), vak, maat, zaad, QImage(maat, QImage::Format_RGB32), {}, {}};
+  Canvas werk(&plan.cel);
+  werk.CopyRect(TRect{0, 0, maat.width(), maat.height()}, bron, bronVak);
+  QImage gevuld = plan.cel.copy();
+  Canvas vuller(&gevuld);
+  vuller.Brush.Color = clBlack;
+  vuller.Vul(zaad.x(), zaad.y(), clWhite, 3, plan.gevuld);
+  // A fill that reached the part's edge, or looked beyond it, would run on into what lies around it.
+  if (!plan.gevuld.empty() && !gevuld.rect().contains(SpannenVak(plan.gevuld).adjusted(-3, -3, 3, 3))) return nullptr;
+  plan.rand = vuller.RandVan(plan.gevuld, NaarQColor(clWhite).rgb());
+  constexpr std::size_t bewaard = 16;
+  if (plannen.size() == bewaard) plannen.erase(plannen.begin());
+  plannen.push_back(std::move(plan));
+  return &plannen.back();
+}
+
+void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
+  static std::vector<GekleurdeKopie> kopieen;
+  const QRect vak = BronDeel(doel, bron, bronVak);
+  const QSize maat(doel.Breedte(), doel.Hoogte());
+  const QRect plek(QPoint(doel.Left, doel.Top), maat);
+  Brush.Color = kleur;
+  Brush.Style = BrushStyle::Solid;
+  for (const GekleurdeKopie& k : kopieen)
+    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat && k.zaad == zaad && k.kleur == kleur) {
+      TekenBeeld(plek, k.beeld);
+      return;
+    }
+  // A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
+  // nothing it lets through, is the same wherever it stands.
+  const QRgb wit = NaarQColor(clWhite).rgb(), nieuw = NaarQColor(kleur).rgb() | 0xFF000000u;
+  const Kleurplan* plan = nullptr;
+  // White on white fills nothing.
+  const bool alleenKopie = nieuw == wit;
+  if (!vak.isEmpty() && beeld_->rect().contains(plek) && (alleenKopie || VerVanWit(nieuw)) &&
+      !Geschaald(bron, vak, maat).hasAlphaChannel())
+    plan = PlanVoor(bron, vak, maat, zaad, bronVak);
+  if (!plan) {
+    CopyRect(doel, bron, bronVak);
+    VulMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
+    return;
+  }
+  QImage los = plan->cel.copy();
+  if (!alleenKopie) {
+    for (const Spanne& s : plan->gevuld)
+      std::fill_n(reinterpret_cast<QRgb*>(los.scanLine(s.y)) + s.links, s.rechts - s.links + 1, nieuw);
+    Canvas(&los).KleurRand(plan->rand, wit, nieuw);
+  }
+  constexpr std::size_t bewaard = 16;
+  if (kopieen.size() == bewaard) kopieen.erase(kopieen.begin());
+  kopieen.push_back(GekleurdeKopie{bron.cacheKey(), vak, maat, zaad, kleur, los});
+  TekenBeeld(plek, los);
+}
+
+}  // namespace vorn

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Kleur.h"
+
+namespace vorn {
+
+enum class PenMode { Copy, Xor, NotXor, Not };
+enum class PenStyle { Solid, Dash, Dot, Clear };
+enum class BrushStyle { Solid, Clear };
+
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  PenMode Mode = PenMode::Copy;
+  PenStyle Style = PenStyle::Solid;
+  friend bool operator==(const TPen&, const TPen&) = default;
+};
+
+struct TBrush {
+  TColor Color = clWhite;
+  BrushStyle Style = BrushStyle::Solid;
+  friend bool operator==(const TBrush&, const TBrush&) = default;
+};
+
+// Font sizes are points on a 96-dpi screen: a size of 12 is 16 pixels.
+struct TFont {
+  QString Name = QStringLiteral("Arial");
+  int Size = 10;
+  TColor Color = clBlack;
+  bool Bold = false;
+  bool Italic = false;
+
+  int PixelHoogte() const;
+  void ZetPixelHoogte(int pixels);
+  friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+// One drawing on a canvas, with the state it is drawn in: what a recording keeps.
+struct Opdracht {
+  enum class Soort : std::uint8_t { Vlak, Lijn, Lijnen, Veelhoek, Rechthoek, Ellips, Boog, Tekst, Beeld };
+  Soort soort = Soort::Vlak;
+  TPen pen;
+  TBrush brush;
+  TFont font;
+  QFont qtFont;  // the Qt form of font, made when recorded
+  int stijging = 0;
+  QRect vak;  // the rectangle filled or outlined, the box of a text or a picture
+  std::vector<QPoint> punten;
+  int begin = 0, lengte = 0;  // an arc's angles, in sixteenths of a degree
+  QString tekst;
+  QImage beeld;
+  QRect raakt;  // every pixel it may change
+  std::size_t hash = 0;
+
+  // Sets hash from what makes the drawing; call once it is complete.
+  void Vingerafdruk();
+  bool MetPen() const;
+  // A thin upright or level line, drawn as a fill of its pixels.
+  bool VulLijn() const;
+  // Drawn with a thin or broken pen: where a clip cuts such a stroke, its pixels may fall
+  // differently. Wide pens are filled outlines, which a clip only cuts off.
+  bool Gevoelig() const;
+  // Mixed with the pixels under it, so drawing it twice is not drawing it once.
+  bool Mengt() const { return MetPen() && pen.Mode != PenMode::Copy; }
+  bool Gelijk(const Opdracht& ander) const;
+};
+
+// Where drawing `nieuw` gives other pixels than drawing `oud` did: the places of the drawings
+// that the two lists do not share in the same order. Outside it, every pixel sees the same
+// drawings in the same order from both lists.
+QRegion VerschilGebied(const std::vector<Opdracht>& oud, const std::vector<Opdracht>& nieuw);
+
+// The region grown until it cuts no drawing with a stroked pen: such drawings lie in it whole
+// or not at all, so a clip to it draws their pixels as an unclipped drawing does.
+QRegion ZonderGesnedenStreken(QRegion gebied, const std::vector<Opdracht>& opdrachten);
+
+// A recording of the drawings between BeginOpname and EindOpname, kept for the next time.
+struct Opname {
+  QRect sleutel;
+  std::vector<Opdracht> opdrachten;
+  QRect omvang;               // around all its drawings
+  QRegion vreemd;             // drawn on by anything else since, within omvang
+  bool vergelijkbaar = true;  // only plain copying drawings: none depends on what lies under it
+};
+
+}  // namespace vorn

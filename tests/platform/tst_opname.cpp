@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A recorded drawing drawn again only where it changed must give the very pixels of drawing it
+// whole, whatever changed and whatever was drawn over it in between.
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QtTest>
+#include <functional>
+#include <vector>
+
+#include "Canvas.h"
+#include "Kleur.h"
+
+using namespace vorn;
+
+namespace {
+
+constexpr int Breedte = 160, Hoogte = 120;
+
+// One drawing of a scene: what it does to a canvas.
+using Stuk = std::function<void(Canvas&)>;
+
+// A random drawing of every kind a canvas records, with its state.
+Stuk WillekeurigStuk(QRandomGenerator& toeval, const QImage& plaatje) {
+  const auto getal = [&](int van, int tot) { return int(toeval.bounded(van, tot + 1)); };
+  const TColor kleuren[] = {clBlack, clRed, clBlue, clYellow, clLime, clBtnFace};
+  const TColor kleur = kleuren[getal(0, 5)], ander = kleuren[getal(0, 5)];
+  const int x = getal(-10, Breedte), y = getal(-10, Hoogte), w = getal(1, 60), h = getal(1, 50);
+  const int dik = getal(0, 3) == 0 ? getal(2, 7) : 1;
+  const bool leeg = getal(0, 2) == 0;
+  const PenStyle stijl = getal(0, 5) == 0 ? PenStyle::Dash : PenStyle::Solid;
+  auto pen = [=](Canvas& c) {
+    c.Pen.Color = kleur;
+    c.Pen.Width = dik;
+    c.Pen.Style = stijl;
+    c.Brush.Color = ander;
+    c.Brush.Style = leeg ? BrushStyle::Clear : BrushStyle::Solid;
+  };
+  switch (getal(0, 8)) {
+    case 0:
+      return [=](Canvas& c) {
+        pen(c);
+        c.Brush.Style = BrushStyle::Solid;
+        c.FillRect(TRect{x, y, x + w, y + h});
+      };
+    case 1:  // level, upright and slanted lines
+      return [=](Canvas& c) {
+        pen(c);
+        c.MoveTo(x, y);
+        c.LineTo(x + w, y);
+        c.LineTo(x + w, y + h);
+        c.LineTo(x + w / 3, y + h / 2);
+      };
+    case 2:
+      return [=](Canvas& c) {
+        pen(c);
+        c.Polygon({QPoint(x, y), QPoint(x + w, y + h / 2), QPoint(x + w / 2, y + h)});
+      };
+    case 3:
+      return [=](Canvas& c) {
+        pen(c);
+        c.Ellipse(x, y, x + w, y + h);
+      };
+    case 4:
+      return [=](Canvas& c) {
+        pen(c);
+        c.Arc(x, y, x + w, y + h, x + w, y, x, y + h);
+      };
+    case 5:
+      return [=](Canvas& c) {
+        pen(c);
+        c.Rectangle(x, y, x + w, y + h);
+      };
+    case 6:
+      return [=](Canvas& c) {
+        pen(c);
+        c.Polyline({QPoint(x, y), QPoint(x + w, y + 3), QPoint(x + w / 2, y + h), QPoint(x, y + h / 3)});
+      };
+    case 7:
+      return [=, &plaatje](Canvas& c) { c.CopyRect(TRect{x, y, x + w, y + h}, plaatje, TRect{0, 0, 20, 20}); };
+    default: {
+      const QString tekst = QStringList{QStringLiteral("vorn"), QStringLiteral("0,25"), QStringLiteral("Wj^"),
+                                        QStringLiteral("123 %")}[getal(0, 3)];
+      const int grootte = getal(5, 30);
+      const bool schuin = getal(0, 3) == 0;
+      return [=](Canvas& c) {
+        pen(c);
+        c.Font.Size = grootte;
+        c.Font.Italic = schuin;
+        c.Font.Color = kleur;
+        c.TextOut(x, y, tekst);
+      };
+    }
+  }
+}
+
+QImage Plaatje() {
+  QImage beeld(20, 20, QImage::Format_RGB32);
+  beeld.fill(Qt::darkCyan);
+  QPainter p(&beeld);
+  p.fillRect(QRect(4, 4, 8, 12), Qt::magenta);
+  return beeld;
+}
+
+// A scene starts with a fill of all of it, as a chart fills its area first.
+void Teken(Canvas& c, const std::vector<Stuk>& stukken) {
+  c.Brush.Style = BrushStyle::Solid;
+  c.Brush.Color = clBtnFace;
+  c.FillRect(TRect{0, 0, Breedte, Hoogte});
+  for (const Stuk& s : stukken) s(c);
+}
+
+}  // namespace
+
+class TestOpname : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Scenes changed a little at a time, some with a drawing outside the recording in between:
+  // after every change the recorded canvas holds what a fresh canvas drawn whole holds.
+  void redrawnScenesEqualWholeDrawings_data() {
+    QTest::addColumn<quint32>("zaad");
+    QTest::addColumn<bool>("ertussen");
+    for (quint32 zaad : {1u, 2u, 3u, 4u, 5u, 6u}) {
+      QTest::newRow(qPrintable(QStringLiteral("scene %1").arg(zaad))) << zaad << false;
+      QTest::newRow(qPrintable(QStringLiteral("scene %1, drawn over in between").arg(zaad))) << zaad << true;
+    }
+  }
+  void redrawnScenesEqualWholeDrawings() {
+    QFETCH(quint32, zaad);
+    QFETCH(bool, ertussen);
+    QRandomGenerator toeval(zaad);
+    const QImage plaatje = Plaatje();
+    std::vector<Stuk> stukken;
+    for (int i = 0; i < 40; ++i) stukken.push_back(WillekeurigStuk(toeval, plaatje));
+    Bitmap opgenomen(Breedte, Hoogte);
+    for (int ronde = 0; ronde < 60; ++ronde) {
+      // Change one drawing, or put one in or take one out.
+      const int wat = int(toeval.bounded(4)), waar = int(toeval.bounded(int(stukken.size())));
+      if (wat == 0 && stukken.size() > 2)
+        stukken.erase(stukken.begin() + waar);
+      else if (wat == 1)
+        stukken.insert(stukken.begin() + waar, WillekeurigStuk(toeval, plaatje));
+      else
+        stukken[std::size_t(waar)] = WillekeurigStuk(toeval, plaatje);
+      if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje)(opgenomen.canvas());
+      opgenomen.canvas().BeginOpname(QRect(0, 0, Breedte, Hoogte));
+      Teken(opgenomen.canvas(), stukken);
+      opgenomen.canvas().EindOpname();
+      Bitmap heel(Breedte, Hoogte);
+      Teken(heel.canvas(), stukken);
+      const QImage& a = std::as_const(opgenomen).Beeld();
+      const QImage& b = std::as_const(heel).Beeld();
+      if (a != b) {
+        int verschil = 0;
+        for (int yy = 0; yy < Hoogte; ++yy)
+          for (int xx = 0; xx < Breedte; ++xx) verschil += a.pixel(xx, yy) != b.pixel(xx, yy);
+        QFAIL(qPrintable(QStringLiteral("round %1: %2 pixels differ").arg(ronde).arg(verschil)));
+      }
+    }
+  }
+
+  // A bar one pixel longer is drawn again, and shown again, as that pixel row alone.
+  void aGrownBarChangesOnlyItsEnd() {
+    Bitmap b(200, 200);
+    Canvas& c = b.canvas();
+    auto teken = [&c](int top) {
+      const Opnemen opname(c, QRect(0, 0, 200, 200));
+      c.Brush.Color = clBtnFace;
+      c.FillRect(TRect{0, 0, 200, 200});
+      c.Brush.Color = clBlue;
+      for (int x = 10; x < 190; x += 20) c.FillRect(TRect{x, x == 70 ? top : 100, x + 15, 180});
+      c.Font.Color = clBlack;
+      c.TextOut(10, 182, QStringLiteral("Totaal: 12"));
+    };
+    teken(50);
+    c.NeemGewijzigd();
+    teken(49);
+    QCOMPARE(c.NeemGewijzigd(), QRegion(70, 49, 15, 1));
+    teken(49);
+    QVERIFY(c.NeemGewijzigd().isEmpty());
+  }
+};
+
+QTEST_MAIN(TestOpname)
+#include "tst_opname.moc"
