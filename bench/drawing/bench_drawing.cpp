@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The bar chart is redrawn after every run, also at the quick speed: how long one chart takes,
-// by number of categories, orientation and scale; and one recoloured die of 300 pixels.
+// after one more run and whole, by number of categories, orientation and scale; and one
+// recoloured die of 300 pixels.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <memory>
+#include <string>
 
+#include "Canvas.h"
 #include "Staafdiagram.h"
 #include "Tekenen.h"
 #include "Voorbeeld.h"
@@ -31,12 +34,18 @@ std::unique_ptr<Toestand> ToestandVoor(double schaal, int categorieen, bool ligg
   return s;
 }
 
-void Diagram(benchmark::State& state, bool liggend) {
+// As after a run: one more count in one category, so every bar's share moves a little. `heel`
+// draws the chart whole each time, as after a new series or a change of scale.
+void Diagram(benchmark::State& state, bool liggend, bool heel) {
   const int categorieen = int(state.range(0));
   auto s = ToestandVoor(double(state.range(1)), categorieen, liggend);
   Bitmap& b = s->PlaatjeBitmap;
   const TRect vak{s->Marge, s->Marge, b.Width() - s->Marge, b.Height() - s->Marge};
+  TekenDiagram(*s, b, vak, s->Diagram1, clBlue, categorieen / 2, clRed, 0);
+  int run = 0;
   for (auto _ : state) {
+    s->Diagram1.Waarde((run++ * 7) % categorieen) += 1;
+    if (heel) b.canvas().AllesGewijzigd();
     TekenDiagram(*s, b, vak, s->Diagram1, clBlue, categorieen / 2, clRed, 0);
     benchmark::ClobberMemory();
   }
@@ -72,15 +81,18 @@ void KleurPlaatjeBench(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  vorn::BewaarGroteLetters();
   QGuiApplication app(argc, argv);
   ZetKnopKleur(clSilver);
-  // Named by what they vary: TekenDiagram/<categories>/<scale>, KleurPlaatje/<die size>.
-  for (const bool liggend : {false, true}) {
-    auto* b = benchmark::RegisterBenchmark(liggend ? "TekenDiagramLiggend" : "TekenDiagram", Diagram, liggend);
-    for (const int schaal : {1, 3, 6})
-      for (const int categorieen : {11, 41, 51}) b->Args({categorieen, schaal});
-    b->Unit(benchmark::kMicrosecond);
-  }
+  // Named by what they vary: TekenDiagram[Liggend][Heel]/<categories>/<scale>, KleurPlaatje/<die size>.
+  for (const bool liggend : {false, true})
+    for (const bool heel : {false, true}) {
+      const std::string naam = std::string("TekenDiagram") + (liggend ? "Liggend" : "") + (heel ? "Heel" : "");
+      auto* b = benchmark::RegisterBenchmark(naam.c_str(), Diagram, liggend, heel);
+      for (const int schaal : {1, 3, 6})
+        for (const int categorieen : {11, 41, 51}) b->Args({categorieen, schaal});
+      b->Unit(benchmark::kMicrosecond);
+    }
   benchmark::RegisterBenchmark("KleurPlaatje", KleurPlaatjeBench)->Arg(300)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
