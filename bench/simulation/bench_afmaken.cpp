@@ -2,7 +2,8 @@
 // The accelerated finish of a series of 25000 runs in the real simulation window on a
 // 1920 × 1080 and a 3840 × 2160 offscreen screen, against its limit and the bare loop of the
 // same compact draws.
-// Counters: runs per second, and the longest gap between two handled event batches.
+// Counters: runs per second, the longest gap between two handled event batches during the
+// finish, and the stretch from the last of them to the end of the series on the screen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -41,7 +43,9 @@ void StartSerie(Programma& p, Toestand& s, int nr) {
   s.AantalGevraagd = Runs;
 }
 
-// The longest time between two moments the message loop ran: a timer of 1 ms only fires then.
+// The longest time between two moments the message loop ran during the finish, and the last
+// stretch, from its last run to the end of the series and its paint: a timer of 1 ms only fires
+// when the loop runs.
 class GatMeter {
  public:
   GatMeter() {
@@ -53,11 +57,11 @@ class GatMeter {
     vorige_ = 0;
     wachter_.start();
   }
-  void Stop() {
-    wachter_.stop();
-    Tel();
-  }
+  // The finish has returned; what follows until Stop is the last stretch.
+  void LusKlaar() { wachter_.stop(); }
+  void Stop() { slot_ = std::max(slot_, double(klok_.nsecsElapsed() - vorige_) / 1e6); }
   double Langste() const { return langste_; }
+  double Slot() const { return slot_; }
 
  private:
   void Tel() {
@@ -68,7 +72,7 @@ class GatMeter {
   QTimer wachter_;
   QElapsedTimer klok_;
   qint64 vorige_ = 0;
-  double langste_ = 0;
+  double langste_ = 0, slot_ = 0;
 };
 
 // The finish as the finish button starts it, up to the final paint of the completed series.
@@ -86,6 +90,7 @@ void VersneldAfmaken(benchmark::State& state) {
     gat.Start();
     state.ResumeTiming();
     p.SimulatieVenster->VersneldAfmaken();
+    gat.LusKlaar();
     QApplication::processEvents();
     state.PauseTiming();
     gat.Stop();
@@ -94,6 +99,7 @@ void VersneldAfmaken(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["langste_gat_ms"] = gat.Langste();
+  state.counters["slot_ms"] = gat.Slot();
   state.counters["runs_per_s"] =
       benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -44,8 +44,7 @@ void StapLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
 void StapSnel(Toestand& s, const Instellingen& inst, KlokStand&) {
   const ExperimentBeschrijving* e = HuidigExperiment(s);
   // A quick run draws nearly what the run before it drew: only what differs is drawn anew.
-  const Opnemen tekst(s.TekstBitmap.canvas(), QRect(0, 0, s.TekstBitmap.Width(), s.TekstBitmap.Height()));
-  const Opnemen plaatje(s.PlaatjeBitmap.canvas(), QRect(0, 0, s.PlaatjeBitmap.Width(), s.PlaatjeBitmap.Height()));
+  const Opnemen tekst(s.TekstBitmap), plaatje(s.PlaatjeBitmap);
   if (e && e->Snel) {
     if (e->Wist == RunWist::Tekst) WisRegels(s, s.TekstBitmap, 18, 28);
     if (e->Wist == RunWist::Plaatje) {

@@ -167,18 +167,6 @@ class Canvas {
 // Call it before the application draws its first text.
 void BewaarGroteLetters();
 
-// A recording of the canvas for as long as it lives.
-class Opnemen {
- public:
-  Opnemen(Canvas& c, const QRect& sleutel) : c_(c) { c_.BeginOpname(sleutel); }
-  ~Opnemen() { c_.EindOpname(); }
-  Opnemen(const Opnemen&) = delete;
-  Opnemen& operator=(const Opnemen&) = delete;
-
- private:
-  Canvas& c_;
-};
-
 // An off-screen image with its canvas, RGB32.
 class Bitmap {
  public:
@@ -207,6 +195,20 @@ class Bitmap {
  private:
   QImage beeld_;
   Canvas canvas_;
+};
+
+// A recording of the canvas for as long as it lives.
+class Opnemen {
+ public:
+  Opnemen(Canvas& c, const QRect& sleutel) : c_(c) { c_.BeginOpname(sleutel); }
+  // All that is drawn on the bitmap, compared with the last time all of it was recorded.
+  explicit Opnemen(Bitmap& b) : Opnemen(b.canvas(), QRect(0, 0, b.Width(), b.Height())) {}
+  ~Opnemen() { c_.EindOpname(); }
+  Opnemen(const Opnemen&) = delete;
+  Opnemen& operator=(const Opnemen&) = delete;
+
+ private:
+  Canvas& c_;
 };
 
 }  // namespace vorn

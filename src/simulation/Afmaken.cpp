@@ -102,19 +102,22 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
     gedaan += Rond(s.Diagram1.Waarde(i));
   s.AantalGedaan = gedaan;
 
-  VulBitmap(s, s.TekstBitmap, clBtnFace);
-  SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
-  if (scherm.ZetStatus) scherm.ZetStatus(QStringLiteral("Simulatie versneld afmaken"));
-  if (IsExperiment(s, Experiment::Galton)) {
-    TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
-    if (scherm.ToonPlaatje) scherm.ToonPlaatje();
+  {
+    // Much of the screen stays as the series showed it: only what differs is shown again.
+    const Opnemen tekst(s.TekstBitmap), plaatje(s.PlaatjeBitmap);
+    VulBitmap(s, s.TekstBitmap, clBtnFace);
+    SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
+    if (IsExperiment(s, Experiment::Galton)) TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
+    SchrijfSerieInformatie(s, inst, riskItem);
   }
-  SchrijfSerieInformatie(s, inst, riskItem);
+  if (scherm.ZetStatus) scherm.ZetStatus(QStringLiteral("Simulatie versneld afmaken"));
+  if (IsExperiment(s, Experiment::Galton) && scherm.ToonPlaatje) scherm.ToonPlaatje();
   if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
+  // The screen still shows the chart as the series left it: the first new one comes a frame later.
   QElapsedTimer klok;
   klok.start();
-  qint64 getekend = -BeeldMs;
+  qint64 getekend = 0;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();

@@ -135,6 +135,8 @@ class VornForm : public QDialog {
   // Built once by the constructor, undone once by the destructor.
   void FormCreate();
   void FormDestroy();
+  // The texts, result table and final charts at the end of a series.
+  void SchrijfEinde();
 
   // Components, named as in the window's design; tests and tools find them by objectName.
   VerfVak* Tekst = nullptr;

@@ -45,6 +45,17 @@ void VornForm::VersneldAfmaken() {
 
 void VornForm::SerieKlaar() {
   FinishButton->setEnabled(false);
+  {
+    // The end of a series keeps much of what the running series showed: only what differs is
+    // drawn and shown again.
+    const Opnemen tekst(s_.TekstBitmap), plaatje(s_.PlaatjeBitmap);
+    SchrijfEinde();
+  }
+  FormPaint();
+  ToonErbij();
+}
+
+void VornForm::SchrijfEinde() {
   VulBitmap(s_, s_.TekstBitmap, clBtnFace);
   SlowButton->show();
   QuickButton->show();
@@ -62,8 +73,6 @@ void VornForm::SerieKlaar() {
   s_.Afmaken = 0;
   SchrijfKlaarTeksten(s_, inst, RiskItemTekst());
   TekenEindGrafieken(s_, EindTabel->height());
-  FormPaint();
-  ToonErbij();
 }
 
 void VornForm::ToonErbij() {
