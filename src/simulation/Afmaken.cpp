@@ -114,10 +114,9 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   if (IsExperiment(s, Experiment::Galton) && scherm.ToonPlaatje) scherm.ToonPlaatje();
   if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
-  // The screen still shows the chart as the series left it: the first new one comes a frame later.
   QElapsedTimer klok;
   klok.start();
-  qint64 getekend = 0;
+  qint64 getekend = -BeeldMs;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
