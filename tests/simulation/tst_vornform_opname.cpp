@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Quick runs draw again only where their pictures changed: run by run, the work bitmaps must
+// hold what drawing them whole gives, for every experiment, up to the end of its series.
+#include <QImage>
+#include <QtTest>
+#include <vector>
+
+#include "Experiment.h"
+#include "Venster.h"
+#include "VornFormDelen.h"
+
+using namespace vorn;
+using vorn::proef::Venster;
+
+namespace {
+
+struct Beelden {
+  std::vector<QImage> tekst, plaatje;
+  std::vector<QRect> grafieken;  // where the charts stand
+  bool grafiekOpTekst = false;
+};
+
+QRect Vak(const TRect& r) { return QRect(r.Left, r.Top, r.Breedte(), r.Hoogte()); }
+
+// A quick series of experiment nr from a fixed seed, its pictures after every tick and after
+// the finish; `heel` makes every drawing start afresh, as if nothing had been drawn before it.
+Beelden SnelleSerie(int nr, int breedte, int hoogte, bool heel) {
+  Venster v(breedte, hoogte);
+  v.Kies(nr);
+  VornForm& f = *v.f;
+  v.s.Generator.Seed = 20261221u;
+  if (nr == 7) f.KiesLottoGetallen();
+  f.QuickImageClick();
+  AantalEdit(f)->setValue(60);
+  auto vergeet = [&] {
+    if (!heel) return;
+    v.s.TekstBitmap.canvas().AllesGewijzigd();
+    v.s.PlaatjeBitmap.canvas().AllesGewijzigd();
+  };
+  Beelden b;
+  auto bewaar = [&] {
+    b.tekst.push_back(std::as_const(v.s.TekstBitmap).Beeld().copy());
+    b.plaatje.push_back(std::as_const(v.s.PlaatjeBitmap).Beeld().copy());
+  };
+  vergeet();
+  f.StartButtonClick();
+  Klok(f)->stop();
+  for (int tik = 0; tik < 40; ++tik) {
+    vergeet();
+    f.KlokTimer();
+    bewaar();
+  }
+  vergeet();
+  f.FinishButtonClick();
+  for (int i = 0; i < 5 && !f.SerieCompleet(); ++i) f.KlokTimer();
+  bewaar();
+  b.grafieken = {Vak(v.s.TekenVak), Vak(v.s.TekenVak2)};
+  b.grafiekOpTekst = HuidigExperiment(v.s)->GrafiekOpTekst;
+  return b;
+}
+
+// The pixels in which two pictures differ, within `binnen` when it is given.
+int Verschil(const QImage& a, const QImage& b, const std::vector<QRect>& binnen) {
+  QRegion gebied;
+  for (const QRect& r : binnen) gebied += r;
+  if (binnen.empty()) gebied = a.rect();
+  int n = 0;
+  for (const QRect& r : gebied& a.rect())
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+  return n;
+}
+
+}  // namespace
+
+class TestVornFormOpname : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Some experiments write texts again on every run where nothing clears them first, such as
+  // labels that reach out of a chart's area: drawn whole, those darken run by run, drawn anew
+  // they stay as first drawn. Those are compared within their charts, the others throughout.
+  void quickRunsShowWhatWholeDrawingsShow_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<bool>("alles");
+    for (int nr = 1; nr <= 9; ++nr) {
+      const bool alles = nr != 2 && nr != 4 && nr != 7 && nr != 9;
+      QTest::newRow(qPrintable(QStringLiteral("%1 at 1024 x 768").arg(nr))) << nr << 1024 << 768 << alles;
+      QTest::newRow(qPrintable(QStringLiteral("%1 at 1920 x 1080").arg(nr))) << nr << 1920 << 1080 << alles;
+    }
+  }
+  void quickRunsShowWhatWholeDrawingsShow() {
+    QFETCH(int, nr);
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    QFETCH(bool, alles);
+    const Beelden opgenomen = SnelleSerie(nr, breedte, hoogte, false);
+    const Beelden heel = SnelleSerie(nr, breedte, hoogte, true);
+    QCOMPARE(opgenomen.tekst.size(), heel.tekst.size());
+    const std::vector<QRect> overal, grafieken = heel.grafieken;
+    for (std::size_t i = 0; i < heel.tekst.size(); ++i) {
+      const int tekst = Verschil(opgenomen.tekst[i], heel.tekst[i], alles || !heel.grafiekOpTekst ? overal : grafieken);
+      const int plaatje =
+          Verschil(opgenomen.plaatje[i], heel.plaatje[i], alles || heel.grafiekOpTekst ? overal : grafieken);
+      if (alles || heel.grafiekOpTekst)
+        QVERIFY2(tekst == 0, qPrintable(QStringLiteral("text side, tick %1: %2 pixels").arg(i).arg(tekst)));
+      if (alles || !heel.grafiekOpTekst)
+        QVERIFY2(plaatje == 0, qPrintable(QStringLiteral("picture side, tick %1: %2 pixels").arg(i).arg(plaatje)));
+    }
+  }
+};
+
+QTEST_MAIN(TestVornFormOpname)
+#include "tst_vornform_opname.moc"
