@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "Canvas.h"
 #include "FotoLes.h"
 #include "HelpScherm.h"
 #include "Onderdelen.h"
@@ -90,7 +89,6 @@ void OpenLes(vorn::Programma& p, int nr, int sectie, const QString& pad, bool al
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  vorn::BewaarGroteLetters();
   QApplication app(argc, argv);
   if (argc < 4) {
     std::fprintf(stderr, "gebruik: vorn_foto breedte hoogte menu.png [vorn venster.png]\n");

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "Canvas.h"
 #include "Staafdiagram.h"
 #include "Tekenen.h"
 #include "Voorbeeld.h"
@@ -81,7 +80,6 @@ void KleurPlaatjeBench(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  vorn::BewaarGroteLetters();
   QGuiApplication app(argc, argv);
   ZetKnopKleur(clSilver);
   // Named by what they vary: TekenDiagram[Liggend][Heel]/<categories>/<scale>, KleurPlaatje/<die size>.

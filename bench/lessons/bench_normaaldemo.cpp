@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QWidget>
 
-#include "Canvas.h"
 #include "NormaalDemo.h"
 #include "Programma.h"
 #include "Scherm.h"
@@ -71,7 +70,6 @@ BENCHMARK(Stap)->DenseRange(100, 110)->DenseRange(200, 211)->DenseRange(300, 310
 }  // namespace
 
 int main(int argc, char** argv) {
-  vorn::BewaarGroteLetters();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

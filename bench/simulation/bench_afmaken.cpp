@@ -18,7 +18,6 @@
 #include "Afmaken.h"
 #include "Berichten.h"
 #include "Bronnen.h"
-#include "Canvas.h"
 #include "Cellen.h"
 #include "Kaal.h"
 #include "Onderdelen.h"
@@ -176,7 +175,6 @@ BENCHMARK(KaleTrekking)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  vorn::BewaarGroteLetters();
   QApplication app(argc, argv);
   ZetBundelNaam(QStringLiteral(VORN_BUNDEL));
   // A message box would wait for a click that never comes: report it and stop instead.

@@ -16,7 +16,6 @@
 #include "Afmaken.h"
 #include "Berichten.h"
 #include "Bronnen.h"
-#include "Canvas.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -121,7 +120,6 @@ BENCHMARK(SerieEinde)->Apply(Schermen)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  vorn::BewaarGroteLetters();
   QApplication app(argc, argv);
   ZetBundelNaam(QStringLiteral(VORN_BUNDEL));
   // A message box would wait for a click that never comes: report it and stop instead.

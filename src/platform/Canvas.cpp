@@ -102,10 +102,6 @@ const QFontMetrics& Canvas::Maat() const {
   return *maat_;
 }
 
-void BewaarGroteLetters() {
-  if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
-}
-
 Opdracht Canvas::Nieuw(Opdracht::Soort soort) const {
   Opdracht o;
   o.soort = soort;

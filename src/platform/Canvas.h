@@ -162,11 +162,6 @@ class Canvas {
   int opnameDiepte_ = 0;
 };
 
-// Text is drawn from kept images of its letters up to a size far beyond a 4K screen's largest
-// text; beyond Qt's own limit it would fill every letter's outline anew, many times slower.
-// Call it before the application draws its first text.
-void BewaarGroteLetters();
-
 // An off-screen image with its canvas, RGB32.
 class Bitmap {
  public:

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "Canvas.h"
 #include "Opdrachtregel.h"
 #include "Programma.h"
 
@@ -14,7 +13,6 @@ int main(int argc, char* argv[]) {
     std::fputs(qPrintable(*antwoord), stdout);
     return 0;
   }
-  vorn::BewaarGroteLetters();
   QApplication app(argc, argv);
   return vorn::StartProgramma(app);
 }

@@ -11,7 +11,6 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
-#include "Canvas.h"
 #include "Functies.h"
 #include "Hints.h"
 #include "Kleur.h"
@@ -27,8 +26,6 @@ struct Venster {
   QStringList berichten;
 
   explicit Venster(int breedte = 1024, int hoogte = 768) {
-    // Large text as the program draws it, from kept letter images.
-    BewaarGroteLetters();
     ZetKnopKleur(clSilver);
     ZetScherm(SchermMaten{breedte, hoogte, {}});
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
