@@ -143,9 +143,18 @@ class TestOpname : public QObject {
       else
         stukken[std::size_t(waar)] = WillekeurigStuk(toeval, plaatje);
       if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje)(opgenomen.canvas());
+      const QImage ervoor = std::as_const(opgenomen).Beeld().copy();
+      opgenomen.canvas().NeemGewijzigd();
       opgenomen.canvas().BeginOpname(QRect(0, 0, Breedte, Hoogte));
       Teken(opgenomen.canvas(), stukken);
       opgenomen.canvas().EindOpname();
+      // The paint box is told of every pixel that changed.
+      const QRegion gemeld = opgenomen.canvas().NeemGewijzigd();
+      for (int yy = 0; yy < Hoogte; ++yy)
+        for (int xx = 0; xx < Breedte; ++xx)
+          if (ervoor.pixel(xx, yy) != std::as_const(opgenomen).Beeld().pixel(xx, yy) &&
+              !gemeld.contains(QPoint(xx, yy)))
+            QFAIL(qPrintable(QStringLiteral("round %1: pixel %2,%3 changed unannounced").arg(ronde).arg(xx).arg(yy)));
       Bitmap heel(Breedte, Hoogte);
       Teken(heel.canvas(), stukken);
       const QImage& a = std::as_const(opgenomen).Beeld();
