@@ -190,12 +190,42 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
       break;
     case Opdracht::Soort::Tekst:
       if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
+      if (o.font.PixelHoogte() > GrootsteLetterbeeld) {
+        const Letterbeeld& beeld = GroteTekst(o);
+        p.drawImage(o.vak.topLeft() + QPoint(0, o.stijging) + beeld.plek, beeld.beeld);
+        break;
+      }
       p.setRenderHint(QPainter::TextAntialiasing, true);
       p.setFont(o.qtFont);
       p.setPen(NaarQColor(o.font.Color));
       p.drawText(QPoint(o.vak.left(), o.vak.top() + o.stijging), o.tekst);
       break;
   }
+}
+
+// Qt keeps images of letters up to 64 pixels and fills larger ones as outlines on every drawing,
+// over a millisecond for a line of text on a 4K screen. A large text is drawn once onto a clear
+// image in its colour and copied since; the last ones are kept.
+const Canvas::Letterbeeld& Canvas::GroteTekst(const Opdracht& o) {
+  static std::vector<std::pair<Opdracht, Letterbeeld>> kept;
+  for (const auto& [tekst, beeld] : kept)
+    if (tekst.tekst == o.tekst && tekst.font == o.font) return beeld;
+  const QRect vak = QFontMetrics(o.qtFont).boundingRect(o.tekst).adjusted(-2, -2, 2, 2);
+  Letterbeeld nieuw{QImage(vak.size(), QImage::Format_ARGB32_Premultiplied), vak.topLeft()};
+  nieuw.beeld.fill(Qt::transparent);
+  QPainter p(&nieuw.beeld);
+  p.setRenderHint(QPainter::TextAntialiasing, true);
+  p.setFont(o.qtFont);
+  p.setPen(NaarQColor(o.font.Color));
+  p.drawText(-vak.topLeft(), o.tekst);
+  p.end();
+  constexpr std::size_t bewaard = 48;
+  if (kept.size() == bewaard) kept.erase(kept.begin());
+  Opdracht sleutel;
+  sleutel.tekst = o.tekst;
+  sleutel.font = o.font;
+  kept.emplace_back(std::move(sleutel), std::move(nieuw));
+  return kept.back().second;
 }
 
 void Canvas::BeginOpname(const QRect& sleutel) {

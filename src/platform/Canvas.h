@@ -116,6 +116,14 @@ class Canvas {
   void Doe(Opdracht o);
   // Draws it with its own state, within `clip` when one is given.
   void Voer(const Opdracht& o, const QRegion* clip);
+  // A text in letters taller than Qt keeps images of, as a kept image with its place from the
+  // text's origin on the baseline.
+  static constexpr int GrootsteLetterbeeld = 64;
+  struct Letterbeeld {
+    QImage beeld;
+    QPoint plek;
+  };
+  static const Letterbeeld& GroteTekst(const Opdracht& o);
   // A drawing that cannot be recorded comes: the recording so far is drawn first.
   void BreekOpname();
   struct Spanne {

@@ -282,6 +282,47 @@ class TestCanvas : public QObject {
     QCOMPARE(c.Pixel(10, 40), clWhite);
   }
 
+  // Large letters come from a kept image of the text: the same ink as Qt's own drawing, within a
+  // few steps of rounding in the smoothing, at every size and also the second time.
+  void largeTextLooksAsQtDrawsIt_data() {
+    QTest::addColumn<int>("pixels");
+    for (int pixels : {40, 64, 65, 100, 180}) QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(pixels))) << pixels;
+  }
+  void largeTextLooksAsQtDrawsIt() {
+    QFETCH(int, pixels);
+    const QString tekst = QStringLiteral("Klaar ! 0,25");
+    for (int keer = 0; keer < 2; ++keer) {
+      Bitmap b(1400, 300);
+      Canvas& c = b.canvas();
+      c.Font.ZetPixelHoogte(pixels);
+      c.Font.Color = clRed;
+      c.Brush.Style = BrushStyle::Clear;
+      c.TextOut(10, 20, tekst);
+      QImage qt(1400, 300, QImage::Format_RGB32);
+      qt.fill(Qt::white);
+      QPainter p(&qt);
+      QFont font(c.Font.Name);
+      font.setPixelSize(c.Font.PixelHoogte());
+      font.setStyleStrategy(QFont::PreferAntialias);
+      p.setFont(font);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setPen(Qt::red);
+      p.drawText(QPoint(10, 20 + QFontMetrics(font).ascent()), tekst);
+      p.end();
+      int inkt = 0, grootste = 0;
+      const QImage& beeld = std::as_const(b).Beeld();
+      for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 1400; ++x) {
+          const QRgb a = beeld.pixel(x, y), q = qt.pixel(x, y);
+          inkt += q != qRgb(255, 255, 255);
+          grootste = std::max(
+              {grootste, std::abs(qRed(a) - qRed(q)), std::abs(qGreen(a) - qGreen(q)), std::abs(qBlue(a) - qBlue(q))});
+        }
+      QVERIFY(inkt > pixels * 20);
+      QVERIFY2(grootste <= 4, qPrintable(QString::number(grootste)));
+    }
+  }
+
   void ellipseIsFilled() {
     Bitmap b(40, 40);
     b.canvas().Brush.Color = clRed;

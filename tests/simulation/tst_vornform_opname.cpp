@@ -96,9 +96,6 @@ class TestVornFormOpname : public QObject {
     QFETCH(int, breedte);
     QFETCH(int, hoogte);
     QFETCH(bool, alles);
-    // Text taller than 64 pixels is filled as outlines, the first time a shade differently from
-    // later times: a first series draws every letter once.
-    if (hoogte > 768) SnelleSerie(nr, breedte, hoogte, true);
     const Beelden opgenomen = SnelleSerie(nr, breedte, hoogte, false);
     const Beelden heel = SnelleSerie(nr, breedte, hoogte, true);
     QCOMPARE(opgenomen.tekst.size(), heel.tekst.size());
