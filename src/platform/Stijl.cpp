@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Stijl.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vorn {
 
@@ -106,6 +109,75 @@ void VornStijl::drawControl(ControlElement ce, const QStyleOption* optie, QPaint
   QProxyStyle::drawControl(ce, optie, p, widget);
   // Push buttons: the ring around the whole button, not only round its caption.
   if (ce == CE_PushButton && (optie->state & State_HasFocus)) TekenRing(p, optie->rect);
+}
+
+namespace {
+
+// A caption as the style draws it, kept as an image of the part its letters take.
+struct Opschrift {
+  QString font, tekst;
+  QRgb pen;
+  qint64 kleuren;
+  int groep;
+  QSize maat;
+  int vlaggen, rol;
+  bool aan;
+  qreal dichtheid;
+  QPoint plek;  // of the image within the caption's rectangle
+  QImage beeld;
+};
+
+// Qt fills letters above 64 pixels as outlines on every paint, over a millisecond a caption on a
+// 4K screen; smaller ones it copies from images it keeps itself.
+constexpr int GrootsteLetterbeeld = 64;
+
+}  // namespace
+
+void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan,
+                             const QString& tekst, QPalette::ColorRole rol) const {
+  const QFont& font = p->font();
+  const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  const QTransform& t = p->worldTransform();
+  if (pixels <= GrootsteLetterbeeld || tekst.isEmpty() || vak.isEmpty() || t.type() > QTransform::TxTranslate ||
+      p->compositionMode() != QPainter::CompositionMode_SourceOver) {
+    QProxyStyle::drawItemText(p, vak, vlaggen, kleuren, aan, tekst, rol);
+    return;
+  }
+  static std::vector<Opschrift> kept;
+  const QRgb pen = p->pen().color().rgba();
+  const int groep = int(kleuren.currentColorGroup());
+  const qreal dichtheid = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+  const QString sleutel = font.key();
+  auto zelfde = [&](const Opschrift& o) {
+    return o.tekst == tekst && o.font == sleutel && o.pen == pen && o.kleuren == kleuren.cacheKey() &&
+           o.groep == groep && o.maat == vak.size() && o.vlaggen == vlaggen && o.rol == int(rol) && o.aan == aan &&
+           o.dichtheid == dichtheid;
+  };
+  auto gevonden = std::find_if(kept.begin(), kept.end(), zelfde);
+  if (gevonden == kept.end()) {
+    // The letters' part of the rectangle, with room for smoothing and a mnemonic's underline.
+    const QRect deel = (QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), vak.size()), vlaggen, tekst) &
+                        QRect(QPoint(0, 0), vak.size()))
+                           .adjusted(-2, -2, 2, 4) &
+                       QRect(QPoint(0, 0), vak.size());
+    Opschrift nieuw{sleutel, tekst,    pen, kleuren.cacheKey(), groep,          vak.size(),
+                    vlaggen, int(rol), aan, dichtheid,          deel.topLeft(), {}};
+    nieuw.beeld = QImage((QSizeF(deel.size()) * dichtheid).toSize(), QImage::Format_ARGB32_Premultiplied);
+    nieuw.beeld.setDevicePixelRatio(dichtheid);
+    nieuw.beeld.fill(Qt::transparent);
+    QPainter q(&nieuw.beeld);
+    q.setFont(font);
+    q.setPen(p->pen());
+    q.setRenderHints(p->renderHints());
+    q.translate(-deel.topLeft());
+    QProxyStyle::drawItemText(&q, QRect(QPoint(0, 0), vak.size()), vlaggen, kleuren, aan, tekst, rol);
+    q.end();
+    constexpr std::size_t bewaard = 48;
+    if (kept.size() == bewaard) kept.erase(kept.begin());
+    kept.push_back(std::move(nieuw));
+    gevonden = kept.end() - 1;
+  }
+  p->drawImage(vak.topLeft() + gevonden->plek, gevonden->beeld);
 }
 
 void VornStijl::TekenRing(QPainter* p, const QRect& vak) const {

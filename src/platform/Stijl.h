@@ -6,8 +6,8 @@
 namespace vorn {
 
 // The program's look on top of the platform's style, for a classroom projector: spin-box arrows
-// that grow with their field like the rest of the window, and a keyboard focus ring that can be
-// seen from the back of the room.
+// that grow with their field like the rest of the window, a keyboard focus ring that can be
+// seen from the back of the room, and large captions that paint quickly.
 class VornStijl : public QProxyStyle {
   Q_OBJECT
 
@@ -25,6 +25,9 @@ class VornStijl : public QProxyStyle {
                           const QWidget* widget) const override;
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* optie, QPainter* p, const QWidget* widget) const override;
   void drawControl(ControlElement ce, const QStyleOption* optie, QPainter* p, const QWidget* widget) const override;
+  // Captions in letters taller than Qt keeps images of are drawn once and copied since.
+  void drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan, const QString& tekst,
+                    QPalette::ColorRole rol = QPalette::NoRole) const override;
 
  private:
   void TekenRing(QPainter* p, const QRect& vak) const;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
@@ -86,6 +87,49 @@ class TestStijl : public QObject {
       w->clearFocus();
       QTRY_VERIFY(!w->hasFocus());
       QCOMPARE(RingLoop(w->grab().toImage(), 0), 0);
+    }
+  }
+
+  // Large captions come from kept images: as the platform's style draws them, within a few steps
+  // of rounding in the smoothing, for each caption, colour and state, also when asked again.
+  void largeCaptionsLookAsTheStyleDrawsThem_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("aan");
+    for (int pixels : {40, 90})
+      for (bool aan : {true, false})
+        QTest::newRow(qPrintable(QStringLiteral("%1 px%2").arg(pixels).arg(aan ? "" : ", disabled"))) << pixels << aan;
+  }
+  void largeCaptionsLookAsTheStyleDrawsThem() {
+    QFETCH(int, pixels);
+    QFETCH(bool, aan);
+    VornStijl stijl(1.0);
+    QPalette kleuren;
+    kleuren.setColor(QPalette::ButtonText, Qt::darkBlue);
+    for (const QString& tekst : {QStringLiteral("&Einde"), QStringLiteral("&START"), QStringLiteral("&Einde")}) {
+      QImage eigen(900, 200, QImage::Format_RGB32), basis(900, 200, QImage::Format_RGB32);
+      for (QImage* beeld : {&eigen, &basis}) {
+        beeld->fill(QColor(192, 192, 192));
+        QPainter p(beeld);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(pixels);
+        p.setFont(font);
+        const QRect vak(30, 20, 800, 160);
+        const int vlaggen = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (beeld == &eigen)
+          stijl.drawItemText(&p, vak, vlaggen, kleuren, aan, tekst, QPalette::ButtonText);
+        else
+          stijl.baseStyle()->drawItemText(&p, vak, vlaggen, kleuren, aan, tekst, QPalette::ButtonText);
+      }
+      int grootste = 0, inkt = 0;
+      for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 900; ++x) {
+          const QRgb a = eigen.pixel(x, y), b = basis.pixel(x, y);
+          inkt += b != qRgb(192, 192, 192);
+          grootste = std::max(
+              {grootste, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+      QVERIFY(inkt > 100);
+      QVERIFY2(grootste <= 4, qPrintable(QStringLiteral("%1: %2").arg(tekst).arg(grootste)));
     }
   }
 };
