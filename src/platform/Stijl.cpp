@@ -135,8 +135,12 @@ constexpr int GrootsteLetterbeeld = 64;
 
 void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan,
                              const QString& tekst, QPalette::ColorRole rol) const {
-  const QFont& font = p->font();
-  const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  // The letters' size on the painter's own device; the kept image draws them in those pixels.
+  const int pixels = p->fontInfo().pixelSize();
+  QFont font = p->font();
+  font.setPixelSize(std::max(1, pixels));
+  // Every property as the painter has it, not the kept image's defaults.
+  font.setResolveMask(QFont::AllPropertiesResolved);
   const QTransform& t = p->worldTransform();
   if (pixels <= GrootsteLetterbeeld || tekst.isEmpty() || vak.isEmpty() || t.type() > QTransform::TxTranslate ||
       p->compositionMode() != QPainter::CompositionMode_SourceOver) {

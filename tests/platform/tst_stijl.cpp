@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyleOptionSpinBox>
+#include <QToolButton>
 #include <QtTest>
 
 #include "Stijl.h"
@@ -92,16 +93,48 @@ class TestStijl : public QObject {
 
   // Large captions come from kept images: as the platform's style draws them, within a few steps
   // of rounding in the smoothing, for each caption, colour and state, also when asked again.
+  // A real tool button's caption keeps the button's own font, bold here, as the platform's style has it.
+  void largeButtonCaptionKeepsItsFont() {
+    VornStijl stijl(1.0);
+    QImage eigen(700, 200, QImage::Format_RGB32), basis(700, 200, QImage::Format_RGB32);
+    for (QImage* beeld : {&eigen, &basis}) {
+      QToolButton knop;
+      knop.setText(QStringLiteral("&START"));
+      knop.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      knop.setStyle(beeld == &eigen ? static_cast<QStyle*>(&stijl) : stijl.baseStyle());
+      QFont font(QStringLiteral("Arial"));
+      font.setPixelSize(90);
+      font.setBold(true);
+      knop.setFont(font);
+      knop.resize(700, 200);
+      beeld->fill(Qt::white);
+      knop.render(beeld);
+    }
+    int grootste = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 700; ++x) {
+        const QRgb a = eigen.pixel(x, y), b = basis.pixel(x, y);
+        grootste = std::max(
+            {grootste, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+      }
+    QVERIFY2(grootste <= 4, qPrintable(QString::number(grootste)));
+  }
+
+  // A font in points takes its pixels from the device it is drawn on, here one of 192 dpi.
   void largeCaptionsLookAsTheStyleDrawsThem_data() {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("aan");
+    QTest::addColumn<bool>("punten");
     for (int pixels : {40, 90})
       for (bool aan : {true, false})
-        QTest::newRow(qPrintable(QStringLiteral("%1 px%2").arg(pixels).arg(aan ? "" : ", disabled"))) << pixels << aan;
+        QTest::newRow(qPrintable(QStringLiteral("%1 px%2").arg(pixels).arg(aan ? "" : ", disabled")))
+            << pixels << aan << false;
+    QTest::newRow("45 points on a dense device") << 45 << true << true;
   }
   void largeCaptionsLookAsTheStyleDrawsThem() {
     QFETCH(int, pixels);
     QFETCH(bool, aan);
+    QFETCH(bool, punten);
     VornStijl stijl(1.0);
     QPalette kleuren;
     kleuren.setColor(QPalette::ButtonText, Qt::darkBlue);
@@ -109,9 +142,16 @@ class TestStijl : public QObject {
       QImage eigen(900, 200, QImage::Format_RGB32), basis(900, 200, QImage::Format_RGB32);
       for (QImage* beeld : {&eigen, &basis}) {
         beeld->fill(QColor(192, 192, 192));
+        if (punten) {
+          beeld->setDotsPerMeterX(7559);
+          beeld->setDotsPerMeterY(7559);
+        }
         QPainter p(beeld);
         QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(pixels);
+        if (punten)
+          font.setPointSize(pixels);
+        else
+          font.setPixelSize(pixels);
         p.setFont(font);
         const QRect vak(30, 20, 800, 160);
         const int vlaggen = Qt::AlignCenter | Qt::TextShowMnemonic;
