@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Bewaard.h"
+
 namespace vorn {
 
 namespace {
@@ -203,15 +205,14 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
   }
 }
 
-// Qt keeps images of letters up to 64 pixels and fills larger ones as outlines on every drawing,
-// over a millisecond for a line of text on a 4K screen. A large text is drawn once onto a clear
-// image in its colour and copied since; the last ones are kept.
+// A large text is drawn once onto a clear image in its colour and copied since; the last ones
+// are kept.
 const Canvas::Letterbeeld& Canvas::GroteTekst(const Opdracht& o) {
-  static std::vector<std::pair<Opdracht, Letterbeeld>> kept;
-  for (const auto& [tekst, beeld] : kept)
-    if (tekst.tekst == o.tekst && tekst.font == o.font) return beeld;
+  static std::vector<Letterbeeld> kept;
+  for (const Letterbeeld& k : kept)
+    if (k.tekst == o.tekst && k.font == o.font) return k;
   const QRect vak = QFontMetrics(o.qtFont).boundingRect(o.tekst).adjusted(-2, -2, 2, 2);
-  Letterbeeld nieuw{QImage(vak.size(), QImage::Format_ARGB32_Premultiplied), vak.topLeft()};
+  Letterbeeld nieuw{o.tekst, o.font, QImage(vak.size(), QImage::Format_ARGB32_Premultiplied), vak.topLeft()};
   nieuw.beeld.fill(Qt::transparent);
   QPainter p(&nieuw.beeld);
   p.setRenderHint(QPainter::TextAntialiasing, true);
@@ -219,13 +220,7 @@ const Canvas::Letterbeeld& Canvas::GroteTekst(const Opdracht& o) {
   p.setPen(NaarQColor(o.font.Color));
   p.drawText(-vak.topLeft(), o.tekst);
   p.end();
-  constexpr std::size_t bewaard = 48;
-  if (kept.size() == bewaard) kept.erase(kept.begin());
-  Opdracht sleutel;
-  sleutel.tekst = o.tekst;
-  sleutel.font = o.font;
-  kept.emplace_back(std::move(sleutel), std::move(nieuw));
-  return kept.back().second;
+  return BewaarLaatste(kept, std::move(nieuw), 48);
 }
 
 void Canvas::BeginOpname(const QRect& sleutel) {
@@ -264,9 +259,7 @@ void Canvas::BreekOpname() {
     Raakt(nieuw.omvang);
     for (const Opdracht& o : nieuw.opdrachten) Voer(o, nullptr);
   }
-  constexpr std::size_t bewaard = 4;
-  if (opnamen_.size() == bewaard) opnamen_.erase(opnamen_.begin());
-  opnamen_.push_back(std::move(nieuw));
+  BewaarLaatste(opnamen_, std::move(nieuw), 4);
 }
 
 void Canvas::LineTo(int x, int y) {
@@ -364,10 +357,7 @@ const QImage& Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSiz
   QImage deel = bron.copy(vak);
   if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   deel.setDevicePixelRatio(1.0);
-  constexpr std::size_t bewaard = 32;
-  if (kopieen.size() == bewaard) kopieen.erase(kopieen.begin());
-  kopieen.push_back(Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)});
-  return kopieen.back().beeld;
+  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, 32).beeld;
 }
 
 void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {

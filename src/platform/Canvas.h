@@ -30,6 +30,10 @@ struct TRect {
 
 class Bitmap;
 
+// Letters taller than this many pixels Qt fills as outlines on every drawing, over a millisecond
+// a line of text on a 4K screen; smaller ones it copies from images it keeps itself.
+inline constexpr int GrootsteLetterbeeld = 64;
+
 // Drawing state and operations over an image, as the drawing code expects them:
 // a pen for lines and outlines, a brush for fills and text backgrounds, a font for text.
 // Lines and fills are crisp (no anti-aliasing); text is anti-aliased.
@@ -96,8 +100,8 @@ class Canvas {
   // A drawing made again and again with small changes, such as a chart that grows run by run:
   // what is drawn between the two calls is compared with what was drawn the last time with the
   // same `sleutel`, and only where the two differ is it drawn again, to the same pixels as a
-  // whole drawing. Fills of areas, copies of pictures and single pixels end the recording at
-  // once: what was recorded is drawn, the rest directly. Pixels read while a recording runs show
+  // whole drawing. Flood fills and single pixels end the recording at once: what was recorded
+  // is drawn, the rest directly. Pixels read while a recording runs show
   // the picture before it. Calls may nest; the outer pair counts.
   void BeginOpname(const QRect& sleutel);
   void EindOpname();
@@ -118,8 +122,9 @@ class Canvas {
   void Voer(const Opdracht& o, const QRegion* clip);
   // A text in letters taller than Qt keeps images of, as a kept image with its place from the
   // text's origin on the baseline.
-  static constexpr int GrootsteLetterbeeld = 64;
   struct Letterbeeld {
+    QString tekst;
+    TFont font;
     QImage beeld;
     QPoint plek;
   };
@@ -142,11 +147,20 @@ class Canvas {
   // The soft rim around a fill of the colour `oud`, and its shift towards `nieuw`.
   std::vector<RandPixel> RandVan(const std::vector<Spanne>& gevuld, QRgb oud) const;
   void KleurRand(const std::vector<RandPixel>& rand, QRgb oud, QRgb nieuw);
-  // Where the white area around `zaad` of a picture part lies at a size, when the fill keeps
-  // inside the part; kept for the last parts asked for.
+  // A picture part at a size, coloured from `zaad`: the source's cache key, the part in its
+  // device pixels, the size drawn at.
+  struct Deel {
+    qint64 bron;
+    QRect vak;
+    QSize maat;
+    QPoint zaad;
+    friend bool operator==(const Deel&, const Deel&) = default;
+  };
+  // Where the white area around the part's `zaad` lies at its size, when the fill keeps inside
+  // the part; kept for the last parts asked for.
   struct Kleurplan;
-  static const Kleurplan* PlanVoor(const QImage& bron, const QRect& vak, const QSize& maat, QPoint zaad,
-                                   const TRect& bronVak);
+  struct GekleurdeKopie;
+  static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   // A picture at its own size with its top-left corner at the place's.

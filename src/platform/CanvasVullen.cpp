@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Bewaard.h"
 #include "Canvas.h"
 
 namespace vorn {
@@ -131,37 +132,32 @@ void Canvas::KleurRand(const std::vector<RandPixel>& rand, QRgb oud, QRgb nieuw)
 // Where a picture part's white area lies at one size, found once: colouring it again in any
 // colour is filling its spans and shifting its rim.
 struct Canvas::Kleurplan {
-  qint64 bron;
-  QRect vak;
-  QSize maat;
-  QPoint zaad;
+  Deel deel;
   QImage cel;  // the part as copied, before colouring
   std::vector<Spanne> gevuld;
   std::vector<RandPixel> rand;
 };
 
-namespace {
-
-struct GekleurdeKopie {
-  qint64 bron;
-  QRect vak;
-  QSize maat;
-  QPoint zaad;
+struct Canvas::GekleurdeKopie {
+  Deel deel;
   TColor kleur;
   QImage beeld;
 };
+
+namespace {
 
 // Only a colour that no white pixel is close to leaves the white area the same in every colour.
 bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
 
 }  // namespace
 
-const Canvas::Kleurplan* Canvas::PlanVoor(const QImage& bron, const QRect& vak, const QSize& maat, QPoint zaad,
-                                          const TRect& bronVak) {
+const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
   static std::vector<Kleurplan> plannen;
   for (const Kleurplan& k : plannen)
-    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat && k.zaad == zaad) return &k;
-  Kleurplan plan{bron.cacheKey(), vak, maat, zaad, QImage(maat, QImage::Format_RGB32), {}, {}};
+    if (k.deel == deel) return &k;
+  const QSize maat = deel.maat;
+  const QPoint zaad = deel.zaad;
+  Kleurplan plan{deel, QImage(maat, QImage::Format_RGB32), {}, {}};
   Canvas werk(&plan.cel);
   werk.CopyRect(TRect{0, 0, maat.width(), maat.height()}, bron, bronVak);
   QImage gevuld = plan.cel.copy();
@@ -171,10 +167,7 @@ const Canvas::Kleurplan* Canvas::PlanVoor(const QImage& bron, const QRect& vak, 
   // A fill that reached the part's edge, or looked beyond it, would run on into what lies around it.
   if (!plan.gevuld.empty() && !gevuld.rect().contains(SpannenVak(plan.gevuld).adjusted(-3, -3, 3, 3))) return nullptr;
   plan.rand = vuller.RandVan(plan.gevuld, NaarQColor(clWhite).rgb());
-  constexpr std::size_t bewaard = 16;
-  if (plannen.size() == bewaard) plannen.erase(plannen.begin());
-  plannen.push_back(std::move(plan));
-  return &plannen.back();
+  return &BewaarLaatste(plannen, std::move(plan), 16);
 }
 
 void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
@@ -182,10 +175,11 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
   const QRect vak = BronDeel(doel, bron, bronVak);
   const QSize maat(doel.Breedte(), doel.Hoogte());
   const QRect plek(QPoint(doel.Left, doel.Top), maat);
+  const Deel deel{bron.cacheKey(), vak, maat, zaad};
   Brush.Color = kleur;
   Brush.Style = BrushStyle::Solid;
   for (const GekleurdeKopie& k : kopieen)
-    if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat && k.zaad == zaad && k.kleur == kleur) {
+    if (k.deel == deel && k.kleur == kleur) {
       TekenBeeld(plek, k.beeld);
       return;
     }
@@ -197,7 +191,7 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
   const bool alleenKopie = nieuw == wit;
   if (!vak.isEmpty() && beeld_->rect().contains(plek) && (alleenKopie || VerVanWit(nieuw)) &&
       !Geschaald(bron, vak, maat).hasAlphaChannel())
-    plan = PlanVoor(bron, vak, maat, zaad, bronVak);
+    plan = PlanVoor(deel, bron, bronVak);
   if (!plan) {
     CopyRect(doel, bron, bronVak);
     VulMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
@@ -209,10 +203,7 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
       std::fill_n(reinterpret_cast<QRgb*>(los.scanLine(s.y)) + s.links, s.rechts - s.links + 1, nieuw);
     Canvas(&los).KleurRand(plan->rand, wit, nieuw);
   }
-  constexpr std::size_t bewaard = 16;
-  if (kopieen.size() == bewaard) kopieen.erase(kopieen.begin());
-  kopieen.push_back(GekleurdeKopie{bron.cacheKey(), vak, maat, zaad, kleur, los});
-  TekenBeeld(plek, los);
+  TekenBeeld(plek, BewaarLaatste(kopieen, GekleurdeKopie{deel, kleur, std::move(los)}, 16).beeld);
 }
 
 }  // namespace vorn

@@ -63,8 +63,7 @@ namespace {
 
 // A plain fill: where two of them in one colour overlap, they leave the same pixels.
 bool Vulling(const Opdracht& o) {
-  return (o.soort == Opdracht::Soort::Vlak ||
-          (o.soort == Opdracht::Soort::Rechthoek && !o.MetPen() && o.brush.Style == BrushStyle::Solid)) &&
+  return (o.soort == Opdracht::Soort::Vlak || (o.soort == Opdracht::Soort::Rechthoek && !o.MetPen())) &&
          o.brush.Style == BrushStyle::Solid;
 }
 

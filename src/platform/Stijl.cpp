@@ -11,6 +11,9 @@
 #include <cmath>
 #include <vector>
 
+#include "Bewaard.h"
+#include "Canvas.h"
+
 namespace vorn {
 
 void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, bool aan, const QPalette& kleuren) {
@@ -127,10 +130,6 @@ struct Opschrift {
   QImage beeld;
 };
 
-// Qt fills letters above 64 pixels as outlines on every paint, over a millisecond a caption on a
-// 4K screen; smaller ones it copies from images it keeps itself.
-constexpr int GrootsteLetterbeeld = 64;
-
 }  // namespace
 
 void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan,
@@ -157,8 +156,9 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
            o.groep == groep && o.maat == vak.size() && o.vlaggen == vlaggen && o.rol == int(rol) && o.aan == aan &&
            o.dichtheid == dichtheid;
   };
-  auto gevonden = std::find_if(kept.begin(), kept.end(), zelfde);
-  if (gevonden == kept.end()) {
+  const auto gevonden = std::find_if(kept.begin(), kept.end(), zelfde);
+  const Opschrift* opschrift = gevonden == kept.end() ? nullptr : &*gevonden;
+  if (!opschrift) {
     // The letters' part of the rectangle, with room for smoothing and a mnemonic's underline.
     const QRect deel = (QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), vak.size()), vlaggen, tekst) &
                         QRect(QPoint(0, 0), vak.size()))
@@ -176,12 +176,9 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
     q.translate(-deel.topLeft());
     QProxyStyle::drawItemText(&q, QRect(QPoint(0, 0), vak.size()), vlaggen, kleuren, aan, tekst, rol);
     q.end();
-    constexpr std::size_t bewaard = 48;
-    if (kept.size() == bewaard) kept.erase(kept.begin());
-    kept.push_back(std::move(nieuw));
-    gevonden = kept.end() - 1;
+    opschrift = &BewaarLaatste(kept, std::move(nieuw), 48);
   }
-  p->drawImage(vak.topLeft() + gevonden->plek, gevonden->beeld);
+  p->drawImage(vak.topLeft() + opschrift->plek, opschrift->beeld);
 }
 
 void VornStijl::TekenRing(QPainter* p, const QRect& vak) const {
