@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "Afmaken.h"
@@ -45,6 +46,15 @@ void WachtFrame() {
   QApplication::processEvents();
 }
 
+// Milliseconds for a step and the paint that puts it on the screen.
+double MetVerf(const std::function<void()>& stap) {
+  QElapsedTimer klok;
+  klok.start();
+  stap();
+  QApplication::processEvents();
+  return double(klok.nsecsElapsed()) / 1e6;
+}
+
 void Verslag(benchmark::State& state, std::vector<double> ms) {
   if (ms.empty()) return;
   std::sort(ms.begin(), ms.end());
@@ -65,11 +75,7 @@ void SnelleTik(benchmark::State& state) {
     WachtFrame();
     double totaal = 0;
     for (int tik = 0; tik < 40; ++tik) {
-      QElapsedTimer klok;
-      klok.start();
-      f.KlokTimer();
-      QApplication::processEvents();
-      const double t = double(klok.nsecsElapsed()) / 1e6;
+      const double t = MetVerf([&f] { f.KlokTimer(); });
       ms.push_back(t);
       totaal += t;
       WachtFrame();
@@ -94,11 +100,7 @@ void SerieEinde(benchmark::State& state) {
     s.AantalGedaan = 0;
     while (s.AantalGedaan < s.AantalGevraagd) AfmaakRun(s, inst, SerieScherm{}, false);
     WachtFrame();
-    QElapsedTimer klok;
-    klok.start();
-    f.SerieKlaar();
-    QApplication::processEvents();
-    const double t = double(klok.nsecsElapsed()) / 1e6;
+    const double t = MetVerf([&f] { f.SerieKlaar(); });
     ms.push_back(t);
     state.SetIterationTime(t / 1e3);
     f.hide();

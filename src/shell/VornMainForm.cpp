@@ -313,11 +313,6 @@ void VornMainForm::ProgInfoPanelClick() {
 }
 
 void VornMainForm::Bezoek(QDialog* venster) {
-  // One visit at a time. The menu is back on screen while a simulation window closed during its
-  // accelerated finish completes the series hidden, its loop still running beneath this call; a
-  // visit opened now would nest inside that loop and share its run state. The callers leave the
-  // shared state alone as well while a visit is open.
-  if (bezoekOpen_) return;
   bezoekOpen_ = true;
   venster->exec();
   bezoekOpen_ = false;

@@ -62,11 +62,13 @@ class VornMainForm : public QWidget {
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
-  // Shows a window modally, holding back this window's activation while it is up; a request for
-  // another visit while one is open is ignored.
+  // Shows a window modally, holding back this window's activation while it is up.
   void Bezoek(QDialog* venster);
   // True while a visit runs, until its exec() has returned; an activation meanwhile is carried
-  // out when it ends.
+  // out when it ends. One visit at a time: the menu is back on screen while a simulation window
+  // closed during its accelerated finish completes the series hidden, its loop still running; a
+  // visit opened then would nest inside that loop and share its run state. So the buttons that
+  // open a visit do nothing while one is open, before they touch the shared state.
   bool bezoekOpen_ = false;
   bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;
