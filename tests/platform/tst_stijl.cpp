@@ -23,6 +23,18 @@ class TestStijl : public QObject {
     return spin.style()->subControlRect(QStyle::CC_SpinBox, &optie, deel, &spin);
   }
 
+  // The largest difference in any channel between two pictures of one size.
+  static int GrootsteVerschil(const QImage& a, const QImage& b) {
+    int grootste = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        grootste = std::max(
+            {grootste, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+      }
+    return grootste;
+  }
+
   // The longest run of focus-coloured pixels along a row of the picture.
   static int RingLoop(const QImage& beeld, int y) {
     int langste = 0, loop = 0;
@@ -91,8 +103,6 @@ class TestStijl : public QObject {
     }
   }
 
-  // Large captions come from kept images: as the platform's style draws them, within a few steps
-  // of rounding in the smoothing, for each caption, colour and state, also when asked again.
   // A real tool button's caption keeps the button's own font, bold here, as the platform's style has it.
   void largeButtonCaptionKeepsItsFont() {
     VornStijl stijl(1.0);
@@ -110,17 +120,13 @@ class TestStijl : public QObject {
       beeld->fill(Qt::white);
       knop.render(beeld);
     }
-    int grootste = 0;
-    for (int y = 0; y < 200; ++y)
-      for (int x = 0; x < 700; ++x) {
-        const QRgb a = eigen.pixel(x, y), b = basis.pixel(x, y);
-        grootste = std::max(
-            {grootste, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-      }
+    const int grootste = GrootsteVerschil(eigen, basis);
     QVERIFY2(grootste <= 4, qPrintable(QString::number(grootste)));
   }
 
-  // A font in points takes its pixels from the device it is drawn on, here one of 192 dpi.
+  // Large captions come from kept images: as the platform's style draws them, within a few steps
+  // of rounding in the smoothing, for each caption, colour and state, also when asked again. A
+  // font in points takes its pixels from the device it is drawn on, here one of 192 dpi.
   void largeCaptionsLookAsTheStyleDrawsThem_data() {
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("aan");
@@ -160,14 +166,10 @@ class TestStijl : public QObject {
         else
           stijl.baseStyle()->drawItemText(&p, vak, vlaggen, kleuren, aan, tekst, QPalette::ButtonText);
       }
-      int grootste = 0, inkt = 0;
+      int inkt = 0;
       for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 900; ++x) {
-          const QRgb a = eigen.pixel(x, y), b = basis.pixel(x, y);
-          inkt += b != qRgb(192, 192, 192);
-          grootste = std::max(
-              {grootste, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
-        }
+        for (int x = 0; x < 900; ++x) inkt += basis.pixel(x, y) != qRgb(192, 192, 192);
+      const int grootste = GrootsteVerschil(eigen, basis);
       QVERIFY(inkt > 100);
       QVERIFY2(grootste <= 4, qPrintable(QStringLiteral("%1: %2").arg(tekst).arg(grootste)));
     }
