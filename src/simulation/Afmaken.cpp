@@ -114,9 +114,11 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   if (IsExperiment(s, Experiment::Galton) && scherm.ToonPlaatje) scherm.ToonPlaatje();
   if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
+  // The screen still shows the chart as the series left it; a finish shorter than a frame draws
+  // only its final chart, the first new one comes a frame after the start.
   QElapsedTimer klok;
   klok.start();
-  qint64 getekend = -BeeldMs;
+  qint64 getekend = 0;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();

@@ -290,7 +290,9 @@ class TestMainForm : public QObject {
     QFETCH(bool, toets);
     QFETCH(bool, uitleg);
     QFETCH(int, nr);
-    constexpr int aantal = 10000;  // the most a series can have
+    // A series continued far beyond what one request can ask, so that its finish lasts many
+    // pauses for the message loop on any machine.
+    constexpr int aantal = 1'000'000;
     ZetScherm(SchermMaten{1024, 768, {}});
     Toestand s;
     Programma p(s);
@@ -332,11 +334,11 @@ class TestMainForm : public QObject {
     });
     proef::Modaal m(&f, [&] {
       QCOMPARE(s.SimulatieNr, 1);
-      AantalEdit(f)->setValue(aantal);
       QTimer::singleShot(0, &f, [&f] { f.close(); });
       vrager.start();
       sluiter.start();
       f.StartButtonClick();
+      s.AantalGevraagd = aantal;
       f.FinishButtonClick();
       for (int i = 0; i < 50 && Klok(f)->isActive(); ++i) f.KlokTimer();
     });

@@ -204,11 +204,14 @@ class TestVornFormAfmaken : public QObject {
     SteenEdit(f)->setValue(7);
     AantalEdit(f)->setValue(10000);
     f.StartButtonClick();
+    // A series continued far beyond one request, so that its finish pauses often.
+    constexpr int lang = 1'000'000;
+    v.s.AantalGevraagd = lang;
     f.FinishButtonClick();
     // Einde is pressed while the loop lets events through.
     QTimer::singleShot(0, &f, [&f] { EindButton(f)->click(); });
-    for (int i = 0; i < 50 && v.s.AantalGedaan < 10000 && !KeuzePanel(f)->isVisibleTo(&f); ++i) f.KlokTimer();
-    QVERIFY(v.s.AantalGedaan < 10000);
+    for (int i = 0; i < 50 && v.s.AantalGedaan < lang && !KeuzePanel(f)->isVisibleTo(&f); ++i) f.KlokTimer();
+    QVERIFY(v.s.AantalGedaan < lang);
     QCOMPARE(v.s.Afmaken, 0);
     QVERIFY(!Klok(f)->isActive());
     QVERIFY(v.Zichtbaar(KeuzePanel(f)));
