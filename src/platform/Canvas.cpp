@@ -192,35 +192,12 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
       break;
     case Opdracht::Soort::Tekst:
       if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
-      if (o.font.PixelHoogte() > GrootsteLetterbeeld) {
-        const Letterbeeld& beeld = GroteTekst(o);
-        p.drawImage(o.vak.topLeft() + QPoint(0, o.stijging) + beeld.plek, beeld.beeld);
-        break;
-      }
       p.setRenderHint(QPainter::TextAntialiasing, true);
       p.setFont(o.qtFont);
       p.setPen(NaarQColor(o.font.Color));
-      p.drawText(QPoint(o.vak.left(), o.vak.top() + o.stijging), o.tekst);
+      TekenTekst(p, QPointF(o.vak.left(), o.vak.top() + o.stijging), o.tekst);
       break;
   }
-}
-
-// A large text is drawn once onto a clear image in its colour and copied since; the last ones
-// are kept.
-const Canvas::Letterbeeld& Canvas::GroteTekst(const Opdracht& o) {
-  static std::vector<Letterbeeld> kept;
-  for (const Letterbeeld& k : kept)
-    if (k.tekst == o.tekst && k.font == o.font) return k;
-  const QRect vak = QFontMetrics(o.qtFont).boundingRect(o.tekst).adjusted(-2, -2, 2, 2);
-  Letterbeeld nieuw{o.tekst, o.font, QImage(vak.size(), QImage::Format_ARGB32_Premultiplied), vak.topLeft()};
-  nieuw.beeld.fill(Qt::transparent);
-  QPainter p(&nieuw.beeld);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setFont(o.qtFont);
-  p.setPen(NaarQColor(o.font.Color));
-  p.drawText(-vak.topLeft(), o.tekst);
-  p.end();
-  return BewaarLaatste(kept, std::move(nieuw), 48);
 }
 
 void Canvas::BeginOpname(const QRect& sleutel) {

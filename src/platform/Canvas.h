@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "GroteLetters.h"
 #include "Kleur.h"
 #include "Opname.h"
 
@@ -29,10 +30,6 @@ struct TRect {
 };
 
 class Bitmap;
-
-// Letters taller than this many pixels Qt fills as outlines on every drawing, over a millisecond
-// a line of text on a 4K screen; smaller ones it copies from images it keeps itself.
-inline constexpr int GrootsteLetterbeeld = 64;
 
 // Drawing state and operations over an image, as the drawing code expects them:
 // a pen for lines and outlines, a brush for fills and text backgrounds, a font for text.
@@ -120,15 +117,6 @@ class Canvas {
   void Doe(Opdracht o);
   // Draws it with its own state, within `clip` when one is given.
   void Voer(const Opdracht& o, const QRegion* clip);
-  // A text in letters taller than Qt keeps images of, as a kept image with its place from the
-  // text's origin on the baseline.
-  struct Letterbeeld {
-    QString tekst;
-    TFont font;
-    QImage beeld;
-    QPoint plek;
-  };
-  static const Letterbeeld& GroteTekst(const Opdracht& o);
   // A drawing that cannot be recorded comes: the recording so far is drawn first.
   void BreekOpname();
   struct Spanne {

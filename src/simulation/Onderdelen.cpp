@@ -58,6 +58,9 @@ void VerfVak::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   const QImage& beeld = Beeld();
   for (const QRect& vak : e->region()) {
+    // Clipped to one rectangle the picture is copied line by line; clipped to the whole region it
+    // would be blended span by span.
+    p.setClipRect(vak);
     if (!beeld.rect().contains(vak)) p.fillRect(vak, palette().window());
     const QRect deel = vak & beeld.rect();
     if (!deel.isEmpty()) p.drawImage(deel.topLeft(), beeld, deel);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "GroteLetters.h"
 #include "Kleur.h"
 
 namespace vorn {
@@ -55,9 +56,8 @@ class RasterCel : public QStyledItemDelegate {
     }
     p->setFont(optie.font);
     p->setPen(Qt::black);
-    p->drawText(vak.adjusted(CelRand(optie.font.pixelSize()), 0, 0, 0),
-                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                index.data(Qt::DisplayRole).toString().trimmed());
+    TekenTekst(*p, vak.adjusted(CelRand(optie.font.pixelSize()), 0, 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString().trimmed());
     p->restore();
   }
 };
