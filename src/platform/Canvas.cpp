@@ -145,7 +145,14 @@ void Canvas::Doe(Opdracht o) {
 void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
   if (beeld_->isNull()) return;
   QPainter p(beeld_);
-  if (clip) p.setClipRegion(*clip);
+  if (clip) {
+    // Within one rectangle Qt copies and fills line by line; a region it blends span by span.
+    const QRegion deel = *clip & o.raakt;
+    if (deel.rectCount() == 1)
+      p.setClipRect(deel.boundingRect());
+    else
+      p.setClipRegion(deel);
+  }
   switch (o.soort) {
     case Opdracht::Soort::Vlak:
       if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));

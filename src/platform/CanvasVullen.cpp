@@ -106,8 +106,9 @@ std::vector<Canvas::RandPixel> Canvas::RandVan(const std::vector<Spanne>& gevuld
   for (const Spanne& s : gevuld)
     std::fill_n(soort.begin() + std::ptrdiff_t(index(s.links, s.y)), s.rechts - s.links + 1, 1);
   std::vector<RandPixel> rand;
+  const int iw = im.width(), ih = im.height();
   auto bekijk = [&](int x, int y, double hoogstens) {
-    if (!im.valid(x, y)) return;
+    if (x < 0 || y < 0 || x >= iw || y >= ih) return;
     unsigned char& s = soort[index(x, y)];
     if (s != 0) return;
     const double a = Aandeel(reinterpret_cast<const QRgb*>(im.constScanLine(y))[x], oud);
@@ -115,9 +116,15 @@ std::vector<Canvas::RandPixel> Canvas::RandVan(const std::vector<Spanne>& gevuld
     s = 4;
     rand.push_back(RandPixel{QPoint(x, y), a});
   };
+  // Along a span the rows around it are mostly filled too: only the pixels not yet marked are
+  // looked at, found a row's stretch at a time.
   for (const Spanne& s : gevuld)
-    for (int y = s.y - 1; y <= s.y + 1; ++y)
-      for (int x = s.links - 1; x <= s.rechts + 1; ++x) bekijk(x, y, 1.0);
+    for (int y = s.y - 1; y <= s.y + 1; ++y) {
+      const unsigned char* begin = soort.data() + index(s.links - 1, y);
+      const unsigned char* eind = begin + (s.rechts - s.links + 3);
+      for (const unsigned char* q = begin; (q = std::find(q, eind, 0)) != eind; ++q)
+        bekijk(s.links - 1 + int(q - begin), y, 1.0);
+    }
   const std::size_t eerste = rand.size();
   for (std::size_t i = 0; i < eerste; ++i)
     for (int dy = -1; dy <= 1; ++dy)
