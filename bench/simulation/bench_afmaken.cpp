@@ -25,6 +25,7 @@
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
+#include "Wachten.h"
 
 using namespace vorn;
 
@@ -85,7 +86,7 @@ void VersneldAfmaken(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     StartSerie(p, s, nr);
-    QApplication::processEvents();
+    WachtFrame();
     gat.Start();
     state.ResumeTiming();
     p.SimulatieVenster->VersneldAfmaken();
@@ -120,7 +121,7 @@ void AfmaakGrens(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     StartSerie(p, s, nr);
-    QApplication::processEvents();
+    WachtFrame();
     const Instellingen inst = f.LeesInstellingen();
     s.AantalGedaan = 0;
     s.Afmaken = -1;
@@ -169,8 +170,8 @@ void KaleTrekking(benchmark::State& state) {
 }  // namespace
 
 // Each finish beside its limit, on the same screen.
-BENCHMARK(VersneldAfmaken)->Apply(Schermen)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(AfmaakGrens)->Apply(Schermen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VersneldAfmaken)->Apply(Schermen)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(AfmaakGrens)->Apply(Schermen)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(KaleTrekking)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

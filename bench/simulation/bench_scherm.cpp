@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "Scherm.h"
 #include "Toestand.h"
 #include "VornForm.h"
+#include "Wachten.h"
 
 using namespace vorn;
 
@@ -37,12 +37,6 @@ void StartSerie(Programma& p, Toestand& s, int nr, int runs) {
   f.StartButtonClick();
   s.AantalGevraagd = runs;
   f.findChild<QTimer*>(QStringLiteral("Klok"))->stop();
-  QApplication::processEvents();
-}
-
-// Lets the paint boxes' frame pass, so the next tick is painted at once and not a frame later.
-void WachtFrame() {
-  QThread::msleep(17);
   QApplication::processEvents();
 }
 

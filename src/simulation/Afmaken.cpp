@@ -111,18 +111,31 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
     SchrijfSerieInformatie(s, inst, riskItem);
   }
   if (scherm.ZetStatus) scherm.ZetStatus(QStringLiteral("Simulatie versneld afmaken"));
-  if (IsExperiment(s, Experiment::Galton) && scherm.ToonPlaatje) scherm.ToonPlaatje();
-  if (scherm.ToonTekst) scherm.ToonTekst();
   s.Afmaken = -1;
-  // The screen still shows the chart as the series left it; a finish shorter than a frame draws
-  // only its final chart, the first new one comes a frame after the start.
+  // The screen still shows the series as it was; a finish shorter than a frame shows only its
+  // end. A longer one shows its start texts with its first new chart, a frame after the start.
+  // The last run's chart is shown after the loop, with what the end of the series draws next.
   QElapsedTimer klok;
   klok.start();
   qint64 getekend = 0;
+  bool getoond = false;
+  const auto toon = [&] {
+    if (scherm.ToonPlaatje) scherm.ToonPlaatje();
+    if (scherm.ToonTekst) scherm.ToonTekst();
+    getoond = true;
+  };
+  SerieScherm stil = scherm;
+  stil.ToonTekst = nullptr;
+  stil.ToonPlaatje = nullptr;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
-    if (AfmaakRun(s, inst, scherm, klok.elapsed() - getekend >= BeeldMs)) getekend = klok.elapsed();
+    const bool laatste = s.AantalGedaan + 1 >= s.AantalGevraagd;
+    if (AfmaakRun(s, inst, laatste ? stil : scherm, klok.elapsed() - getekend >= BeeldMs)) {
+      getekend = klok.elapsed();
+      if (!getoond && !laatste) toon();
+    }
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();
   }
+  toon();
 }
 
 double EindTop(const Toestand& s, const TDiagram& d) {
