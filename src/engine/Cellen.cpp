@@ -15,6 +15,10 @@ void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, 
   doel.canvas().KleurKopie(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel, QPoint(sx, sy), kleur);
 }
 
+void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy) {
+  doel.canvas().BereidKleurKopieVoor(QSize(w, w), s.VornPlaatje.Beeld(), cel, QPoint(sx, sy));
+}
+
 void TelIn(TDiagram& d, int c) {
   if (c < d.Laag || c > d.Hoog || c - d.Laag >= MaxCategorieen) return;
   d.Waarde(c) += 1.0;

@@ -26,6 +26,11 @@ void TekenSteen(Toestand& s, int ogen, int x, int y, int w, TColor kleur, int sx
   KleurCel(s, s.TekstBitmap, SteenCel(ogen), x, y, w, kleur, sx, sy);
 }
 
+// The six faces of a die at side w, coloured from (sx, sy).
+void BereidStenenVoor(Toestand& s, int w, int sx, int sy) {
+  for (int ogen = 1; ogen <= 6; ++ogen) BereidCelVoor(s, s.TekstBitmap, SteenCel(ogen), w, sx, sy);
+}
+
 // Dice without a colour of their own change colour with every run.
 TColor RunKleur(const Toestand& s, int i) { return s.Kleuren[std::size_t((s.AantalGedaan + i) % 5)]; }
 
@@ -258,6 +263,17 @@ void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
     TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
   }
 }
+
+void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst) {
+  BereidStenenVoor(s, SomMaat(s, inst).w, ZaadX(s), ZaadY(s));
+}
+
+void EnenVoorbereiden(Toestand& s, const Instellingen& inst) {
+  const int w = EnenMaat(s, inst).w;
+  BereidStenenVoor(s, w, Rond(0.5 * w), Rond(0.25 * w));
+}
+
+void PokerVoorbereiden(Toestand& s, const Instellingen&) { BereidStenenVoor(s, PokerMaat(s), ZaadX(s), ZaadY(s)); }
 
 void SomOgenSnel(Toestand& s, const Instellingen& inst) {
   const SomMaat m(s, inst);

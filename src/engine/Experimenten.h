@@ -30,6 +30,12 @@ void PokerSnel(Toestand& s, const Instellingen& inst);
 void AppelsLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void AppelsSnel(Toestand& s, const Instellingen& inst);
 
+// What the quick and slow steps colour, made ready at the start of a series.
+void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst);
+void EnenVoorbereiden(Toestand& s, const Instellingen& inst);
+void PortrettenVoorbereiden(Toestand& s, const Instellingen& inst);
+void PokerVoorbereiden(Toestand& s, const Instellingen& inst);
+
 KaleUitkomst SomOgenKaal(Toestand& s, const Instellingen& inst);
 KaleUitkomst RiskKaal(Toestand& s, const Instellingen& inst);
 KaleUitkomst GaltonKaal(Toestand& s, const Instellingen& inst);

@@ -299,6 +299,12 @@ void PortrettenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) 
   }
 }
 
+void PortrettenVoorbereiden(Toestand& s, const Instellingen& inst) {
+  const PortretMaat m(s, inst);
+  BereidCelVoor(s, s.PlaatjeBitmap, LeraarCel, m.pw, Rond(0.5 * m.pw), Rond(0.5 * m.pw));
+  BereidCelVoor(s, s.PlaatjeBitmap, BabyCel, m.pw, Rond(0.55 * m.pw), Rond(0.5 * m.pw));
+}
+
 void PortrettenSnel(Toestand& s, const Instellingen& inst) {
   const PortretMaat m(s, inst);
   PortrettenBegin(s, m, Rond(0.5 * m.pw), Rond(0.5 * m.pw));

@@ -90,6 +90,12 @@ class Canvas {
   // a copy whose fill stayed inside it is kept, and the same picture in the same colour at the
   // same size is then copied as it was.
   void KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur);
+  // Finds once, without drawing, what KleurKopie of this part at this size needs in any colour:
+  // the scaled copy and where its white area lies. A series does so for its dice when it starts,
+  // so that its first runs do not.
+  void BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad);
+  // How often a part's white area has been looked for so far, kept or not.
+  static int KleurplannenGezocht();
 
   TColor Pixel(int x, int y) const;
   void ZetPixel(int x, int y, TColor kleur);
@@ -149,6 +155,8 @@ class Canvas {
   struct Kleurplan;
   struct GekleurdeKopie;
   static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  // The plan of a part drawn at `plek`, where one can stand in for copy-and-fill.
+  const Kleurplan* PlanOpPlek(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak) const;
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   // A picture at its own size with its top-left corner at the place's.

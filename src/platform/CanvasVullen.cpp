@@ -158,10 +158,17 @@ bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - 
 
 }  // namespace
 
+namespace {
+int gezocht = 0;
+}  // namespace
+
+int Canvas::KleurplannenGezocht() { return gezocht; }
+
 const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
   static std::vector<Kleurplan> plannen;
   for (const Kleurplan& k : plannen)
     if (k.deel == deel) return &k;
+  ++gezocht;
   const QSize maat = deel.maat;
   const QPoint zaad = deel.zaad;
   Kleurplan plan{deel, QImage(maat, QImage::Format_RGB32), {}, {}};
@@ -177,6 +184,21 @@ const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, 
   return &BewaarLaatste(plannen, std::move(plan), 16);
 }
 
+// A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
+// nothing it lets through, is the same wherever it stands.
+const Canvas::Kleurplan* Canvas::PlanOpPlek(const QRect& plek, const Deel& deel, const QImage& bron,
+                                            const TRect& bronVak) const {
+  if (deel.vak.isEmpty() || !beeld_->rect().contains(plek) || Geschaald(bron, deel.vak, deel.maat).hasAlphaChannel())
+    return nullptr;
+  return PlanVoor(deel, bron, bronVak);
+}
+
+void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad) {
+  const TRect doel{0, 0, maat.width(), maat.height()};
+  const QRect vak = BronDeel(doel, bron, bronVak);
+  PlanOpPlek(QRect(QPoint(0, 0), maat), Deel{bron.cacheKey(), vak, maat, zaad}, bron, bronVak);
+}
+
 void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
   static std::vector<GekleurdeKopie> kopieen;
   const QRect vak = BronDeel(doel, bron, bronVak);
@@ -190,15 +212,10 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
       TekenBeeld(plek, k.beeld);
       return;
     }
-  // A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
-  // nothing it lets through, is the same wherever it stands.
   const QRgb wit = NaarQColor(clWhite).rgb(), nieuw = NaarQColor(kleur).rgb() | 0xFF000000u;
-  const Kleurplan* plan = nullptr;
   // White on white fills nothing.
   const bool alleenKopie = nieuw == wit;
-  if (!vak.isEmpty() && beeld_->rect().contains(plek) && (alleenKopie || VerVanWit(nieuw)) &&
-      !Geschaald(bron, vak, maat).hasAlphaChannel())
-    plan = PlanVoor(deel, bron, bronVak);
+  const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanOpPlek(plek, deel, bron, bronVak) : nullptr;
   if (!plan) {
     CopyRect(doel, bron, bronVak);
     VulMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);

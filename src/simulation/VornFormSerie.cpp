@@ -27,6 +27,7 @@ void VornForm::SerieVoorbereiden() {
   TDiagram& d1 = s_.Diagram1;
   e->Categorieen(s_, inst, d1);
   if (IsExperiment(s_, Experiment::Appels)) e->Categorieen(s_, inst, s_.Diagram2);
+  if (e->Voorbereiden) e->Voorbereiden(s_, inst);
   ZetTheorieMarken(inst);
   Bitmap& tekst = s_.TekstBitmap;
   Bitmap& grafiekDoek = e->GrafiekOpTekst ? tekst : s_.PlaatjeBitmap;
