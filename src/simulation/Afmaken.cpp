@@ -28,6 +28,16 @@ bool Hertekenen(const Toestand& s, bool tekenen) {
 // A screen shows a new picture at most once a frame; charts drawn more often are never seen.
 constexpr qint64 BeeldMs = 16;
 
+// "Even afmaken !" and the series' settings on a cleared text side, the Galton board anew.
+void SchrijfAfmaakBegin(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+  // Much of the screen stays as the series showed it: only what differs is shown again.
+  const Opnemen tekst(s.TekstBitmap), plaatje(s.PlaatjeBitmap);
+  VulBitmap(s, s.TekstBitmap, clBtnFace);
+  SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
+  if (IsExperiment(s, Experiment::Galton)) TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
+  SchrijfSerieInformatie(s, inst, riskItem);
+}
+
 }  // namespace
 
 BerichtenPauze::BerichtenPauze(std::function<void()> verwerk) : verwerk_(std::move(verwerk)) { sinds_.start(); }
@@ -102,23 +112,16 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
     gedaan += Rond(s.Diagram1.Waarde(i));
   s.AantalGedaan = gedaan;
 
-  {
-    // Much of the screen stays as the series showed it: only what differs is shown again.
-    const Opnemen tekst(s.TekstBitmap), plaatje(s.PlaatjeBitmap);
-    VulBitmap(s, s.TekstBitmap, clBtnFace);
-    SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
-    if (IsExperiment(s, Experiment::Galton)) TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
-    SchrijfSerieInformatie(s, inst, riskItem);
-  }
   if (scherm.ZetStatus) scherm.ZetStatus(QStringLiteral("Simulatie versneld afmaken"));
   s.Afmaken = -1;
-  // The screen still shows the series as it was; a finish shorter than a frame shows only its
-  // end. A longer one shows its start texts with its first new chart, a frame after the start.
-  // The last run's chart is shown after the loop, with what the end of the series draws next.
+  // The screen still shows the series as it was. A finish shorter than a frame shows only its
+  // end; a longer one writes its start texts a frame after the start and shows them with its
+  // first new chart. The last run's chart is shown after the loop, with what the end of the
+  // series draws next.
   QElapsedTimer klok;
   klok.start();
   qint64 getekend = 0;
-  bool getoond = false;
+  bool begonnen = false, getoond = false;
   const auto toon = [&] {
     if (scherm.ToonPlaatje) scherm.ToonPlaatje();
     if (scherm.ToonTekst) scherm.ToonTekst();
@@ -129,7 +132,12 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   stil.ToonPlaatje = nullptr;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     const bool laatste = s.AantalGedaan + 1 >= s.AantalGevraagd;
-    if (AfmaakRun(s, inst, laatste ? stil : scherm, klok.elapsed() - getekend >= BeeldMs)) {
+    const bool tekenen = klok.elapsed() - getekend >= BeeldMs;
+    if (tekenen && !begonnen) {
+      SchrijfAfmaakBegin(s, inst, riskItem);
+      begonnen = true;
+    }
+    if (AfmaakRun(s, inst, laatste ? stil : scherm, tekenen)) {
       getekend = klok.elapsed();
       if (!getoond && !laatste) toon();
     }

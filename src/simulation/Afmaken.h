@@ -44,9 +44,10 @@ void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString
 // the chart was drawn.
 bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm, bool tekenen = true);
 
-// The loop of the accelerated finish: recount the runs from the chart, show "Even afmaken !"
-// and the series' settings, then runs until the series is complete or Afmaken is cleared (Einde), letting
-// the message loop run in between so that Einde and the close box are heard.
+// The loop of the accelerated finish: recount the runs from the chart, then runs until the series
+// is complete or Afmaken is cleared (Einde), letting the message loop run in between so that Einde
+// and the close box are heard. A finish that lasts beyond a frame shows "Even afmaken !" and the
+// series' settings with its first new chart.
 void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm);
 
 // The top of a final chart: the next multiple of 0.1 above its largest relative frequency, at most 1.

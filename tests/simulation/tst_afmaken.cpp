@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QThread>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -262,28 +263,39 @@ class TestAfmaken : public QObject {
     QVERIFY(s.TekstBitmap.Beeld() == Verwacht(s, regels));
   }
 
-  // "Even afmaken !" and the settings while the finish runs; the status line says so.
+  // A finish that lasts beyond a frame writes "Even afmaken !" and the settings before its first
+  // new chart; one shorter than a frame leaves the text side as the series left it, for its end
+  // to replace. The status line says so at once.
   void finishTexts_data() {
     QTest::addColumn<int>("nr");
+    QTest::addColumn<bool>("lang");
     QTest::addColumn<Regels>("regels");
     const Regel even{"Even afmaken !", clRed, 2, 1.5};
-    QTest::newRow("1 dice") << 1 << Regels{even, {"Aantal dobbelstenen: 3", clBlue, 5, 1}};
-    QTest::newRow("2 Risk") << 2
+    QTest::newRow("1 dice") << 1 << true << Regels{even, {"Aantal dobbelstenen: 3", clBlue, 5, 1}};
+    QTest::newRow("2 Risk") << 2 << true
                             << Regels{even, {"Ad 3 dobbelstenen", clBlue, 5, 1}, {"Dik 2 dobbelstenen", clBlue, 6, 1}};
-    QTest::newRow("5 coins") << 5
+    QTest::newRow("5 coins") << 5 << true
                              << Regels{even, {"Vorn op KOP = 0,25", clBlue, 5, 1}, {"Aantal munten: 3", clBlue, 6, 1}};
-    QTest::newRow("8 poker") << 8 << Regels{even};
+    QTest::newRow("8 poker") << 8 << true << Regels{even};
+    QTest::newRow("1 dice, shorter than a frame") << 1 << false << Regels{{"Worp 7", clBlue, 3, 1}};
   }
   void finishTexts() {
     QFETCH(int, nr);
+    QFETCH(bool, lang);
     QFETCH(Regels, regels);
     Toestand s;
     TekstKant(s, nr);
+    // What the series showed.
+    VulBitmap(s, s.TekstBitmap, clBtnFace);
+    SchrijfTekst(s, QStringLiteral("Worp 7"), clBlue, false, s.Marge, 3, 1, &s.TekstBitmap);
+    s.AantalGevraagd = 40;
     QString status;
     SerieScherm scherm;
     scherm.ZetStatus = [&status](const QString& tekst) { status = tekst; };
-    // Nothing left to run: only the texts.
+    // Each pause takes a millisecond or more, so forty runs last beyond a frame.
+    if (lang) scherm.VerwerkBerichten = [] { QThread::msleep(1); };
     AfmaakLus(s, TekstInstellingen(), QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen"), scherm);
+    QCOMPARE(s.AantalGedaan, 40);
     QCOMPARE(status, QStringLiteral("Simulatie versneld afmaken"));
     QCOMPARE(s.Afmaken, -1);
     QVERIFY(s.TekstBitmap.Beeld() == Verwacht(s, regels));
