@@ -120,7 +120,7 @@ namespace {
 struct Opschrift {
   QString font, tekst;
   QRgb pen;
-  qint64 kleuren;
+  QRgb rolKleur, licht;  // the palette's colours the style draws with: the text's, and light for etching
   int groep;
   QSize maat;
   int vlaggen, rol;
@@ -151,8 +151,12 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
   const int groep = int(kleuren.currentColorGroup());
   const qreal dichtheid = p->device() ? p->device()->devicePixelRatioF() : 1.0;
   const QString sleutel = font.key();
+  // The colours, not the palette: a widget's palette is copied and changed often, each copy with
+  // a key of its own.
+  const QRgb rolKleur = rol == QPalette::NoRole ? 0 : kleuren.brush(rol).color().rgba();
+  const QRgb licht = kleuren.light().color().rgba();
   auto zelfde = [&](const Opschrift& o) {
-    return o.tekst == tekst && o.font == sleutel && o.pen == pen && o.kleuren == kleuren.cacheKey() &&
+    return o.tekst == tekst && o.font == sleutel && o.pen == pen && o.rolKleur == rolKleur && o.licht == licht &&
            o.groep == groep && o.maat == vak.size() && o.vlaggen == vlaggen && o.rol == int(rol) && o.aan == aan &&
            o.dichtheid == dichtheid;
   };
@@ -164,8 +168,8 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
                         QRect(QPoint(0, 0), vak.size()))
                            .adjusted(-2, -2, 2, 4) &
                        QRect(QPoint(0, 0), vak.size());
-    Opschrift nieuw{sleutel, tekst,    pen, kleuren.cacheKey(), groep,          vak.size(),
-                    vlaggen, int(rol), aan, dichtheid,          deel.topLeft(), {}};
+    Opschrift nieuw{sleutel, tekst,    pen, rolKleur,  licht,          groep, vak.size(),
+                    vlaggen, int(rol), aan, dichtheid, deel.topLeft(), {}};
     nieuw.beeld = QImage((QSizeF(deel.size()) * dichtheid).toSize(), QImage::Format_ARGB32_Premultiplied);
     nieuw.beeld.setDevicePixelRatio(dichtheid);
     nieuw.beeld.fill(Qt::transparent);

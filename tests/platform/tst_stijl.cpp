@@ -124,6 +124,34 @@ class TestStijl : public QObject {
     QVERIFY2(grootste <= 4, qPrintable(QString::number(grootste)));
   }
 
+  // A kept caption is the caption in its palette's colours: the same caption in another colour,
+  // or in the colour it had before, is drawn in that colour.
+  void largeCaptionFollowsThePaletteColour() {
+    VornStijl stijl(1.0);
+    for (const QColor kleur : {QColor(Qt::darkBlue), QColor(Qt::red), QColor(Qt::darkBlue)}) {
+      QPalette kleuren;
+      kleuren.setColor(QPalette::ButtonText, kleur);
+      QImage beeld(600, 160, QImage::Format_RGB32);
+      beeld.fill(Qt::white);
+      QPainter p(&beeld);
+      QFont font(QStringLiteral("Arial"));
+      font.setPixelSize(90);
+      p.setFont(font);
+      stijl.drawItemText(&p, QRect(10, 10, 580, 140), Qt::AlignCenter, kleuren, true, QStringLiteral("Klaar"),
+                         QPalette::ButtonText);
+      p.end();
+      const QColor ander = kleur == QColor(Qt::red) ? QColor(Qt::darkBlue) : QColor(Qt::red);
+      int inkt = 0, vreemd = 0;
+      for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x) {
+          inkt += beeld.pixel(x, y) == kleur.rgb();
+          vreemd += beeld.pixel(x, y) == ander.rgb();
+        }
+      QVERIFY2(inkt > 1000, qPrintable(kleur.name()));
+      QCOMPARE(vreemd, 0);
+    }
+  }
+
   // Large captions come from kept images: as the platform's style draws them, within a few steps
   // of rounding in the smoothing, for each caption, colour and state, also when asked again. A
   // font in points takes its pixels from the device it is drawn on, here one of 192 dpi.
