@@ -156,10 +156,9 @@ namespace {
 // Only a colour that no white pixel is close to leaves the white area the same in every colour.
 bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
 
-}  // namespace
-
-namespace {
+// How often PlanVoor has looked for a part's white area.
 int gezocht = 0;
+
 }  // namespace
 
 int Canvas::KleurplannenGezocht() { return gezocht; }
