@@ -236,8 +236,7 @@ void Canvas::BreekOpname() {
     gebied = ZonderGesnedenStreken(gebied, nieuw.opdrachten);
     if (!gebied.isEmpty()) {
       Raakt(gebied);
-      for (const Opdracht& o : nieuw.opdrachten)
-        if (gebied.intersects(o.raakt)) Voer(o, &gebied);
+      for (const ZichtbaarDeel& z : ZichtbareDelen(nieuw.opdrachten, gebied)) Voer(*z.opdracht, &z.deel);
     }
   } else {
     Raakt(nieuw.omvang);

@@ -121,6 +121,35 @@ QRegion VerschilGebied(const std::vector<Opdracht>& oud, const std::vector<Opdra
   return gebied;
 }
 
+namespace {
+
+// The rectangle whose pixels a drawing sets whatever lay under them, or an empty one.
+QRect Dekt(const Opdracht& o) {
+  const bool vlak =
+      (o.soort == Opdracht::Soort::Vlak || o.soort == Opdracht::Soort::Tekst) && o.brush.Style == BrushStyle::Solid;
+  if (vlak && o.vak.isValid()) return o.vak;
+  if (o.soort == Opdracht::Soort::Beeld && !o.beeld.hasAlphaChannel() && o.beeld.devicePixelRatio() == 1.0)
+    return QRect(o.vak.topLeft(), o.beeld.size());
+  return {};
+}
+
+}  // namespace
+
+std::vector<ZichtbaarDeel> ZichtbareDelen(const std::vector<Opdracht>& opdrachten, const QRegion& gebied) {
+  std::vector<ZichtbaarDeel> delen;
+  QRegion bedekt;
+  for (auto o = opdrachten.rbegin(); o != opdrachten.rend(); ++o) {
+    if (!gebied.intersects(o->raakt)) continue;
+    const QRegion binnen = gebied & o->raakt;
+    const QRegion vrij = binnen - bedekt;
+    if (vrij.isEmpty()) continue;
+    delen.push_back(ZichtbaarDeel{&*o, o->Gevoelig() ? binnen : vrij});
+    if (const QRect d = Dekt(*o); !d.isEmpty()) bedekt += d & gebied.boundingRect();
+  }
+  std::reverse(delen.begin(), delen.end());
+  return delen;
+}
+
 QRegion ZonderGesnedenStreken(QRegion gebied, const std::vector<Opdracht>& opdrachten) {
   for (bool gegroeid = true; gegroeid;) {
     gegroeid = false;

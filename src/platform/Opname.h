@@ -85,6 +85,17 @@ QRegion VerschilGebied(const std::vector<Opdracht>& oud, const std::vector<Opdra
 // or not at all, so a clip to it draws their pixels as an unclipped drawing does.
 QRegion ZonderGesnedenStreken(QRegion gebied, const std::vector<Opdracht>& opdrachten);
 
+// A drawing to draw again within `gebied`, and the part of it that it still shows there.
+struct ZichtbaarDeel {
+  const Opdracht* opdracht;
+  QRegion deel;
+};
+
+// The drawings that touch `gebied`, in their order, each with the part of it that no later
+// opaque fill or picture covers: what is covered whole is left out, since those drawings paint
+// over it. A stroke with a thin or broken pen keeps its whole part, as a clip must not cut it.
+std::vector<ZichtbaarDeel> ZichtbareDelen(const std::vector<Opdracht>& opdrachten, const QRegion& gebied);
+
 // A recording of the drawings between BeginOpname and EindOpname, kept for the next time.
 struct Opname {
   QRect sleutel;

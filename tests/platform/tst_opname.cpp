@@ -20,7 +20,8 @@ constexpr int Breedte = 160, Hoogte = 120;
 using Stuk = std::function<void(Canvas&)>;
 
 // A random drawing of every kind a canvas records, with its state.
-Stuk WillekeurigStuk(QRandomGenerator& toeval, const QImage& plaatje) {
+// A picture may let what lies under it through.
+Stuk WillekeurigStuk(QRandomGenerator& toeval, const QImage& plaatje, const QImage& doorzichtig) {
   const auto getal = [&](int van, int tot) { return int(toeval.bounded(van, tot + 1)); };
   const TColor kleuren[] = {clBlack, clRed, clBlue, clYellow, clLime, clBtnFace};
   const TColor kleur = kleuren[getal(0, 5)], ander = kleuren[getal(0, 5)];
@@ -75,8 +76,10 @@ Stuk WillekeurigStuk(QRandomGenerator& toeval, const QImage& plaatje) {
         pen(c);
         c.Polyline({QPoint(x, y), QPoint(x + w, y + 3), QPoint(x + w / 2, y + h), QPoint(x, y + h / 3)});
       };
-    case 7:
-      return [=, &plaatje](Canvas& c) { c.CopyRect(TRect{x, y, x + w, y + h}, plaatje, TRect{0, 0, 20, 20}); };
+    case 7: {
+      const QImage& bron = getal(0, 1) == 0 ? plaatje : doorzichtig;
+      return [=, &bron](Canvas& c) { c.CopyRect(TRect{x, y, x + w, y + h}, bron, TRect{0, 0, 20, 20}); };
+    }
     default: {
       const QString tekst = QStringList{QStringLiteral("vorn"), QStringLiteral("0,25"), QStringLiteral("Wj^"),
                                         QStringLiteral("123 %")}[getal(0, 3)];
@@ -98,6 +101,15 @@ QImage Plaatje() {
   beeld.fill(Qt::darkCyan);
   QPainter p(&beeld);
   p.fillRect(QRect(4, 4, 8, 12), Qt::magenta);
+  return beeld;
+}
+
+QImage DoorzichtigPlaatje() {
+  QImage beeld(20, 20, QImage::Format_ARGB32_Premultiplied);
+  beeld.fill(Qt::transparent);
+  QPainter p(&beeld);
+  p.fillRect(QRect(2, 2, 10, 10), QColor(255, 0, 0, 128));
+  p.fillRect(QRect(8, 8, 10, 10), Qt::darkGreen);
   return beeld;
 }
 
@@ -129,9 +141,9 @@ class TestOpname : public QObject {
     QFETCH(quint32, zaad);
     QFETCH(bool, ertussen);
     QRandomGenerator toeval(zaad);
-    const QImage plaatje = Plaatje();
+    const QImage plaatje = Plaatje(), doorzichtig = DoorzichtigPlaatje();
     std::vector<Stuk> stukken;
-    for (int i = 0; i < 40; ++i) stukken.push_back(WillekeurigStuk(toeval, plaatje));
+    for (int i = 0; i < 40; ++i) stukken.push_back(WillekeurigStuk(toeval, plaatje, doorzichtig));
     Bitmap opgenomen(Breedte, Hoogte);
     for (int ronde = 0; ronde < 60; ++ronde) {
       // Change one drawing, or put one in or take one out.
@@ -139,10 +151,10 @@ class TestOpname : public QObject {
       if (wat == 0 && stukken.size() > 2)
         stukken.erase(stukken.begin() + waar);
       else if (wat == 1)
-        stukken.insert(stukken.begin() + waar, WillekeurigStuk(toeval, plaatje));
+        stukken.insert(stukken.begin() + waar, WillekeurigStuk(toeval, plaatje, doorzichtig));
       else
-        stukken[std::size_t(waar)] = WillekeurigStuk(toeval, plaatje);
-      if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje)(opgenomen.canvas());
+        stukken[std::size_t(waar)] = WillekeurigStuk(toeval, plaatje, doorzichtig);
+      if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje, doorzichtig)(opgenomen.canvas());
       const QImage ervoor = std::as_const(opgenomen).Beeld().copy();
       opgenomen.canvas().NeemGewijzigd();
       opgenomen.canvas().BeginOpname(QRect(0, 0, Breedte, Hoogte));
