@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include "Beeldverschil.h"
 #include "Canvas.h"
 #include "Kleur.h"
 
@@ -309,15 +310,10 @@ class TestCanvas : public QObject {
       p.setPen(Qt::red);
       p.drawText(QPoint(10, 20 + QFontMetrics(font).ascent()), tekst);
       p.end();
-      int inkt = 0, grootste = 0;
-      const QImage& beeld = std::as_const(b).Beeld();
+      int inkt = 0;
       for (int y = 0; y < 300; ++y)
-        for (int x = 0; x < 1400; ++x) {
-          const QRgb a = beeld.pixel(x, y), q = qt.pixel(x, y);
-          inkt += q != qRgb(255, 255, 255);
-          grootste = std::max(
-              {grootste, std::abs(qRed(a) - qRed(q)), std::abs(qGreen(a) - qGreen(q)), std::abs(qBlue(a) - qBlue(q))});
-        }
+        for (int x = 0; x < 1400; ++x) inkt += qt.pixel(x, y) != qRgb(255, 255, 255);
+      const int grootste = proef::GrootsteVerschil(std::as_const(b).Beeld(), qt);
       QVERIFY(inkt > pixels * 20);
       // Large letters are kept images placed to a quarter pixel (see tst_groteletters).
       const int toegestaan = pixels > GrootsteLetterbeeld ? 64 : 4;

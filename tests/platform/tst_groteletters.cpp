@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Beeldverschil.h"
 #include "GroteLetters.h"
 
 using namespace vorn;
+using vorn::proef::GrootsteVerschil;
 
 namespace {
 
@@ -41,17 +43,6 @@ QImage Teken(const QList<Tekening>& tekeningen, int pixels, const QColor& kleur,
       eigen ? TekenTekst(p, t.vak, t.vlaggen, t.tekst) : p.drawText(t.vak, t.vlaggen, t.tekst);
   }
   return beeld;
-}
-
-int GrootsteVerschil(const QImage& a, const QImage& b) {
-  int grootste = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      grootste = std::max(
-          {grootste, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-    }
-  return grootste;
 }
 
 int Inkt(const QImage& a) {

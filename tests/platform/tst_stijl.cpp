@@ -7,9 +7,11 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "Beeldverschil.h"
 #include "Stijl.h"
 
 using namespace vorn;
+using vorn::proef::GrootsteVerschil;
 
 class TestStijl : public QObject {
   Q_OBJECT
@@ -21,18 +23,6 @@ class TestStijl : public QObject {
     optie.buttonSymbols = spin.buttonSymbols();
     optie.subControls = QStyle::SC_All;
     return spin.style()->subControlRect(QStyle::CC_SpinBox, &optie, deel, &spin);
-  }
-
-  // The largest difference in any channel between two pictures of one size.
-  static int GrootsteVerschil(const QImage& a, const QImage& b) {
-    int grootste = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) {
-        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-        grootste = std::max(
-            {grootste, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-      }
-    return grootste;
   }
 
   // The longest run of focus-coloured pixels along a row of the picture.
