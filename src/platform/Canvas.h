@@ -136,8 +136,6 @@ class Canvas {
   // filled spans are added to `gevuld`.
   void Vul(int x, int y, TColor kleur, int speling, std::vector<Spanne>& gevuld);
   static QRect SpannenVak(const std::vector<Spanne>& gevuld);
-  // FloodFillMetRand; returns the area it looked at.
-  QRect VulMetRand(int x, int y, TColor kleur);
   // The soft rim around a fill of the colour `oud`, and its shift towards `nieuw`.
   std::vector<RandPixel> RandVan(const std::vector<Spanne>& gevuld, QRgb oud) const;
   void KleurRand(const std::vector<RandPixel>& rand, QRgb oud, QRgb nieuw);

@@ -17,19 +17,15 @@ void Canvas::FloodFill(int x, int y, TColor kleur) {
   Raakt(SpannenVak(gevuld));
 }
 
-void Canvas::FloodFillMetRand(int x, int y, TColor kleur) { VulMetRand(x, y, kleur); }
-
-QRect Canvas::VulMetRand(int x, int y, TColor kleur) {
+void Canvas::FloodFillMetRand(int x, int y, TColor kleur) {
   BreekOpname();
   std::vector<Spanne> gevuld;
   // Smooth scaling leaves a few pixels a step or two off the colour; they belong to the area.
   Vul(x, y, kleur, 3, gevuld);
-  if (gevuld.empty()) return QRect(x, y, 1, 1);
+  if (gevuld.empty()) return;
   KleurRand(RandVan(gevuld, NaarQColor(kleur).rgb()), NaarQColor(kleur).rgb(), NaarQColor(Brush.Color).rgb());
-  // The rim lies within two pixels of the fill; both looked one pixel further.
-  const QRect vak = SpannenVak(gevuld);
-  Raakt(vak, 2);
-  return vak.adjusted(-3, -3, 3, 3);
+  // The rim lies within two pixels of the fill.
+  Raakt(SpannenVak(gevuld), 2);
 }
 
 QRect Canvas::SpannenVak(const std::vector<Spanne>& gevuld) {
@@ -217,7 +213,7 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
   const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanOpPlek(plek, deel, bron, bronVak) : nullptr;
   if (!plan) {
     CopyRect(doel, bron, bronVak);
-    VulMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
+    FloodFillMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
     return;
   }
   QImage los = plan->cel.copy();
