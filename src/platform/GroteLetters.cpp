@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <utility>
 
 namespace vorn {
 
@@ -53,13 +54,12 @@ Letter MaakLetter(const LetterSleutel& k) {
 const Letter& KeptLetter(const LetterSleutel& k) {
   static QCache<LetterSleutel, Letter> kept(16 * 1024 * 1024);
   if (const Letter* l = kept.object(k)) return *l;
-  auto* nieuw = new Letter(MaakLetter(k));
-  const qsizetype kosten = nieuw->beeld.sizeInBytes();
-  kept.insert(k, nieuw, kosten);
+  Letter gemaakt = MaakLetter(k);
+  const qsizetype kosten = gemaakt.beeld.sizeInBytes();
+  if (kept.insert(k, new Letter(gemaakt), kosten)) return *kept.object(k);
   // A letter larger than the whole store is not kept; the one made now is still drawn.
-  if (const Letter* l = kept.object(k)) return *l;
   static Letter laatste;
-  laatste = MaakLetter(k);
+  laatste = std::move(gemaakt);
   return laatste;
 }
 
