@@ -125,8 +125,8 @@ namespace {
 
 // The rectangle whose pixels a drawing sets whatever lay under them, or an empty one.
 QRect Dekt(const Opdracht& o) {
-  const bool vlak =
-      (o.soort == Opdracht::Soort::Vlak || o.soort == Opdracht::Soort::Tekst) && o.brush.Style == BrushStyle::Solid;
+  // A text box with a solid brush is filled before its letters are drawn on it.
+  const bool vlak = Vulling(o) || (o.soort == Opdracht::Soort::Tekst && o.brush.Style == BrushStyle::Solid);
   if (vlak && o.vak.isValid()) return o.vak;
   if (o.soort == Opdracht::Soort::Beeld && !o.beeld.hasAlphaChannel() && o.beeld.devicePixelRatio() == 1.0)
     return QRect(o.vak.topLeft(), o.beeld.size());
