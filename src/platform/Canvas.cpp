@@ -248,7 +248,7 @@ void Canvas::BreekOpname() {
 void Canvas::LineTo(int x, int y) {
   Opdracht o = Nieuw(Opdracht::Soort::Lijn);
   o.punten = {penPos_, QPoint(x, y)};
-  o.raakt = Tussen(penPos_, QPoint(x, y)).adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  o.raakt = MetPenRand(Tussen(penPos_, QPoint(x, y)));
   Doe(std::move(o));
   penPos_ = QPoint(x, y);
 }
@@ -257,14 +257,14 @@ void Canvas::Polyline(const std::vector<QPoint>& punten) {
   if (punten.empty()) return;
   Opdracht o = Nieuw(Opdracht::Soort::Lijnen);
   o.punten = punten;
-  o.raakt = Omvat(punten).adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  o.raakt = MetPenRand(Omvat(punten));
   Doe(std::move(o));
 }
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
   Opdracht o = Nieuw(Opdracht::Soort::Rechthoek);
   o.vak = Vak(l, t, r, b);
-  o.raakt = o.vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  o.raakt = MetPenRand(o.vak);
   Doe(std::move(o));
 }
 
@@ -278,7 +278,7 @@ void Canvas::FillRect(const TRect& r) {
 void Canvas::Ellipse(int l, int t, int r, int b) {
   Opdracht o = Nieuw(Opdracht::Soort::Ellips);
   o.vak = Vak(l, t, r, b);
-  o.raakt = o.vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  o.raakt = MetPenRand(o.vak);
   Doe(std::move(o));
 }
 
@@ -286,7 +286,7 @@ void Canvas::Polygon(const std::vector<QPoint>& punten) {
   if (punten.empty()) return;
   Opdracht o = Nieuw(Opdracht::Soort::Veelhoek);
   o.punten = punten;
-  o.raakt = Omvat(punten).adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  o.raakt = MetPenRand(Omvat(punten));
   Doe(std::move(o));
 }
 
@@ -297,7 +297,7 @@ void Canvas::Arc(int l, int t, int r, int b, int x1, int y1, int x2, int y2) {
   o.begin = ParameterHoek(vak, x1, y1);
   o.lengte = ParameterHoek(vak, x2, y2) - o.begin;
   if (o.lengte <= 0) o.lengte += 360 * 16;
-  o.raakt = o.vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand());
+  o.raakt = MetPenRand(o.vak);
   Doe(std::move(o));
 }
 

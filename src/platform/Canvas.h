@@ -118,6 +118,8 @@ class Canvas {
   void Raakt(const QRect& vak, int rand = 0) { Raakt(QRegion(vak.adjusted(-rand, -rand, rand, rand))); }
   void Raakt(const QRegion& gebied);
   int PenRand() const { return std::max(1, Pen.Width); }
+  // What a drawing with the pen along `vak` may touch.
+  QRect MetPenRand(const QRect& vak) const { return vak.adjusted(-PenRand(), -PenRand(), PenRand(), PenRand()); }
   // A drawing of the current state: drawn now, or kept while a recording runs.
   Opdracht Nieuw(Opdracht::Soort soort) const;
   void Doe(Opdracht o);
