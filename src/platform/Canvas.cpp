@@ -114,7 +114,7 @@ Opdracht Canvas::Nieuw(Opdracht::Soort soort) const {
 
 void Canvas::Raakt(const QRegion& gebied) {
   // Very many small drawings between two paints are repainted as one area.
-  constexpr int hoogstens = 64;
+  constexpr int hoogstens = GrootsteGebied;
   gewijzigd_ += gebied;
   if (gewijzigd_.rectCount() > hoogstens) gewijzigd_ = gewijzigd_.boundingRect();
   for (Opname& o : opnamen_)
@@ -231,8 +231,8 @@ void Canvas::BreekOpname() {
   }
   if (oud && oud->vergelijkbaar && nieuw.vergelijkbaar) {
     QRegion gebied = VerschilGebied(oud->opdrachten, nieuw.opdrachten) + (oud->vreemd & nieuw.omvang);
-    // A complicated region is drawn as its outline: more pixels, fewer pieces of clip.
-    if (gebied.rectCount() > 256) gebied = gebied.boundingRect();
+    // A very complicated region is drawn as its outline: more pixels, fewer pieces of clip.
+    if (gebied.rectCount() > GrootsteGebied) gebied = gebied.boundingRect();
     gebied = ZonderGesnedenStreken(gebied, nieuw.opdrachten);
     if (!gebied.isEmpty()) {
       Raakt(gebied);

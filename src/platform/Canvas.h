@@ -21,6 +21,12 @@ class QPainter;
 
 namespace vorn {
 
+// The most pieces a changed region keeps; beyond it, its outline stands in for it. Each piece
+// costs a clip and a copy of its own, a few microseconds: when a chart is scaled anew at
+// 3840 × 2160 its changed lines and bar ends take some hundreds of pieces and a tenth of the
+// outline's pixels.
+inline constexpr int GrootsteGebied = 1024;
+
 // A rectangle as left, top, right and bottom; right and bottom lie just outside.
 struct TRect {
   int Left = 0, Top = 0, Right = 0, Bottom = 0;

@@ -43,8 +43,8 @@ void VerfVak::Toon(const Bitmap& bron) {
 
 void VerfVak::Ververs() {
   laatst_.start();
-  // Many pieces are repainted as the area around them.
-  if (teTonen_.rectCount() > 64) teTonen_ = teTonen_.boundingRect();
+  // Very many pieces are repainted as the area around them.
+  if (teTonen_.rectCount() > GrootsteGebied) teTonen_ = teTonen_.boundingRect();
   if (!teTonen_.isEmpty()) update(teTonen_);
   teTonen_ = QRegion();
 }

@@ -180,6 +180,33 @@ class TestOpname : public QObject {
     }
   }
 
+  // A change in so many places that it is drawn again as its outline still gives the pixels of
+  // drawing it whole: the outline takes in pixels that did not change, drawn as they were.
+  void aChangeInManyPlacesIsDrawnRight() {
+    constexpr int B = 400, H = 300;
+    auto teken = [](Canvas& c, int ronde) {
+      c.Brush.Color = clBtnFace;
+      c.FillRect(TRect{0, 0, B, H});
+      c.Pen.Color = clBlack;
+      for (int x = 4; x < B; x += 9)
+        for (int y = 3; y < H; y += 7) {
+          c.Brush.Color = (x + y + ronde) % 3 == 0 ? clRed : clBlue;
+          c.FillRect(TRect{x, y, x + 2, y + 2});
+          if ((x * y + ronde) % 5 == 0) c.Rectangle(x - 1, y - 1, x + 4, y + 3);
+        }
+    };
+    Bitmap opgenomen(B, H);
+    for (int ronde = 0; ronde < 4; ++ronde) {
+      {
+        const Opnemen opname(opgenomen.canvas(), QRect(0, 0, B, H));
+        teken(opgenomen.canvas(), ronde);
+      }
+      Bitmap heel(B, H);
+      teken(heel.canvas(), ronde);
+      QCOMPARE(std::as_const(opgenomen).Beeld(), std::as_const(heel).Beeld());
+    }
+  }
+
   // A bar one pixel longer is drawn again, and shown again, as that pixel row alone.
   void aGrownBarChangesOnlyItsEnd() {
     Bitmap b(200, 200);
