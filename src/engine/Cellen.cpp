@@ -2,6 +2,7 @@
 #include "Cellen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Staafdiagram.h"
 
@@ -12,11 +13,12 @@ void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w
 }
 
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy) {
-  doel.canvas().KleurKopie(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel, QPoint(sx, sy), kleur);
+  doel.canvas().KleurKopie(TRect{x, y, x + w, y + w}, std::as_const(s.VornPlaatje).Beeld(), cel, QPoint(sx, sy), kleur);
 }
 
-void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy) {
-  doel.canvas().BereidKleurKopieVoor(QSize(w, w), s.VornPlaatje.Beeld(), cel, QPoint(sx, sy));
+void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy,
+                   const std::vector<TColor>& kleuren) {
+  doel.canvas().BereidKleurKopieVoor(QSize(w, w), std::as_const(s.VornPlaatje).Beeld(), cel, QPoint(sx, sy), kleuren);
 }
 
 void TelIn(TDiagram& d, int c) {

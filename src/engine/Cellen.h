@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <vector>
+
 #include "Canvas.h"
 #include "Toestand.h"
 
@@ -22,8 +24,10 @@ void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w
 // soft rim flood-filled in `kleur`.
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy);
 
-// Makes ready, without drawing, what KleurCel of this cell at side w with this seed needs.
-void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy);
+// Makes ready, without drawing, what KleurCel of this cell at side w with this seed needs, and
+// its copies in `kleuren`.
+void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy,
+                   const std::vector<TColor>& kleuren = {});
 
 // One more run in category c of a chart; a category outside the chart is not counted.
 void TelIn(TDiagram& d, int c);

@@ -301,8 +301,10 @@ void PortrettenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) 
 
 void PortrettenVoorbereiden(Toestand& s, const Instellingen& inst) {
   const PortretMaat m(s, inst);
-  BereidCelVoor(s, s.PlaatjeBitmap, LeraarCel, m.pw, Rond(0.5 * m.pw), Rond(0.5 * m.pw));
-  BereidCelVoor(s, s.PlaatjeBitmap, BabyCel, m.pw, Rond(0.55 * m.pw), Rond(0.5 * m.pw));
+  // Every quick run shows each teacher and each baby in a colour of its own: all of them at once.
+  const std::vector<TColor> kleuren(s.Kleuren.begin() + 1, s.Kleuren.begin() + 1 + m.n);
+  BereidCelVoor(s, s.PlaatjeBitmap, LeraarCel, m.pw, Rond(0.5 * m.pw), Rond(0.5 * m.pw), kleuren);
+  BereidCelVoor(s, s.PlaatjeBitmap, BabyCel, m.pw, Rond(0.55 * m.pw), Rond(0.5 * m.pw), kleuren);
 }
 
 void PortrettenSnel(Toestand& s, const Instellingen& inst) {

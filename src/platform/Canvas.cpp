@@ -142,12 +142,31 @@ void Canvas::Doe(Opdracht o) {
   Voer(o, nullptr);
 }
 
+bool Canvas::VoerInStukken(QPainter& p, const Opdracht& o, const QRegion& deel) {
+  if (deel.rectCount() <= 1) return false;
+  const bool vlak = o.soort == Opdracht::Soort::Vlak || (o.soort == Opdracht::Soort::Rechthoek && !o.MetPen());
+  if (vlak) {
+    if (o.brush.Style != BrushStyle::Solid) return true;
+    const QColor kleur = NaarQColor(o.brush.Color);
+    for (const QRect& stuk : deel) p.fillRect(stuk & o.vak, kleur);
+    return true;
+  }
+  if (o.soort == Opdracht::Soort::Beeld && o.beeld.devicePixelRatio() == 1.0) {
+    const QRect plek(o.vak.topLeft(), o.beeld.size());
+    for (const QRect& stuk : deel)
+      if (const QRect r = stuk & plek; !r.isEmpty()) p.drawImage(r.topLeft(), o.beeld, r.translated(-plek.topLeft()));
+    return true;
+  }
+  return false;
+}
+
 void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
   if (beeld_->isNull()) return;
   QPainter p(beeld_);
   if (clip) {
     // Within one rectangle Qt copies and fills line by line; a region it blends span by span.
     const QRegion deel = *clip & o.raakt;
+    if (VoerInStukken(p, o, deel)) return;
     if (deel.rectCount() == 1)
       p.setClipRect(deel.boundingRect());
     else
@@ -218,6 +237,21 @@ void Canvas::EindOpname() {
   BreekOpname();
 }
 
+namespace {
+
+// The places of a recording's drawings: a column of dice beside a line of text across the
+// picture is not the whole rectangle around them.
+QRegion Geraakt(const Opname& o) {
+  QRegion gebied;
+  for (const Opdracht& d : o.opdrachten) {
+    gebied += d.raakt;
+    if (gebied.rectCount() > GrootsteGebied) return o.omvang;
+  }
+  return gebied;
+}
+
+}  // namespace
+
 void Canvas::BreekOpname() {
   if (!lopend_) return;
   Opname nieuw = std::move(*lopend_);
@@ -228,6 +262,8 @@ void Canvas::BreekOpname() {
   if (vorige != opnamen_.end()) {
     oud = std::move(*vorige);
     opnamen_.erase(vorige);
+  } else {
+    oud = DelenVan(nieuw.sleutel);
   }
   if (oud && oud->vergelijkbaar && nieuw.vergelijkbaar) {
     QRegion gebied = VerschilGebied(oud->opdrachten, nieuw.opdrachten) + (oud->vreemd & nieuw.omvang);
@@ -239,10 +275,25 @@ void Canvas::BreekOpname() {
       for (const ZichtbaarDeel& z : ZichtbareDelen(nieuw.opdrachten, gebied)) Voer(*z.opdracht, &z.deel);
     }
   } else {
-    Raakt(nieuw.omvang);
+    Raakt(Geraakt(nieuw));
     for (const Opdracht& o : nieuw.opdrachten) Voer(o, nullptr);
   }
   BewaarLaatste(opnamen_, std::move(nieuw), 4);
+}
+
+std::optional<Opname> Canvas::DelenVan(const QRect& sleutel) const {
+  std::optional<Opname> samen;
+  for (const Opname& o : opnamen_) {
+    if (!sleutel.contains(o.sleutel)) continue;
+    if (!samen) samen.emplace().sleutel = sleutel;
+    // Drawings of two recordings that overlap have an order between them that neither kept.
+    if (samen->omvang.intersects(o.omvang)) return std::nullopt;
+    samen->opdrachten.insert(samen->opdrachten.end(), o.opdrachten.begin(), o.opdrachten.end());
+    samen->omvang |= o.omvang;
+    samen->vreemd += o.vreemd;
+    samen->vergelijkbaar = samen->vergelijkbaar && o.vergelijkbaar;
+  }
+  return samen;
 }
 
 void Canvas::LineTo(int x, int y) {

@@ -97,9 +97,10 @@ class Canvas {
   // same size is then copied as it was.
   void KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur);
   // Finds once, without drawing, what KleurKopie of this part at this size needs in any colour:
-  // the scaled copy and where its white area lies. A series does so for its dice when it starts,
-  // so that its first runs do not.
-  void BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad);
+  // the scaled copy and where its white area lies; and makes its copies in `kleuren`. A series
+  // does so for its dice and portraits when it starts, so that its first runs do not.
+  void BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad,
+                            const std::vector<TColor>& kleuren = {});
   // How often a part's white area has been looked for so far, kept or not.
   static int KleurplannenGezocht();
 
@@ -131,8 +132,15 @@ class Canvas {
   void Doe(Opdracht o);
   // Draws it with its own state, within `clip` when one is given.
   void Voer(const Opdracht& o, const QRegion* clip);
+  // A plain fill or a picture within a region of several pieces, drawn piece by piece without a
+  // clip; false for any other drawing.
+  static bool VoerInStukken(QPainter& p, const Opdracht& o, const QRegion& deel);
   // A drawing that cannot be recorded comes: the recording so far is drawn first.
   void BreekOpname();
+  // What stands for the last drawing of a recording made for the first time: the recordings
+  // within it, when they lie apart. A whole picture is recorded around a chart that was
+  // recorded alone before, when a series turns from slow to quick.
+  std::optional<Opname> DelenVan(const QRect& sleutel) const;
   struct Spanne {
     int y, links, rechts;
   };
@@ -163,6 +171,10 @@ class Canvas {
   static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
   // The plan of a part drawn at `plek`, where one can stand in for copy-and-fill.
   const Kleurplan* PlanOpPlek(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak) const;
+  // The part coloured in `kleur` as a picture, kept for the next time; none where the plan of the
+  // part cannot stand in for copy-and-fill.
+  const QImage* GekleurdBeeld(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak,
+                              TColor kleur) const;
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   // A picture at its own size with its top-left corner at the place's.

@@ -188,41 +188,61 @@ const Canvas::Kleurplan* Canvas::PlanOpPlek(const QRect& plek, const Deel& deel,
   return PlanVoor(deel, bron, bronVak);
 }
 
-void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad) {
+void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad,
+                                  const std::vector<TColor>& kleuren) {
   const TRect doel{0, 0, maat.width(), maat.height()};
-  const QRect vak = BronDeel(doel, bron, bronVak);
-  PlanOpPlek(QRect(QPoint(0, 0), maat), Deel{bron.cacheKey(), vak, maat, zaad}, bron, bronVak);
+  const Deel deel{bron.cacheKey(), BronDeel(doel, bron, bronVak), maat, zaad};
+  const QRect plek(QPoint(0, 0), maat);
+  if (!PlanOpPlek(plek, deel, bron, bronVak)) return;
+  for (TColor kleur : kleuren) GekleurdBeeld(plek, deel, bron, bronVak, kleur);
 }
 
-void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
+namespace {
+
+// The coloured copies kept: a series' dice in all their colours, at 3840 × 2160 a megabyte each.
+constexpr qsizetype KopieenBytes = qsizetype(48) << 20;
+constexpr std::size_t KopieenHoogstens = 64;
+
+}  // namespace
+
+const QImage* Canvas::GekleurdBeeld(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak,
+                                    TColor kleur) const {
   static std::vector<GekleurdeKopie> kopieen;
-  const QRect vak = BronDeel(doel, bron, bronVak);
-  const QSize maat(doel.Breedte(), doel.Hoogte());
-  const QRect plek(QPoint(doel.Left, doel.Top), maat);
-  const Deel deel{bron.cacheKey(), vak, maat, zaad};
-  Brush.Color = kleur;
-  Brush.Style = BrushStyle::Solid;
   for (const GekleurdeKopie& k : kopieen)
-    if (k.deel == deel && k.kleur == kleur) {
-      TekenBeeld(plek, k.beeld);
-      return;
-    }
+    if (k.deel == deel && k.kleur == kleur) return &k.beeld;
   const QRgb wit = NaarQColor(clWhite).rgb(), nieuw = NaarQColor(kleur).rgb() | 0xFF000000u;
   // White on white fills nothing.
   const bool alleenKopie = nieuw == wit;
   const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanOpPlek(plek, deel, bron, bronVak) : nullptr;
-  if (!plan) {
-    CopyRect(doel, bron, bronVak);
-    FloodFillMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
-    return;
-  }
+  if (!plan) return nullptr;
   QImage los = plan->cel.copy();
   if (!alleenKopie) {
     for (const Spanne& s : plan->gevuld)
       std::fill_n(reinterpret_cast<QRgb*>(los.scanLine(s.y)) + s.links, s.rechts - s.links + 1, nieuw);
     Canvas(&los).KleurRand(plan->rand, wit, nieuw);
   }
-  TekenBeeld(plek, BewaarLaatste(kopieen, GekleurdeKopie{deel, kleur, std::move(los)}, 16).beeld);
+  qsizetype bytes = los.sizeInBytes();
+  for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
+  while (!kopieen.empty() && (bytes > KopieenBytes || kopieen.size() >= KopieenHoogstens)) {
+    bytes -= kopieen.front().beeld.sizeInBytes();
+    kopieen.erase(kopieen.begin());
+  }
+  kopieen.push_back(GekleurdeKopie{deel, kleur, std::move(los)});
+  return &kopieen.back().beeld;
+}
+
+void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
+  const QSize maat(doel.Breedte(), doel.Hoogte());
+  const QRect plek(QPoint(doel.Left, doel.Top), maat);
+  const Deel deel{bron.cacheKey(), BronDeel(doel, bron, bronVak), maat, zaad};
+  Brush.Color = kleur;
+  Brush.Style = BrushStyle::Solid;
+  if (const QImage* beeld = GekleurdBeeld(plek, deel, bron, bronVak, kleur)) {
+    TekenBeeld(plek, *beeld);
+    return;
+  }
+  CopyRect(doel, bron, bronVak);
+  FloodFillMetRand(plek.left() + zaad.x(), plek.top() + zaad.y(), clWhite);
 }
 
 }  // namespace vorn
