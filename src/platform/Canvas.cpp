@@ -286,7 +286,8 @@ std::optional<Opname> Canvas::DelenVan(const QRect& sleutel) const {
   for (const Opname& o : opnamen_) {
     if (!sleutel.contains(o.sleutel)) continue;
     if (!samen) samen.emplace().sleutel = sleutel;
-    // Drawings of two recordings that overlap have an order between them that neither kept.
+    // Recordings that overlap are not put together: which lies on top where they meet would have
+    // to be worked out from what was drawn over each since. A whole drawing is simpler.
     if (samen->omvang.intersects(o.omvang)) return std::nullopt;
     samen->opdrachten.insert(samen->opdrachten.end(), o.opdrachten.begin(), o.opdrachten.end());
     samen->omvang |= o.omvang;

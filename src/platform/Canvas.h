@@ -103,6 +103,8 @@ class Canvas {
                             const std::vector<TColor>& kleuren = {});
   // How often a part's white area has been looked for so far, kept or not.
   static int KleurplannenGezocht();
+  // How many coloured copies have been made so far, kept or not.
+  static int KopieenGekleurd();
 
   TColor Pixel(int x, int y) const;
   void ZetPixel(int x, int y, TColor kleur);

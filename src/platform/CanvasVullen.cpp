@@ -152,12 +152,14 @@ namespace {
 // Only a colour that no white pixel is close to leaves the white area the same in every colour.
 bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
 
-// How often PlanVoor has looked for a part's white area.
-int gezocht = 0;
+// How often PlanVoor has looked for a part's white area, and GekleurdBeeld has coloured a copy.
+int gezocht = 0, gekleurd = 0;
 
 }  // namespace
 
 int Canvas::KleurplannenGezocht() { return gezocht; }
+
+int Canvas::KopieenGekleurd() { return gekleurd; }
 
 const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
   static std::vector<Kleurplan> plannen;
@@ -215,6 +217,7 @@ const QImage* Canvas::GekleurdBeeld(const QRect& plek, const Deel& deel, const Q
   const bool alleenKopie = nieuw == wit;
   const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanOpPlek(plek, deel, bron, bronVak) : nullptr;
   if (!plan) return nullptr;
+  ++gekleurd;
   QImage los = plan->cel.copy();
   if (!alleenKopie) {
     for (const Spanne& s : plan->gevuld)

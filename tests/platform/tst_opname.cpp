@@ -28,7 +28,8 @@ Stuk WillekeurigStuk(QRandomGenerator& toeval, const QImage& plaatje, const QIma
   const int x = getal(-10, Breedte), y = getal(-10, Hoogte), w = getal(1, 60), h = getal(1, 50);
   const int dik = getal(0, 3) == 0 ? getal(2, 7) : 1;
   const bool leeg = getal(0, 2) == 0;
-  const PenStyle stijl = getal(0, 5) == 0 ? PenStyle::Dash : PenStyle::Solid;
+  const int soortPen = getal(0, 9);  // now and then a broken pen, or none
+  const PenStyle stijl = soortPen == 0 ? PenStyle::Dash : soortPen == 1 ? PenStyle::Clear : PenStyle::Solid;
   auto pen = [=](Canvas& c) {
     c.Pen.Color = kleur;
     c.Pen.Width = dik;
@@ -129,17 +130,22 @@ class TestOpname : public QObject {
  private slots:
   // Scenes changed a little at a time, some with a drawing outside the recording in between:
   // after every change the recorded canvas holds what a fresh canvas drawn whole holds.
+  // Some scenes are recorded now whole, now in two parts of their own, as slow runs record a
+  // chart alone and quick runs the whole picture around it.
   void redrawnScenesEqualWholeDrawings_data() {
     QTest::addColumn<quint32>("zaad");
     QTest::addColumn<bool>("ertussen");
+    QTest::addColumn<bool>("inDelen");
     for (quint32 zaad : {1u, 2u, 3u, 4u, 5u, 6u}) {
-      QTest::newRow(qPrintable(QStringLiteral("scene %1").arg(zaad))) << zaad << false;
-      QTest::newRow(qPrintable(QStringLiteral("scene %1, drawn over in between").arg(zaad))) << zaad << true;
+      QTest::newRow(qPrintable(QStringLiteral("scene %1").arg(zaad))) << zaad << false << false;
+      QTest::newRow(qPrintable(QStringLiteral("scene %1, drawn over in between").arg(zaad))) << zaad << true << false;
+      QTest::newRow(qPrintable(QStringLiteral("scene %1, now and then in parts").arg(zaad))) << zaad << true << true;
     }
   }
   void redrawnScenesEqualWholeDrawings() {
     QFETCH(quint32, zaad);
     QFETCH(bool, ertussen);
+    QFETCH(bool, inDelen);
     QRandomGenerator toeval(zaad);
     const QImage plaatje = Plaatje(), doorzichtig = DoorzichtigPlaatje();
     std::vector<Stuk> stukken;
@@ -157,9 +163,21 @@ class TestOpname : public QObject {
       if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje, doorzichtig)(opgenomen.canvas());
       const QImage ervoor = std::as_const(opgenomen).Beeld().copy();
       opgenomen.canvas().NeemGewijzigd();
-      opgenomen.canvas().BeginOpname(QRect(0, 0, Breedte, Hoogte));
-      Teken(opgenomen.canvas(), stukken);
-      opgenomen.canvas().EindOpname();
+      if (inDelen && toeval.bounded(2) == 0) {
+        // The two parts lie within every whole one; each whole one is new, so it has no earlier
+        // recording of its own.
+        const std::size_t tot = std::size_t(toeval.bounded(int(stukken.size()) + 1));
+        {
+          const Opnemen links(opgenomen.canvas(), QRect(0, 0, Breedte / 2, Hoogte));
+          Teken(opgenomen.canvas(), std::vector<Stuk>(stukken.begin(), stukken.begin() + std::ptrdiff_t(tot)));
+        }
+        const Opnemen rechts(opgenomen.canvas(), QRect(Breedte / 2, 0, Breedte / 2, Hoogte));
+        for (std::size_t i = tot; i < stukken.size(); ++i) stukken[i](opgenomen.canvas());
+      } else {
+        const int rand = inDelen ? ronde + 1 : 0;
+        const Opnemen heel(opgenomen.canvas(), QRect(-rand, -rand, Breedte + 2 * rand, Hoogte + 2 * rand));
+        Teken(opgenomen.canvas(), stukken);
+      }
       // The paint box is told of every pixel that changed.
       const QRegion gemeld = opgenomen.canvas().NeemGewijzigd();
       for (int yy = 0; yy < Hoogte; ++yy)
@@ -205,6 +223,60 @@ class TestOpname : public QObject {
       teken(heel.canvas(), ronde);
       QCOMPARE(std::as_const(opgenomen).Beeld(), std::as_const(heel).Beeld());
     }
+  }
+
+  // The quick runs of a series record the whole picture, the slow runs before them the chart
+  // alone: the first whole recording is compared with the chart's, so only what changed is drawn
+  // and shown again, and a die drawn outside both stays as the whole drawing leaves it.
+  void aFirstWholeRecordingComparesWithTheChartWithinIt() {
+    Bitmap b(300, 200);
+    Canvas& c = b.canvas();
+    const QRect heel(0, 0, 300, 200), grafiek(100, 0, 200, 200);
+    auto tekenGrafiek = [&c, grafiek](int top) {
+      const Opnemen opname(c, grafiek);
+      c.Brush.Color = clBtnFace;
+      c.FillRect(TRect{100, 0, 300, 200});
+      c.Brush.Color = clBlue;
+      for (int x = 110; x < 290; x += 20) c.FillRect(TRect{x, x == 170 ? top : 100, x + 15, 180});
+    };
+    auto tekenSteen = [&c](TColor kleur) {
+      c.Brush.Color = kleur;
+      c.FillRect(TRect{10, 10, 60, 60});
+    };
+    tekenGrafiek(50);
+    tekenSteen(clRed);
+    c.NeemGewijzigd();
+    {
+      const Opnemen opname(c, heel);
+      tekenSteen(clLime);
+      tekenGrafiek(49);
+    }
+    QCOMPARE(c.NeemGewijzigd(), QRegion(10, 10, 50, 50) + QRegion(170, 49, 15, 1));
+    Bitmap ander(300, 200);
+    Canvas& a = ander.canvas();
+    a.Brush.Color = clLime;
+    a.FillRect(TRect{10, 10, 60, 60});
+    a.Brush.Color = clBtnFace;
+    a.FillRect(TRect{100, 0, 300, 200});
+    a.Brush.Color = clBlue;
+    for (int x = 110; x < 290; x += 20) a.FillRect(TRect{x, x == 170 ? 49 : 100, x + 15, 180});
+    QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+  }
+
+  // A drawing recorded for the first time reports the places of its drawings: a column of dice
+  // and a line of text across the picture, not the rectangle around both.
+  void aFirstRecordingReportsItsDrawingsPlaces() {
+    Bitmap b(300, 200);
+    Canvas& c = b.canvas();
+    c.NeemGewijzigd();
+    {
+      const Opnemen opname(c, QRect(0, 0, 300, 200));
+      c.Brush.Color = clRed;
+      c.FillRect(TRect{10, 10, 60, 60});
+      c.FillRect(TRect{10, 70, 60, 120});
+      c.FillRect(TRect{0, 180, 300, 190});
+    }
+    QCOMPARE(c.NeemGewijzigd(), QRegion(10, 10, 50, 50) + QRegion(10, 70, 50, 50) + QRegion(0, 180, 300, 10));
   }
 
   // A bar one pixel longer is drawn again, and shown again, as that pixel row alone.

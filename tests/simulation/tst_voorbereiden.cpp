@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A series makes the coloured pictures of its runs ready when it starts, so that its first quick
-// runs do not stop to look for the white area of every die face and portrait.
+// runs do not stop to look for the white area of every die face and portrait; and it keeps the
+// coloured copies it made, so that no run colours a die face or portrait it coloured before.
 #include <QtTest>
 
 #include "Canvas.h"
@@ -15,35 +16,48 @@ class TestVoorbereiden : public QObject {
 
  private slots:
   // Every experiment that colours dice or portraits, at two screen sizes, so at two sizes of
-  // its pictures; the counting ones with more dice than fit in one row.
+  // its pictures; the counting ones with more dice than fit in one row. A series started slowly
+  // and then made quick, as a teacher does after showing a few runs, finds its portraits ready
+  // too: the slow runs colour them from another point.
   void quickRunsFindTheirPicturesReady_data() {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("stenen");
     QTest::addColumn<QSize>("scherm");
+    QTest::addColumn<int>("kopieen");  // the most coloured copies 60 runs make: faces times colours
+    QTest::addColumn<bool>("langzaam");
     for (const QSize scherm : {QSize(1024, 768), QSize(1920, 1080)}) {
       const QString maat = QStringLiteral(" at %1 x %2").arg(scherm.width()).arg(scherm.height());
-      QTest::newRow(qPrintable(QStringLiteral("dice sum") + maat)) << 1 << 3 << scherm;
-      QTest::newRow(qPrintable(QStringLiteral("counting ones") + maat)) << 4 << 7 << scherm;
-      QTest::newRow(qPrintable(QStringLiteral("portraits") + maat)) << 6 << 0 << scherm;
-      QTest::newRow(qPrintable(QStringLiteral("poker dice") + maat)) << 8 << 0 << scherm;
+      QTest::newRow(qPrintable(QStringLiteral("dice sum") + maat)) << 1 << 3 << scherm << 6 * 5 << false;
+      QTest::newRow(qPrintable(QStringLiteral("counting ones") + maat)) << 4 << 7 << scherm << 6 * 2 << false;
+      QTest::newRow(qPrintable(QStringLiteral("portraits") + maat)) << 6 << 0 << scherm << 0 << false;
+      QTest::newRow(qPrintable(QStringLiteral("poker dice") + maat)) << 8 << 0 << scherm << 6 * 5 << false;
+      QTest::newRow(qPrintable(QStringLiteral("portraits started slowly") + maat)) << 6 << 0 << scherm << 0 << true;
     }
   }
   void quickRunsFindTheirPicturesReady() {
     QFETCH(int, nr);
     QFETCH(int, stenen);
     QFETCH(QSize, scherm);
+    QFETCH(int, kopieen);
+    QFETCH(bool, langzaam);
     Venster v(scherm.width(), scherm.height());
     v.Kies(nr);
     VornForm& f = *v.f;
     if (stenen > 0) SteenEdit(f)->setValue(stenen);
-    f.QuickImageClick();
+    if (langzaam)
+      f.SlowImageClick();
+    else
+      f.QuickImageClick();
     AantalEdit(f)->setValue(100);
     f.StartButtonClick();
     Klok(f)->stop();
-    const int klaar = Canvas::KleurplannenGezocht(), gedaan = v.s.AantalGedaan;
-    for (int tik = 0; tik < 30; ++tik) f.KlokTimer();
-    QCOMPARE(v.s.AantalGedaan, gedaan + 30);
+    if (langzaam) f.ZetSnelheid(1);
+    const int klaar = Canvas::KleurplannenGezocht(), gekleurd = Canvas::KopieenGekleurd(), gedaan = v.s.AantalGedaan;
+    for (int tik = 0; tik < 60; ++tik) f.KlokTimer();
+    QCOMPARE(v.s.AantalGedaan, gedaan + 60);
     QCOMPARE(Canvas::KleurplannenGezocht(), klaar);
+    QVERIFY2(Canvas::KopieenGekleurd() - gekleurd <= kopieen,
+             qPrintable(QStringLiteral("%1 copies coloured").arg(Canvas::KopieenGekleurd() - gekleurd)));
   }
 };
 
