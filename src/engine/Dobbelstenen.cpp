@@ -27,8 +27,8 @@ void TekenSteen(Toestand& s, int ogen, int x, int y, int w, TColor kleur, int sx
 }
 
 // The six faces of a die at side w, coloured from (sx, sy).
-void BereidStenenVoor(Toestand& s, int w, int sx, int sy) {
-  for (int ogen = 1; ogen <= 6; ++ogen) BereidCelVoor(s, s.TekstBitmap, SteenCel(ogen), w, sx, sy);
+void BereidStenenVoor(Toestand& s, int w, int sx, int sy, const std::vector<TColor>& kleuren = {}) {
+  for (int ogen = 1; ogen <= 6; ++ogen) BereidCelVoor(s, s.TekstBitmap, SteenCel(ogen), w, sx, sy, kleuren);
 }
 
 // Dice without a colour of their own change colour with every run.
@@ -74,14 +74,20 @@ void RiskBegin(Toestand& s, const RiskMaat& m) {
   SchrijfTekst(s, QStringLiteral("Dik:"), clRed, false, s.Marge, m.r + 3, 1.5, &s.TekstBitmap);
 }
 
+int RiskAdY(const Toestand& s) { return Rond(1.75 * s.RegelHoogte) + s.Marge; }
+
+// Ad's seed is given as a point of the bitmap, not of the die: the same point of every one of
+// his dice, as they stand in a row.
+QPoint RiskAdZaad(const Toestand& s) {
+  const double f = s.InhoudSchaal();
+  return {Rond(40 * f), s.Marge + s.RegelHoogte + Rond(35 * f) - RiskAdY(s)};
+}
+
 void RiskWorpAd(Toestand& s, const RiskMaat& m, int i) {
   const int v = Worp(s);
   s.HoogsteAd = std::max(s.HoogsteAd, v);
-  // Ad's seed is given as a point of the bitmap, not of the die.
-  const int x = m.X(s, i), y = Rond(1.75 * s.RegelHoogte) + s.Marge;
-  const double f = s.InhoudSchaal();
-  const int zx = x + Rond(40 * f), zy = s.Marge + s.RegelHoogte + Rond(35 * f);
-  TekenSteen(s, v, x, y, m.w, clAqua, zx - x, zy - y);
+  const QPoint zaad = RiskAdZaad(s);
+  TekenSteen(s, v, m.X(s, i), RiskAdY(s), m.w, clAqua, zaad.x(), zaad.y());
 }
 
 void RiskWorpDik(Toestand& s, const RiskMaat& m, int j) {
@@ -266,6 +272,13 @@ void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
 
 void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst) {
   BereidStenenVoor(s, SomMaat(s, inst).w, ZaadX(s), ZaadY(s));
+}
+
+void RiskVoorbereiden(Toestand& s, const Instellingen& inst) {
+  const RiskMaat m(s, inst);
+  const QPoint zaad = RiskAdZaad(s);
+  BereidStenenVoor(s, m.w, zaad.x(), zaad.y(), {clAqua});
+  BereidStenenVoor(s, m.w, ZaadX(s), ZaadY(s), {clYellow});
 }
 
 void EnenVoorbereiden(Toestand& s, const Instellingen& inst) {

@@ -196,6 +196,7 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .Langzaam = RiskLangzaam,
      .Snel = RiskSnel,
      .Kaal = RiskKaal,
+     .Voorbereiden = RiskVoorbereiden,
      .Kansen = KansRisk,
      .TheorieSectie = SectieRisk},
     {.Soort = Experiment::Galton,

@@ -32,6 +32,7 @@ void AppelsSnel(Toestand& s, const Instellingen& inst);
 
 // What the quick and slow steps colour, made ready at the start of a series.
 void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst);
+void RiskVoorbereiden(Toestand& s, const Instellingen& inst);
 void EnenVoorbereiden(Toestand& s, const Instellingen& inst);
 void PortrettenVoorbereiden(Toestand& s, const Instellingen& inst);
 void PokerVoorbereiden(Toestand& s, const Instellingen& inst);

@@ -28,6 +28,7 @@ class TestVoorbereiden : public QObject {
     for (const QSize scherm : {QSize(1024, 768), QSize(1920, 1080)}) {
       const QString maat = QStringLiteral(" at %1 x %2").arg(scherm.width()).arg(scherm.height());
       QTest::newRow(qPrintable(QStringLiteral("dice sum") + maat)) << 1 << 3 << scherm << 6 * 5 << false;
+      QTest::newRow(qPrintable(QStringLiteral("risk") + maat)) << 2 << 0 << scherm << 0 << false;
       QTest::newRow(qPrintable(QStringLiteral("counting ones") + maat)) << 4 << 7 << scherm << 6 * 2 << false;
       QTest::newRow(qPrintable(QStringLiteral("portraits") + maat)) << 6 << 0 << scherm << 0 << false;
       QTest::newRow(qPrintable(QStringLiteral("poker dice") + maat)) << 8 << 0 << scherm << 6 * 5 << false;
