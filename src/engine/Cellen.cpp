@@ -17,8 +17,9 @@ void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, 
 }
 
 void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy,
-                   const std::vector<TColor>& kleuren) {
-  doel.canvas().BereidKleurKopieVoor(QSize(w, w), std::as_const(s.VornPlaatje).Beeld(), cel, QPoint(sx, sy), kleuren);
+                   const std::vector<TColor>& kleuren, bool nu) {
+  doel.canvas().BereidKleurKopieVoor(QSize(w, w), std::as_const(s.VornPlaatje).Beeld(), cel, QPoint(sx, sy), kleuren,
+                                     nu);
 }
 
 void TelIn(TDiagram& d, int c) {

@@ -25,9 +25,9 @@ void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy);
 
 // Makes ready, without drawing, what KleurCel of this cell at side w with this seed needs, and
-// its copies in `kleuren`.
+// its copies in `kleuren`: now, or with `nu` false when there is time (Canvas::MaakLaterKopie).
 void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy,
-                   const std::vector<TColor>& kleuren = {});
+                   const std::vector<TColor>& kleuren = {}, bool nu = true);
 
 // One more run in category c of a chart; a category outside the chart is not counted.
 void TelIn(TDiagram& d, int c);

@@ -27,9 +27,13 @@ void TekenSteen(Toestand& s, int ogen, int x, int y, int w, TColor kleur, int sx
 }
 
 // The six faces of a die at side w, coloured from (sx, sy).
-void BereidStenenVoor(Toestand& s, int w, int sx, int sy, const std::vector<TColor>& kleuren = {}) {
-  for (int ogen = 1; ogen <= 6; ++ogen) BereidCelVoor(s, s.TekstBitmap, SteenCel(ogen), w, sx, sy, kleuren);
+void BereidStenenVoor(Toestand& s, int w, int sx, int sy, const std::vector<TColor>& kleuren, bool nu = true) {
+  for (int ogen = 1; ogen <= 6; ++ogen) BereidCelVoor(s, s.TekstBitmap, SteenCel(ogen), w, sx, sy, kleuren, nu);
 }
+
+// The colours RunKleur gives. A die face in each of them is made one by one while the series
+// waits for its next tick, at 3840 × 2160 a millisecond each, not in its first runs.
+std::vector<TColor> RunKleuren(const Toestand& s) { return {s.Kleuren.begin(), s.Kleuren.begin() + 5}; }
 
 // Dice without a colour of their own change colour with every run.
 TColor RunKleur(const Toestand& s, int i) { return s.Kleuren[std::size_t((s.AantalGedaan + i) % 5)]; }
@@ -271,7 +275,7 @@ void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
 }
 
 void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst) {
-  BereidStenenVoor(s, SomMaat(s, inst).w, ZaadX(s), ZaadY(s));
+  BereidStenenVoor(s, SomMaat(s, inst).w, ZaadX(s), ZaadY(s), RunKleuren(s), false);
 }
 
 void RiskVoorbereiden(Toestand& s, const Instellingen& inst) {
@@ -283,10 +287,12 @@ void RiskVoorbereiden(Toestand& s, const Instellingen& inst) {
 
 void EnenVoorbereiden(Toestand& s, const Instellingen& inst) {
   const int w = EnenMaat(s, inst).w;
-  BereidStenenVoor(s, w, Rond(0.5 * w), Rond(0.25 * w));
+  BereidStenenVoor(s, w, Rond(0.5 * w), Rond(0.25 * w), {clRed, clWhite}, false);
 }
 
-void PokerVoorbereiden(Toestand& s, const Instellingen&) { BereidStenenVoor(s, PokerMaat(s), ZaadX(s), ZaadY(s)); }
+void PokerVoorbereiden(Toestand& s, const Instellingen&) {
+  BereidStenenVoor(s, PokerMaat(s), ZaadX(s), ZaadY(s), RunKleuren(s), false);
+}
 
 void SomOgenSnel(Toestand& s, const Instellingen& inst) {
   const SomMaat m(s, inst);

@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QString>
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -97,10 +98,15 @@ class Canvas {
   // same size is then copied as it was.
   void KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur);
   // Finds once, without drawing, what KleurKopie of this part at this size needs in any colour:
-  // the scaled copy and where its white area lies; and makes its copies in `kleuren`. A series
-  // does so for its dice and portraits when it starts, so that its first runs do not.
+  // the scaled copy and where its white area lies; and makes its copies in `kleuren`, now or,
+  // with `nu` false, one by one through MaakLaterKopie. A series does so for its dice and
+  // portraits when it starts, so that its first runs do not.
   void BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad,
-                            const std::vector<TColor>& kleuren = {});
+                            const std::vector<TColor>& kleuren = {}, bool nu = true);
+  // Makes the first coloured copy still to make; false when no more remain after it.
+  static bool MaakLaterKopie();
+  // Drops the coloured copies still to make.
+  static void VergeetLaterKopieen();
   // How often a part's white area has been looked for so far, kept or not.
   static int KleurplannenGezocht();
   // How many coloured copies have been made so far, kept or not.
@@ -171,12 +177,16 @@ class Canvas {
   struct Kleurplan;
   struct GekleurdeKopie;
   static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
-  // The plan of a part drawn at `plek`, where one can stand in for copy-and-fill.
-  const Kleurplan* PlanOpPlek(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak) const;
-  // The part coloured in `kleur` as a picture, kept for the next time; none where the plan of the
-  // part cannot stand in for copy-and-fill.
-  const QImage* GekleurdBeeld(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak,
-                              TColor kleur) const;
+  // The plan of a part, where one can stand in for copy-and-fill at any place within a canvas.
+  static const Kleurplan* PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  struct LaterKopie;
+  static std::deque<LaterKopie>& Later();
+  // The kept coloured copies, the oldest first; one of them, or none.
+  static std::vector<GekleurdeKopie>& Kopieen();
+  static const QImage* BewaardeKopie(const Deel& deel, TColor kleur);
+  // The part coloured in `kleur` as a picture, kept for the next time; none where no plan can
+  // stand in for copy-and-fill.
+  static const QImage* GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur);
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   // A picture at its own size with its top-left corner at the place's.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 
 #include "Bewaard.h"
 #include "Canvas.h"
@@ -183,20 +184,22 @@ const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, 
 
 // A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
 // nothing it lets through, is the same wherever it stands.
-const Canvas::Kleurplan* Canvas::PlanOpPlek(const QRect& plek, const Deel& deel, const QImage& bron,
-                                            const TRect& bronVak) const {
-  if (deel.vak.isEmpty() || !beeld_->rect().contains(plek) || Geschaald(bron, deel.vak, deel.maat).hasAlphaChannel())
-    return nullptr;
+const Canvas::Kleurplan* Canvas::PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak) {
+  if (deel.vak.isEmpty() || Geschaald(bron, deel.vak, deel.maat).hasAlphaChannel()) return nullptr;
   return PlanVoor(deel, bron, bronVak);
 }
 
-void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad,
-                                  const std::vector<TColor>& kleuren) {
-  const TRect doel{0, 0, maat.width(), maat.height()};
-  const Deel deel{bron.cacheKey(), BronDeel(doel, bron, bronVak), maat, zaad};
-  const QRect plek(QPoint(0, 0), maat);
-  if (!PlanOpPlek(plek, deel, bron, bronVak)) return;
-  for (TColor kleur : kleuren) GekleurdBeeld(plek, deel, bron, bronVak, kleur);
+// A coloured copy to make when there is time, with what making it needs.
+struct Canvas::LaterKopie {
+  Deel deel;
+  QImage bron;
+  TRect bronVak;
+  TColor kleur;
+};
+
+std::deque<Canvas::LaterKopie>& Canvas::Later() {
+  static std::deque<LaterKopie> later;
+  return later;
 }
 
 namespace {
@@ -207,15 +210,46 @@ constexpr std::size_t KopieenHoogstens = 64;
 
 }  // namespace
 
-const QImage* Canvas::GekleurdBeeld(const QRect& plek, const Deel& deel, const QImage& bron, const TRect& bronVak,
-                                    TColor kleur) const {
+void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad,
+                                  const std::vector<TColor>& kleuren, bool nu) {
+  const TRect doel{0, 0, maat.width(), maat.height()};
+  const Deel deel{bron.cacheKey(), BronDeel(doel, bron, bronVak), maat, zaad};
+  if (!beeld_->rect().contains(QRect(QPoint(0, 0), maat)) || !PlanVoorDeel(deel, bron, bronVak)) return;
+  for (TColor kleur : kleuren)
+    if (nu)
+      GekleurdBeeld(deel, bron, bronVak, kleur);
+    else
+      Later().push_back(LaterKopie{deel, bron, bronVak, kleur});
+}
+
+bool Canvas::MaakLaterKopie() {
+  std::deque<LaterKopie>& later = Later();
+  if (later.empty()) return false;
+  const LaterKopie k = later.front();
+  later.pop_front();
+  GekleurdBeeld(k.deel, k.bron, k.bronVak, k.kleur);
+  return !later.empty();
+}
+
+void Canvas::VergeetLaterKopieen() { Later().clear(); }
+
+std::vector<Canvas::GekleurdeKopie>& Canvas::Kopieen() {
   static std::vector<GekleurdeKopie> kopieen;
-  for (const GekleurdeKopie& k : kopieen)
+  return kopieen;
+}
+
+const QImage* Canvas::BewaardeKopie(const Deel& deel, TColor kleur) {
+  for (const GekleurdeKopie& k : Kopieen())
     if (k.deel == deel && k.kleur == kleur) return &k.beeld;
+  return nullptr;
+}
+
+const QImage* Canvas::GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur) {
+  if (const QImage* bewaard = BewaardeKopie(deel, kleur)) return bewaard;
   const QRgb wit = NaarQColor(clWhite).rgb(), nieuw = NaarQColor(kleur).rgb() | 0xFF000000u;
   // White on white fills nothing.
   const bool alleenKopie = nieuw == wit;
-  const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanOpPlek(plek, deel, bron, bronVak) : nullptr;
+  const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanVoorDeel(deel, bron, bronVak) : nullptr;
   if (!plan) return nullptr;
   ++gekleurd;
   QImage los = plan->cel.copy();
@@ -224,6 +258,7 @@ const QImage* Canvas::GekleurdBeeld(const QRect& plek, const Deel& deel, const Q
       std::fill_n(reinterpret_cast<QRgb*>(los.scanLine(s.y)) + s.links, s.rechts - s.links + 1, nieuw);
     Canvas(&los).KleurRand(plan->rand, wit, nieuw);
   }
+  std::vector<GekleurdeKopie>& kopieen = Kopieen();
   qsizetype bytes = los.sizeInBytes();
   for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
   while (!kopieen.empty() && (bytes > KopieenBytes || kopieen.size() >= KopieenHoogstens)) {
@@ -240,7 +275,9 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
   const Deel deel{bron.cacheKey(), BronDeel(doel, bron, bronVak), maat, zaad};
   Brush.Color = kleur;
   Brush.Style = BrushStyle::Solid;
-  if (const QImage* beeld = GekleurdBeeld(plek, deel, bron, bronVak, kleur)) {
+  const QImage* beeld = BewaardeKopie(deel, kleur);
+  if (!beeld && beeld_->rect().contains(plek)) beeld = GekleurdBeeld(deel, bron, bronVak, kleur);
+  if (beeld) {
     TekenBeeld(plek, *beeld);
     return;
   }

@@ -220,6 +220,10 @@ class VornForm : public QDialog {
   int schaalD_ = 1;
   bool vernietigd_ = false;
   QEventLoop* bezoek_ = nullptr;
+  // Makes the coloured copies the series will need while it waits for its ticks, one per turn
+  // of the message loop; a finish stops it.
+  QTimer* kleurKlok_ = nullptr;
+  void MaakKleurKopie();
   // The run control, on the clock Klok.
   std::unique_ptr<TimerKlok> klok_;
   std::unique_ptr<Loopbesturing> besturing_;  // the loop of the modal visit that exec() runs

@@ -130,6 +130,9 @@ void VornForm::MaakComponenten() {
 
   Klok = new QTimer(this);
   Klok->setObjectName(QStringLiteral("Klok"));
+  kleurKlok_ = new QTimer(this);
+  kleurKlok_->setInterval(0);
+  connect(kleurKlok_, &QTimer::timeout, this, &VornForm::MaakKleurKopie);
   connect(Klok, &QTimer::timeout, this, &VornForm::KlokTimer);
 }
 

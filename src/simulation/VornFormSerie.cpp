@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "Canvas.h"
 #include "Experiment.h"
 #include "Functies.h"
 #include "Loopbesturing.h"
@@ -27,7 +28,9 @@ void VornForm::SerieVoorbereiden() {
   TDiagram& d1 = s_.Diagram1;
   e->Categorieen(s_, inst, d1);
   if (IsExperiment(s_, Experiment::Appels)) e->Categorieen(s_, inst, s_.Diagram2);
+  Canvas::VergeetLaterKopieen();
   if (e->Voorbereiden) e->Voorbereiden(s_, inst);
+  kleurKlok_->start();
   ZetTheorieMarken(inst);
   Bitmap& tekst = s_.TekstBitmap;
   Bitmap& grafiekDoek = e->GrafiekOpTekst ? tekst : s_.PlaatjeBitmap;
@@ -59,6 +62,11 @@ void VornForm::SerieVoorbereiden() {
   // The first tick of the series comes at once, not one interval later.
   besturing_->StartKlok();
   KlokTimer();
+}
+
+void VornForm::MaakKleurKopie() {
+  // A finish shows no dice; the runs after it colour what they still need themselves.
+  if (s_.Afmaken != 0 || !Canvas::MaakLaterKopie()) kleurKlok_->stop();
 }
 
 void VornForm::TekenRiskKader() {

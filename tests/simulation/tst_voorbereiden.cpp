@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A series makes the coloured pictures of its runs ready when it starts, so that its first quick
-// runs do not stop to look for the white area of every die face and portrait; and it keeps the
-// coloured copies it made, so that no run colours a die face or portrait it coloured before.
+// runs do not stop to look for the white area of every die face and portrait, nor colour one:
+// the copies in every colour its runs use are made then, or while it waits for its first ticks,
+// and kept.
 #include <QtTest>
 
 #include "Canvas.h"
@@ -23,23 +24,21 @@ class TestVoorbereiden : public QObject {
     QTest::addColumn<int>("nr");
     QTest::addColumn<int>("stenen");
     QTest::addColumn<QSize>("scherm");
-    QTest::addColumn<int>("kopieen");  // the most coloured copies 60 runs make: faces times colours
     QTest::addColumn<bool>("langzaam");
     for (const QSize scherm : {QSize(1024, 768), QSize(1920, 1080)}) {
       const QString maat = QStringLiteral(" at %1 x %2").arg(scherm.width()).arg(scherm.height());
-      QTest::newRow(qPrintable(QStringLiteral("dice sum") + maat)) << 1 << 3 << scherm << 6 * 5 << false;
-      QTest::newRow(qPrintable(QStringLiteral("risk") + maat)) << 2 << 0 << scherm << 0 << false;
-      QTest::newRow(qPrintable(QStringLiteral("counting ones") + maat)) << 4 << 7 << scherm << 6 * 2 << false;
-      QTest::newRow(qPrintable(QStringLiteral("portraits") + maat)) << 6 << 0 << scherm << 0 << false;
-      QTest::newRow(qPrintable(QStringLiteral("poker dice") + maat)) << 8 << 0 << scherm << 6 * 5 << false;
-      QTest::newRow(qPrintable(QStringLiteral("portraits started slowly") + maat)) << 6 << 0 << scherm << 0 << true;
+      QTest::newRow(qPrintable(QStringLiteral("dice sum") + maat)) << 1 << 3 << scherm << false;
+      QTest::newRow(qPrintable(QStringLiteral("risk") + maat)) << 2 << 0 << scherm << false;
+      QTest::newRow(qPrintable(QStringLiteral("counting ones") + maat)) << 4 << 7 << scherm << false;
+      QTest::newRow(qPrintable(QStringLiteral("portraits") + maat)) << 6 << 0 << scherm << false;
+      QTest::newRow(qPrintable(QStringLiteral("poker dice") + maat)) << 8 << 0 << scherm << false;
+      QTest::newRow(qPrintable(QStringLiteral("portraits started slowly") + maat)) << 6 << 0 << scherm << true;
     }
   }
   void quickRunsFindTheirPicturesReady() {
     QFETCH(int, nr);
     QFETCH(int, stenen);
     QFETCH(QSize, scherm);
-    QFETCH(int, kopieen);
     QFETCH(bool, langzaam);
     Venster v(scherm.width(), scherm.height());
     v.Kies(nr);
@@ -53,12 +52,13 @@ class TestVoorbereiden : public QObject {
     f.StartButtonClick();
     Klok(f)->stop();
     if (langzaam) f.ZetSnelheid(1);
+    // The window waits for its first tick.
+    for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
     const int klaar = Canvas::KleurplannenGezocht(), gekleurd = Canvas::KopieenGekleurd(), gedaan = v.s.AantalGedaan;
     for (int tik = 0; tik < 60; ++tik) f.KlokTimer();
     QCOMPARE(v.s.AantalGedaan, gedaan + 60);
     QCOMPARE(Canvas::KleurplannenGezocht(), klaar);
-    QVERIFY2(Canvas::KopieenGekleurd() - gekleurd <= kopieen,
-             qPrintable(QStringLiteral("%1 copies coloured").arg(Canvas::KopieenGekleurd() - gekleurd)));
+    QCOMPARE(Canvas::KopieenGekleurd(), gekleurd);
   }
 };
 
