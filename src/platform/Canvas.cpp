@@ -114,13 +114,12 @@ Opdracht Canvas::Nieuw(Opdracht::Soort soort) const {
 
 void Canvas::Raakt(const QRegion& gebied) {
   // Very many small drawings between two paints are repainted as one area.
-  constexpr int hoogstens = GrootsteGebied;
   gewijzigd_ += gebied;
-  if (gewijzigd_.rectCount() > hoogstens) gewijzigd_ = gewijzigd_.boundingRect();
+  if (gewijzigd_.rectCount() > GrootsteGebied) gewijzigd_ = gewijzigd_.boundingRect();
   for (Opname& o : opnamen_)
     if (gebied.intersects(o.omvang)) {
       o.vreemd += gebied & o.omvang;
-      if (o.vreemd.rectCount() > hoogstens) o.vreemd = o.vreemd.boundingRect();
+      if (o.vreemd.rectCount() > GrootsteGebied) o.vreemd = o.vreemd.boundingRect();
     }
 }
 
@@ -144,9 +143,7 @@ void Canvas::Doe(Opdracht o) {
 
 bool Canvas::VoerInStukken(QPainter& p, const Opdracht& o, const QRegion& deel) {
   if (deel.rectCount() <= 1) return false;
-  const bool vlak = o.soort == Opdracht::Soort::Vlak || (o.soort == Opdracht::Soort::Rechthoek && !o.MetPen());
-  if (vlak) {
-    if (o.brush.Style != BrushStyle::Solid) return true;
+  if (o.Vulling()) {
     const QColor kleur = NaarQColor(o.brush.Color);
     for (const QRect& stuk : deel) p.fillRect(stuk & o.vak, kleur);
     return true;

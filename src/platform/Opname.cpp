@@ -51,6 +51,10 @@ bool Opdracht::VulLijn() const {
          (punten[0].x() == punten[1].x() || punten[0].y() == punten[1].y());
 }
 
+bool Opdracht::Vulling() const {
+  return (soort == Soort::Vlak || (soort == Soort::Rechthoek && !MetPen())) && brush.Style == BrushStyle::Solid;
+}
+
 bool Opdracht::Gevoelig() const { return MetPen() && !VulLijn() && (pen.Width <= 1 || pen.Style != PenStyle::Solid); }
 
 bool Opdracht::Gelijk(const Opdracht& b) const {
@@ -61,16 +65,10 @@ bool Opdracht::Gelijk(const Opdracht& b) const {
 
 namespace {
 
-// A plain fill: where two of them in one colour overlap, they leave the same pixels.
-bool Vulling(const Opdracht& o) {
-  return (o.soort == Opdracht::Soort::Vlak || (o.soort == Opdracht::Soort::Rechthoek && !o.MetPen())) &&
-         o.brush.Style == BrushStyle::Solid;
-}
-
 // The pixels where a drawing that took the place of another may differ from it. A bar that
 // grew or shrank differs only by the strip between its old and its new end.
 QRegion Vervangen(const Opdracht& oud, const Opdracht& nieuw) {
-  if (Vulling(oud) && Vulling(nieuw) && oud.brush.Color == nieuw.brush.Color)
+  if (oud.Vulling() && nieuw.Vulling() && oud.brush.Color == nieuw.brush.Color)
     return QRegion(oud.raakt).xored(QRegion(nieuw.raakt));
   return QRegion(oud.raakt) + nieuw.raakt;
 }
@@ -126,7 +124,7 @@ namespace {
 // The rectangle whose pixels a drawing sets whatever lay under them, or an empty one.
 QRect Dekt(const Opdracht& o) {
   // A text box with a solid brush is filled before its letters are drawn on it.
-  const bool vlak = Vulling(o) || (o.soort == Opdracht::Soort::Tekst && o.brush.Style == BrushStyle::Solid);
+  const bool vlak = o.Vulling() || (o.soort == Opdracht::Soort::Tekst && o.brush.Style == BrushStyle::Solid);
   if (vlak && o.vak.isValid()) return o.vak;
   if (o.soort == Opdracht::Soort::Beeld && !o.beeld.hasAlphaChannel() && o.beeld.devicePixelRatio() == 1.0)
     return QRect(o.vak.topLeft(), o.beeld.size());

@@ -68,6 +68,9 @@ struct Opdracht {
   bool MetPen() const;
   // A thin upright or level line, drawn as a fill of its pixels.
   bool VulLijn() const;
+  // A plain fill in one colour, of a box or a rectangle without a pen: where two of them in one
+  // colour overlap, they leave the same pixels.
+  bool Vulling() const;
   // Drawn with a thin or broken pen: where a clip cuts such a stroke, its pixels may fall
   // differently. Wide pens are filled outlines, which a clip only cuts off.
   bool Gevoelig() const;
