@@ -81,8 +81,9 @@ struct ExperimentBeschrijving {
   void (*Langzaam)(Toestand& s, const Instellingen& inst, KlokStand& klok) = nullptr;
   void (*Snel)(Toestand& s, const Instellingen& inst) = nullptr;
   KaleUitkomst (*Kaal)(Toestand& s, const Instellingen& inst) = nullptr;
-  // Makes the coloured pictures of a run ready when a series starts (the dice's faces at their
-  // size), so that its first runs need not; null where there are none to make ready.
+  // Makes the coloured pictures of a run ready when a series starts (the dice's faces and the
+  // portraits at their size, and their copies in the colours the runs use), so that its first
+  // runs need not; null where there are none to make ready.
   void (*Voorbereiden)(Toestand& s, const Instellingen& inst) = nullptr;
   // The theoretical chance of each of Diagram1's categories, from Laag to Hoog, for the
   // settings as they stand (the apples with replacement); empty for the comparisons.

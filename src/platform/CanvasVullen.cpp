@@ -275,9 +275,9 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
   const Deel deel{bron.cacheKey(), BronDeel(doel, bron, bronVak), maat, zaad};
   Brush.Color = kleur;
   Brush.Style = BrushStyle::Solid;
-  const QImage* beeld = BewaardeKopie(deel, kleur);
-  if (!beeld && beeld_->rect().contains(plek)) beeld = GekleurdBeeld(deel, bron, bronVak, kleur);
-  if (beeld) {
+  // A copy is made only where it stands whole on the canvas; one already made serves anywhere.
+  if (const QImage* beeld =
+          beeld_->rect().contains(plek) ? GekleurdBeeld(deel, bron, bronVak, kleur) : BewaardeKopie(deel, kleur)) {
     TekenBeeld(plek, *beeld);
     return;
   }
