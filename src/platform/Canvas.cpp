@@ -268,8 +268,14 @@ void Canvas::BreekOpname() {
     if (gebied.rectCount() > GrootsteGebied) gebied = gebied.boundingRect();
     gebied = ZonderGesnedenStreken(gebied, nieuw.opdrachten);
     if (!gebied.isEmpty()) {
-      Raakt(gebied);
-      for (const ZichtbaarDeel& z : ZichtbareDelen(nieuw.opdrachten, gebied)) Voer(*z.opdracht, &z.deel);
+      // Where no drawing of the new list falls, as where a fill of the last time is gone, the
+      // pixels stay as they are: only what is drawn again is reported.
+      QRegion getekend;
+      for (const ZichtbaarDeel& z : ZichtbareDelen(nieuw.opdrachten, gebied)) {
+        Voer(*z.opdracht, &z.deel);
+        getekend += z.deel;
+      }
+      Raakt(getekend.rectCount() > GrootsteGebied ? gebied : getekend);
     }
   } else {
     Raakt(Geraakt(nieuw));

@@ -279,6 +279,34 @@ class TestOpname : public QObject {
     QCOMPARE(c.NeemGewijzigd(), QRegion(10, 10, 50, 50) + QRegion(10, 70, 50, 50) + QRegion(0, 180, 300, 10));
   }
 
+  // The lotto's list is wiped every twentieth run and written a row at a time: the run after a
+  // wipe leaves the rows as they are and shows again only the row it writes, not the wiped area.
+  void aFillGoneLeavesItsPixelsAndShowsOnlyWhatIsDrawn() {
+    Bitmap b(300, 200);
+    Canvas& c = b.canvas();
+    auto teken = [&c](bool wis, int rij) {
+      const Opnemen opname(c, QRect(0, 0, 300, 200));
+      if (wis) {
+        c.Brush.Color = clBtnFace;
+        c.FillRect(TRect{0, 0, 300, 200});
+      }
+      c.Brush.Color = clBlue;
+      c.FillRect(TRect{10, 20 * rij, 100, 20 * rij + 10});
+    };
+    teken(true, 1);
+    c.NeemGewijzigd();
+    teken(false, 2);
+    QCOMPARE(c.NeemGewijzigd(), QRegion(10, 40, 90, 10));
+    Bitmap ander(300, 200);
+    Canvas& a = ander.canvas();
+    a.Brush.Color = clBtnFace;
+    a.FillRect(TRect{0, 0, 300, 200});
+    a.Brush.Color = clBlue;
+    a.FillRect(TRect{10, 20, 100, 30});
+    a.FillRect(TRect{10, 40, 100, 50});
+    QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+  }
+
   // A bar one pixel longer is drawn again, and shown again, as that pixel row alone.
   void aGrownBarChangesOnlyItsEnd() {
     Bitmap b(200, 200);
