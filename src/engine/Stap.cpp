@@ -2,6 +2,7 @@
 #include "Stap.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Experiment.h"
 #include "Functies.h"
@@ -27,6 +28,13 @@ void SchaalBij(Toestand& s, int periode) {
 
 void StapLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
   const ExperimentBeschrijving* e = HuidigExperiment(s);
+  // The beginning of a slow run draws what the beginning of a quick run draws: recorded, so that
+  // the first quick run of a series made quick draws again only what differs from it.
+  std::optional<Opnemen> tekst, plaatje;
+  if (klok.Tag == 0) {
+    tekst.emplace(s.TekstBitmap);
+    plaatje.emplace(s.PlaatjeBitmap);
+  }
   if (e && e->Langzaam) {
     if (klok.Tag == 0 && e->Wist == RunWist::Tekst) VulBitmap(s, s.TekstBitmap, clBtnFace);
     if (klok.Tag == 0 && e->Wist == RunWist::Plaatje) {

@@ -224,7 +224,10 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
 }
 
 void Canvas::BeginOpname(const QRect& sleutel) {
-  if (opnameDiepte_++ > 0) return;
+  if (opnameDiepte_++ > 0) {
+    if (lopend_) binnenLopend_.push_back(sleutel);
+    return;
+  }
   lopend_.emplace();
   lopend_->sleutel = sleutel;
 }
@@ -253,15 +256,13 @@ void Canvas::BreekOpname() {
   if (!lopend_) return;
   Opname nieuw = std::move(*lopend_);
   lopend_.reset();
-  const auto vorige =
-      std::find_if(opnamen_.begin(), opnamen_.end(), [&](const Opname& o) { return o.sleutel == nieuw.sleutel; });
-  std::optional<Opname> oud;
-  if (vorige != opnamen_.end()) {
-    oud = std::move(*vorige);
-    opnamen_.erase(vorige);
-  } else {
-    oud = DelenVan(nieuw.sleutel);
-  }
+  std::optional<Opname> oud = VorigeKeer(nieuw.sleutel);
+  // A chart drawn within a quick run is drawn as part of the whole picture from now on: its
+  // own recording, from the slow runs, would only go stale.
+  std::erase_if(opnamen_, [&](const Opname& o) {
+    return std::find(binnenLopend_.begin(), binnenLopend_.end(), o.sleutel) != binnenLopend_.end();
+  });
+  binnenLopend_.clear();
   if (oud && oud->vergelijkbaar && nieuw.vergelijkbaar) {
     QRegion gebied = VerschilGebied(oud->opdrachten, nieuw.opdrachten) + (oud->vreemd & nieuw.omvang);
     // A very complicated region is drawn as its outline: more pixels, fewer pieces of clip.
@@ -284,19 +285,27 @@ void Canvas::BreekOpname() {
   BewaarLaatste(opnamen_, std::move(nieuw), 4);
 }
 
-std::optional<Opname> Canvas::DelenVan(const QRect& sleutel) const {
+std::optional<Opname> Canvas::VorigeKeer(const QRect& sleutel) {
+  const auto eigen =
+      std::find_if(opnamen_.begin(), opnamen_.end(), [&](const Opname& o) { return o.sleutel == sleutel; });
+  std::vector<std::vector<Opname>::iterator> delen;
+  for (auto o = opnamen_.begin(); o != opnamen_.end(); ++o)
+    if (sleutel.contains(o->sleutel)) delen.push_back(o);
   std::optional<Opname> samen;
-  for (const Opname& o : opnamen_) {
-    if (!sleutel.contains(o.sleutel)) continue;
-    if (!samen) samen.emplace().sleutel = sleutel;
-    // Recordings that overlap are not put together: which lies on top where they meet would have
-    // to be worked out from what was drawn over each since. A whole drawing is simpler.
-    if (samen->omvang.intersects(o.omvang)) return std::nullopt;
-    samen->opdrachten.insert(samen->opdrachten.end(), o.opdrachten.begin(), o.opdrachten.end());
-    samen->omvang |= o.omvang;
-    samen->vreemd += o.vreemd;
-    samen->vergelijkbaar = samen->vergelijkbaar && o.vergelijkbaar;
+  if (delen.size() == 1 && eigen != opnamen_.end()) {
+    samen = std::move(*eigen);
+  } else if (!delen.empty()) {
+    // What was drawn over any of them since, the later ones among it, is in its vreemd and is
+    // drawn again: elsewhere each pixel holds what the one drawing there left.
+    samen.emplace().sleutel = sleutel;
+    for (const auto o : delen) {
+      samen->opdrachten.insert(samen->opdrachten.end(), o->opdrachten.begin(), o->opdrachten.end());
+      samen->omvang |= o->omvang;
+      samen->vreemd += o->vreemd;
+      samen->vergelijkbaar = samen->vergelijkbaar && o->vergelijkbaar;
+    }
   }
+  if (eigen != opnamen_.end()) opnamen_.erase(eigen);
   return samen;
 }
 

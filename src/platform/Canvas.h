@@ -145,10 +145,10 @@ class Canvas {
   static bool VoerInStukken(QPainter& p, const Opdracht& o, const QRegion& deel);
   // A drawing that cannot be recorded comes: the recording so far is drawn first.
   void BreekOpname();
-  // What stands for the last drawing of a recording made for the first time: the recordings
-  // within it, when they lie apart. A whole picture is recorded around a chart that was
-  // recorded alone before, when a series turns from slow to quick.
-  std::optional<Opname> DelenVan(const QRect& sleutel) const;
+  // What a recording of `sleutel` is compared with, taken out of the store: the recordings
+  // within the key, its own last one among them. A quick run records the whole picture around
+  // the chart and the run's beginning that a slow run recorded each alone.
+  std::optional<Opname> VorigeKeer(const QRect& sleutel);
   struct Spanne {
     int y, links, rechts;
   };
@@ -207,6 +207,7 @@ class Canvas {
   mutable QRegion gewijzigd_;
   std::vector<Opname> opnamen_;  // the last ones, one per sleutel
   std::optional<Opname> lopend_;
+  std::vector<QRect> binnenLopend_;  // the keys of recordings begun within the running one
   int opnameDiepte_ = 0;
 };
 

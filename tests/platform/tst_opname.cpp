@@ -114,6 +114,9 @@ QImage DoorzichtigPlaatje() {
   return beeld;
 }
 
+// How a scene is recorded: whole, now and then in two parts, or as a series of runs.
+enum Delen { Heel, InDelen, AlsSerie };
+
 // A scene starts with a fill of all of it, as a chart fills its area first.
 void Teken(Canvas& c, const std::vector<Stuk>& stukken) {
   c.Brush.Style = BrushStyle::Solid;
@@ -130,27 +133,37 @@ class TestOpname : public QObject {
  private slots:
   // Scenes changed a little at a time, some with a drawing outside the recording in between:
   // after every change the recorded canvas holds what a fresh canvas drawn whole holds.
-  // Some scenes are recorded now whole, now in two parts of their own, as slow runs record a
-  // chart alone and quick runs the whole picture around it.
+  // Some scenes are recorded now whole, now in two parts of their own, as quick runs record the
+  // whole picture and a chart within it that slow runs recorded alone. Others are recorded as a
+  // series that runs now slowly, now quickly: a slow run records its beginning under the whole
+  // picture's key and its chart alone, or draws the rest unrecorded; a quick run records the
+  // whole picture with the chart within it.
   void redrawnScenesEqualWholeDrawings_data() {
     QTest::addColumn<quint32>("zaad");
     QTest::addColumn<bool>("ertussen");
-    QTest::addColumn<bool>("inDelen");
+    QTest::addColumn<int>("delen");
     for (quint32 zaad : {1u, 2u, 3u, 4u, 5u, 6u}) {
-      QTest::newRow(qPrintable(QStringLiteral("scene %1").arg(zaad))) << zaad << false << false;
-      QTest::newRow(qPrintable(QStringLiteral("scene %1, drawn over in between").arg(zaad))) << zaad << true << false;
-      QTest::newRow(qPrintable(QStringLiteral("scene %1, now and then in parts").arg(zaad))) << zaad << true << true;
+      QTest::newRow(qPrintable(QStringLiteral("scene %1").arg(zaad))) << zaad << false << int(Heel);
+      QTest::newRow(qPrintable(QStringLiteral("scene %1, drawn over in between").arg(zaad)))
+          << zaad << true << int(Heel);
+      QTest::newRow(qPrintable(QStringLiteral("scene %1, now and then in parts").arg(zaad)))
+          << zaad << true << int(InDelen);
+      QTest::newRow(qPrintable(QStringLiteral("scene %1, as a series now slow, now quick").arg(zaad)))
+          << zaad << true << int(AlsSerie);
     }
   }
   void redrawnScenesEqualWholeDrawings() {
     QFETCH(quint32, zaad);
     QFETCH(bool, ertussen);
-    QFETCH(bool, inDelen);
+    QFETCH(int, delen);
     QRandomGenerator toeval(zaad);
     const QImage plaatje = Plaatje(), doorzichtig = DoorzichtigPlaatje();
     std::vector<Stuk> stukken;
     for (int i = 0; i < 40; ++i) stukken.push_back(WillekeurigStuk(toeval, plaatje, doorzichtig));
     Bitmap opgenomen(Breedte, Hoogte);
+    Canvas& c = opgenomen.canvas();
+    const QRect heel(0, 0, Breedte, Hoogte), links(0, 0, Breedte / 2, Hoogte),
+        rechts(Breedte / 2, 0, Breedte / 2, Hoogte);
     for (int ronde = 0; ronde < 60; ++ronde) {
       // Change one drawing, or put one in or take one out.
       const int wat = int(toeval.bounded(4)), waar = int(toeval.bounded(int(stukken.size())));
@@ -160,26 +173,51 @@ class TestOpname : public QObject {
         stukken.insert(stukken.begin() + waar, WillekeurigStuk(toeval, plaatje, doorzichtig));
       else
         stukken[std::size_t(waar)] = WillekeurigStuk(toeval, plaatje, doorzichtig);
-      if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje, doorzichtig)(opgenomen.canvas());
+      if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje, doorzichtig)(c);
       const QImage ervoor = std::as_const(opgenomen).Beeld().copy();
-      opgenomen.canvas().NeemGewijzigd();
-      if (inDelen && toeval.bounded(2) == 0) {
+      c.NeemGewijzigd();
+      // The scene's first drawings, with its fill, and the rest.
+      const std::size_t tot = std::size_t(toeval.bounded(int(stukken.size()) + 1));
+      const std::vector<Stuk> begin(stukken.begin(), stukken.begin() + std::ptrdiff_t(tot));
+      auto rest = [&] {
+        for (std::size_t i = tot; i < stukken.size(); ++i) stukken[i](c);
+      };
+      const bool anders = toeval.bounded(2) == 0;
+      if (delen == InDelen && anders) {
         // The two parts lie within every whole one; each whole one is new, so it has no earlier
         // recording of its own.
-        const std::size_t tot = std::size_t(toeval.bounded(int(stukken.size()) + 1));
         {
-          const Opnemen links(opgenomen.canvas(), QRect(0, 0, Breedte / 2, Hoogte));
-          Teken(opgenomen.canvas(), std::vector<Stuk>(stukken.begin(), stukken.begin() + std::ptrdiff_t(tot)));
+          const Opnemen deel(c, links);
+          Teken(c, begin);
         }
-        const Opnemen rechts(opgenomen.canvas(), QRect(Breedte / 2, 0, Breedte / 2, Hoogte));
-        for (std::size_t i = tot; i < stukken.size(); ++i) stukken[i](opgenomen.canvas());
+        const Opnemen deel(c, rechts);
+        rest();
+      } else if (delen == InDelen) {
+        const int rand = ronde + 1;
+        const Opnemen geheel(c, heel.adjusted(-rand, -rand, rand, rand));
+        Teken(c, stukken);
+      } else if (delen == AlsSerie && anders) {
+        {
+          const Opnemen beginOpname(c, heel);
+          Teken(c, begin);
+        }
+        if (toeval.bounded(2) == 0) {
+          const Opnemen grafiek(c, rechts);
+          rest();
+        } else {
+          rest();
+        }
+      } else if (delen == AlsSerie) {
+        const Opnemen geheel(c, heel);
+        Teken(c, begin);
+        const Opnemen grafiek(c, rechts);
+        rest();
       } else {
-        const int rand = inDelen ? ronde + 1 : 0;
-        const Opnemen heel(opgenomen.canvas(), QRect(-rand, -rand, Breedte + 2 * rand, Hoogte + 2 * rand));
-        Teken(opgenomen.canvas(), stukken);
+        const Opnemen geheel(c, heel);
+        Teken(c, stukken);
       }
       // The paint box is told of every pixel that changed.
-      const QRegion gemeld = opgenomen.canvas().NeemGewijzigd();
+      const QRegion gemeld = c.NeemGewijzigd();
       for (int yy = 0; yy < Hoogte; ++yy)
         for (int xx = 0; xx < Breedte; ++xx)
           if (ervoor.pixel(xx, yy) != std::as_const(opgenomen).Beeld().pixel(xx, yy) &&
@@ -261,6 +299,76 @@ class TestOpname : public QObject {
     a.Brush.Color = clBlue;
     for (int x = 110; x < 290; x += 20) a.FillRect(TRect{x, x == 170 ? 49 : 100, x + 15, 180});
     QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+  }
+
+  // A slow run records its beginning under the whole picture's key and its chart alone, and
+  // draws the ball's path between them unrecorded; a quick run records all of it, the chart
+  // within. The first quick run after slow ones is compared with both: it draws again the two
+  // paths and the grown bar, not the board or the rest of the chart.
+  void aQuickRunAfterSlowOnesIsComparedWithTheirBeginningAndChart() {
+    const QRect heel(0, 0, 300, 200), grafiek(100, 0, 200, 200);
+    // The board and the frame around the picture; the path; the chart in its frame.
+    auto begin = [](Canvas& c) {
+      c.Brush.Color = clBtnFace;
+      c.FillRect(TRect{0, 0, 100, 200});
+      c.Brush.Color = clBlue;
+      c.FillRect(TRect{10, 10, 60, 60});
+      c.Pen.Color = clBlack;
+      c.MoveTo(0, 0);
+      c.LineTo(299, 0);
+      c.LineTo(299, 199);
+      c.LineTo(0, 199);
+      c.LineTo(0, 0);
+    };
+    auto pad = [](Canvas& c, int x) {
+      c.Brush.Color = clWhite;
+      c.FillRect(TRect{x, 20, x + 10, 50});
+    };
+    auto grafiekAlleen = [](Canvas& c, int top) {
+      c.Brush.Color = clBtnFace;
+      c.FillRect(TRect{110, 10, 290, 190});
+      c.Brush.Color = clBlue;
+      for (int x = 120; x < 280; x += 20) c.FillRect(TRect{x, x == 180 ? top : 100, x + 15, 180});
+    };
+    auto tekenGrafiek = [&](Canvas& c, int top) {
+      const Opnemen opname(c, grafiek);
+      grafiekAlleen(c, top);
+    };
+    Bitmap b(300, 200), heelGetekend(300, 200);
+    Canvas& c = b.canvas();
+    for (int run = 0; run < 2; ++run) {
+      {
+        const Opnemen opname(c, heel);
+        begin(c);
+      }
+      pad(c, 20);
+      tekenGrafiek(c, 50);
+    }
+    c.NeemGewijzigd();
+    {
+      const Opnemen opname(c, heel);
+      begin(c);
+      pad(c, 40);
+      tekenGrafiek(c, 49);
+    }
+    QCOMPARE(c.NeemGewijzigd(), QRegion(20, 20, 10, 30) + QRegion(40, 20, 10, 30) + QRegion(180, 49, 15, 1));
+    // The chart is now part of the whole picture: the slow runs' recording of it is not
+    // compared with again, so the same quick run once more changes nothing.
+    {
+      const Opnemen opname(c, heel);
+      begin(c);
+      pad(c, 40);
+      tekenGrafiek(c, 49);
+    }
+    QVERIFY(c.NeemGewijzigd().isEmpty());
+    Canvas& h = heelGetekend.canvas();
+    begin(h);
+    pad(h, 20);
+    grafiekAlleen(h, 50);
+    begin(h);
+    pad(h, 40);
+    grafiekAlleen(h, 49);
+    QCOMPARE(std::as_const(b).Beeld(), std::as_const(heelGetekend).Beeld());
   }
 
   // A drawing recorded for the first time reports the places of its drawings: a column of dice
