@@ -250,6 +250,52 @@ QRegion Geraakt(const Opname& o) {
   return gebied;
 }
 
+// Where, within `binnen`, the last of the drawings to touch a pixel is a plain fill in `kleur`:
+// there the list leaves that colour.
+QRegion EffenIn(const std::vector<Opdracht>& opdrachten, TColor kleur, const QRegion& binnen) {
+  QRegion effen;
+  const QRect grens = binnen.boundingRect();
+  for (const Opdracht& o : opdrachten) {
+    if (!o.raakt.intersects(grens)) continue;
+    if (o.Vulling() && o.brush.Color == kleur)
+      effen += binnen & o.vak;
+    else if (effen.intersects(o.raakt))
+      effen -= o.raakt;
+    if (effen.rectCount() > GrootsteGebied) return {};
+  }
+  return effen;
+}
+
+// A fill drawn again where the canvas already has its colour, as where a new chart's background
+// lies over the old one's, changes nothing there, and nor does what it covers: both are left
+// out of what is drawn.
+void ZonderAlGevuld(std::vector<ZichtbaarDeel>& delen, const Opname& oud) {
+  // Per colour: first where its fills are drawn, then where the canvas already has it.
+  std::vector<std::pair<TColor, QRegion>> effen;
+  auto van = [&effen](TColor kleur) {
+    auto k = std::find_if(effen.begin(), effen.end(), [kleur](const auto& e) { return e.first == kleur; });
+    return k != effen.end() ? k : effen.insert(effen.end(), {kleur, QRegion()});
+  };
+  // What a fill sets: its own rectangle, which for a rectangle without a pen lies within the
+  // pixels it may touch.
+  auto gevuld = [](const ZichtbaarDeel& z) { return z.deel & z.opdracht->vak; };
+  for (const ZichtbaarDeel& z : delen)
+    if (z.opdracht->Vulling()) van(z.opdracht->brush.Color)->second += gevuld(z);
+  if (effen.empty()) return;
+  // Fills are drawn where the canvas may hold something else since, and where a thin stroke
+  // lies: a clip must not cut one, and one under a fill left out would show.
+  QRegion toch = oud.vreemd;
+  for (const ZichtbaarDeel& z : delen)
+    if (z.opdracht->Gevoelig()) toch += z.opdracht->raakt;
+  for (auto& [kleur, gebied] : effen) gebied = EffenIn(oud.opdrachten, kleur, gebied) - toch;
+  QRegion over;  // where a later fill is left out
+  for (auto z = delen.rbegin(); z != delen.rend(); ++z) {
+    if (z->opdracht->Vulling()) over += gevuld(*z) & van(z->opdracht->brush.Color)->second;
+    if (!over.isEmpty()) z->deel -= over;
+  }
+  std::erase_if(delen, [](const ZichtbaarDeel& z) { return z.deel.isEmpty(); });
+}
+
 }  // namespace
 
 void Canvas::BreekOpname() {
@@ -272,7 +318,9 @@ void Canvas::BreekOpname() {
       // Where no drawing of the new list falls, as where a fill of the last time is gone, the
       // pixels stay as they are: only what is drawn again is reported.
       QRegion getekend;
-      for (const ZichtbaarDeel& z : ZichtbareDelen(nieuw.opdrachten, gebied)) {
+      std::vector<ZichtbaarDeel> delen = ZichtbareDelen(nieuw.opdrachten, gebied);
+      ZonderAlGevuld(delen, *oud);
+      for (const ZichtbaarDeel& z : delen) {
         Voer(*z.opdracht, &z.deel);
         getekend += z.deel;
       }

@@ -415,6 +415,39 @@ class TestOpname : public QObject {
     QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
   }
 
+  // The chart at the end of a series lies elsewhere than the one of its runs: its background is
+  // filled, and shown again, only where the canvas does not have that colour yet.
+  void aFillIsDrawnOnlyWhereItsColourIsNotYet() {
+    Bitmap b(300, 200);
+    Canvas& c = b.canvas();
+    // The new list starts with a mark that its background covers, so that the two backgrounds
+    // are not compared with each other as one fill grown.
+    auto teken = [](Canvas& doek, int onder, const TRect& staaf, bool merk = false) {
+      if (merk) {
+        doek.Brush.Color = clRed;
+        doek.FillRect(TRect{5, 5, 15, 15});
+      }
+      doek.Brush.Color = clBtnFace;
+      doek.FillRect(TRect{0, 0, 300, onder});
+      doek.Brush.Color = clBlue;
+      doek.FillRect(staaf);
+    };
+    {
+      const Opnemen opname(c, QRect(0, 0, 300, 200));
+      teken(c, 100, TRect{50, 50, 100, 100});
+    }
+    c.NeemGewijzigd();
+    {
+      const Opnemen opname(c, QRect(0, 0, 300, 200));
+      teken(c, 200, TRect{150, 120, 200, 180}, true);
+    }
+    QCOMPARE(c.NeemGewijzigd(), QRegion(50, 50, 50, 50) + QRegion(0, 100, 300, 100));
+    Bitmap ander(300, 200);
+    teken(ander.canvas(), 100, TRect{50, 50, 100, 100});
+    teken(ander.canvas(), 200, TRect{150, 120, 200, 180}, true);
+    QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+  }
+
   // A bar one pixel longer is drawn again, and shown again, as that pixel row alone.
   void aGrownBarChangesOnlyItsEnd() {
     Bitmap b(200, 200);
