@@ -9,6 +9,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolButton>
+#include <vector>
 
 #include "Canvas.h"
 #include "Stijl.h"
@@ -41,11 +42,29 @@ void VerfVak::Toon(const Bitmap& bron) {
   });
 }
 
+QRegion VerfGebied(const QRegion& gewijzigd) {
+  // Pieces side by side in one band are joined across a gap that costs less to copy than a piece.
+  std::vector<QRect> stukken;
+  for (const QRect& r : gewijzigd) {
+    QRect* vorig = stukken.empty() ? nullptr : &stukken.back();
+    if (vorig && vorig->top() == r.top() && vorig->bottom() == r.bottom() &&
+        qint64(r.left() - vorig->right() - 1) * r.height() <= StukPixels)
+      vorig->setRight(r.right());
+    else
+      stukken.push_back(r);
+  }
+  qint64 pixels = 0;
+  for (const QRect& r : stukken) pixels += qint64(r.width()) * r.height();
+  const QRect om = gewijzigd.boundingRect();
+  if (qint64(stukken.size()) * StukPixels + pixels >= StukPixels + qint64(om.width()) * om.height()) return om;
+  QRegion gebied;
+  gebied.setRects(stukken.data(), int(stukken.size()));
+  return gebied;
+}
+
 void VerfVak::Ververs() {
   laatst_.start();
-  // Very many pieces are repainted as the area around them.
-  if (teTonen_.rectCount() > GrootsteGebied) teTonen_ = teTonen_.boundingRect();
-  if (!teTonen_.isEmpty()) update(teTonen_);
+  if (!teTonen_.isEmpty()) update(VerfGebied(teTonen_));
   teTonen_ = QRegion();
 }
 

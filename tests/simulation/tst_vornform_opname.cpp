@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Experiment.h"
+#include "Onderdelen.h"
 #include "Venster.h"
 #include "VornFormDelen.h"
 
@@ -24,13 +25,14 @@ QRect Vak(const TRect& r) { return QRect(r.Left, r.Top, r.Breedte(), r.Hoogte())
 
 // A quick series of experiment nr from a fixed seed, its pictures after every tick and after
 // the finish; `heel` makes every drawing start afresh, as if nothing had been drawn before it.
-Beelden SnelleSerie(int nr, int breedte, int hoogte, bool heel) {
+// With `langzaam` ticks the series starts slowly and is then made quick, as a teacher does.
+Beelden SnelleSerie(int nr, int breedte, int hoogte, bool heel, int langzaam = 0) {
   Venster v(breedte, hoogte);
   v.Kies(nr);
   VornForm& f = *v.f;
   v.s.Generator.Seed = 20261221u;
   if (nr == 7) f.KiesLottoGetallen();
-  f.QuickImageClick();
+  if (langzaam == 0) f.QuickImageClick();
   AantalEdit(f)->setValue(60);
   auto vergeet = [&] {
     if (!heel) return;
@@ -45,6 +47,11 @@ Beelden SnelleSerie(int nr, int breedte, int hoogte, bool heel) {
   vergeet();
   f.StartButtonClick();
   Klok(f)->stop();
+  for (int tik = 0; tik < langzaam; ++tik) {
+    vergeet();
+    f.KlokTimer();
+  }
+  if (langzaam > 0) f.QuickButtonClick();
   for (int tik = 0; tik < 40; ++tik) {
     vergeet();
     f.KlokTimer();
@@ -85,10 +92,15 @@ class TestVornFormOpname : public QObject {
     QTest::addColumn<int>("breedte");
     QTest::addColumn<int>("hoogte");
     QTest::addColumn<bool>("alles");
+    QTest::addColumn<int>("langzaam");
     for (int nr = 1; nr <= 9; ++nr) {
       const bool alles = nr != 2 && nr != 4 && nr != 7 && nr != 9;
-      QTest::newRow(qPrintable(QStringLiteral("%1 at 1024 x 768").arg(nr))) << nr << 1024 << 768 << alles;
-      QTest::newRow(qPrintable(QStringLiteral("%1 at 1920 x 1080").arg(nr))) << nr << 1920 << 1080 << alles;
+      QTest::newRow(qPrintable(QStringLiteral("%1 at 1024 x 768").arg(nr))) << nr << 1024 << 768 << alles << 0;
+      QTest::newRow(qPrintable(QStringLiteral("%1 at 1920 x 1080").arg(nr))) << nr << 1920 << 1080 << alles << 0;
+      // One tick, the start of a slow run, and some slow runs.
+      for (int langzaam : {1, 25})
+        QTest::newRow(qPrintable(QStringLiteral("%1 at 1024 x 768, %2 slow ticks first").arg(nr).arg(langzaam)))
+            << nr << 1024 << 768 << alles << langzaam;
     }
   }
   void quickRunsShowWhatWholeDrawingsShow() {
@@ -96,8 +108,9 @@ class TestVornFormOpname : public QObject {
     QFETCH(int, breedte);
     QFETCH(int, hoogte);
     QFETCH(bool, alles);
-    const Beelden opgenomen = SnelleSerie(nr, breedte, hoogte, false);
-    const Beelden heel = SnelleSerie(nr, breedte, hoogte, true);
+    QFETCH(int, langzaam);
+    const Beelden opgenomen = SnelleSerie(nr, breedte, hoogte, false, langzaam);
+    const Beelden heel = SnelleSerie(nr, breedte, hoogte, true, langzaam);
     QCOMPARE(opgenomen.tekst.size(), heel.tekst.size());
     const std::vector<QRect> overal, grafieken = heel.grafieken;
     for (std::size_t i = 0; i < heel.tekst.size(); ++i) {
@@ -109,6 +122,29 @@ class TestVornFormOpname : public QObject {
       if (alles || !heel.grafiekOpTekst)
         QVERIFY2(plaatje == 0, qPrintable(QStringLiteral("picture side, tick %1: %2 pixels").arg(i).arg(plaatje)));
     }
+  }
+
+  // A paint box repaints what changed in few pieces: a piece costs about as much as copying
+  // thousands of pixels more.
+  void aPaintBoxRepaintsTheChangeInFewPieces_data() {
+    QTest::addColumn<QRegion>("gewijzigd");
+    QTest::addColumn<QRegion>("geverfd");
+    QTest::newRow("two bar ends side by side, joined")
+        << (QRegion(10, 40, 30, 2) + QRegion(50, 40, 30, 2)) << QRegion(10, 40, 70, 2);
+    QTest::newRow("two far apart in a tall band, kept apart")
+        << (QRegion(0, 0, 20, 100) + QRegion(900, 0, 20, 100)) << (QRegion(0, 0, 20, 100) + QRegion(900, 0, 20, 100));
+    QRegion verspreid;
+    for (int x = 0; x < 400; x += 40)
+      for (int y = 0; y < 400; y += 20) verspreid += QRect(x + y % 7, y, 5, 5);
+    QTest::newRow("many small ones, the rectangle around them") << verspreid << QRegion(verspreid.boundingRect());
+    QTest::newRow("nothing") << QRegion() << QRegion();
+  }
+  void aPaintBoxRepaintsTheChangeInFewPieces() {
+    QFETCH(QRegion, gewijzigd);
+    QFETCH(QRegion, geverfd);
+    const QRegion gebied = VerfGebied(gewijzigd);
+    QCOMPARE(gebied, geverfd);
+    QVERIFY((gewijzigd - gebied).isEmpty());
   }
 };
 
