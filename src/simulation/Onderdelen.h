@@ -17,13 +17,13 @@ namespace vorn {
 
 class Bitmap;
 
-// A paint box: shows the work bitmap it was last given, at (0, 0).
 // What a paint box repaints for a changed region. Each piece costs about as much to repaint as
 // StukPixels pixels more: pieces side by side are joined across small gaps, and a region of many
 // pieces is repainted as the rectangle around it when that costs less.
 inline constexpr qint64 StukPixels = 8192;
 QRegion VerfGebied(const QRegion& gewijzigd);
 
+// A paint box: shows the work bitmap it was last given, at (0, 0).
 class VerfVak : public QWidget {
   Q_OBJECT
 
