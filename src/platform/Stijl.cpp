@@ -4,11 +4,14 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QTextStream>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Bewaard.h"
@@ -74,8 +77,73 @@ QRect VornStijl::subControlRect(ComplexControl cc, const QStyleOptionComplex* op
   }
 }
 
+namespace {
+
+// The plain colour a widget is painted on: its own or its nearest filled parent's background;
+// none when that is not one colour.
+std::optional<QColor> Ondergrond(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget())
+    if (w->autoFillBackground() || w->isWindow()) {
+      const QBrush& b = w->palette().brush(w->backgroundRole());
+      if (b.style() != Qt::SolidPattern || b.color().alpha() != 255) return std::nullopt;
+      return b.color();
+    }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool VornStijl::KnopUitVoorraad(const QStyleOptionComplex* optie, QPainter* p, const QWidget* widget) const {
+  const auto* knop = qstyleoption_cast<const QStyleOptionToolButton*>(optie);
+  const QSize maat = optie->rect.size();
+  if (!knop || !widget || !p->device() || p->deviceTransform().type() > QTransform::TxTranslate ||
+      maat.width() * maat.height() < GrootsteLetterbeeld * GrootsteLetterbeeld)
+    return false;
+  const std::optional<QColor> ondergrond = Ondergrond(widget);
+  if (!ondergrond) return false;
+  const qreal dichtheid = p->device()->devicePixelRatioF();
+  QString sleutel;
+  QTextStream(&sleutel) << "vorn-knop " << maat.width() << 'x' << maat.height() << '@' << dichtheid << ' '
+                        << int(knop->state) << ' ' << int(knop->subControls) << ' ' << int(knop->activeSubControls)
+                        << ' ' << int(knop->features) << ' ' << int(knop->toolButtonStyle) << ' '
+                        << int(knop->arrowType) << ' ' << knop->icon.cacheKey() << ' ' << knop->iconSize.width() << 'x'
+                        << knop->iconSize.height() << ' ' << knop->palette.cacheKey() << ' ' << ondergrond->rgba()
+                        << ' ' << int(knop->direction) << ' ' << p->font().key() << ' ' << knop->font.key() << ' '
+                        << knop->text;
+  QPixmap beeld;
+  if (!QPixmapCache::find(sleutel, &beeld)) {
+    // Drawn on its background, the button is one opaque picture, copied line by line since;
+    // drawn afresh, its panel and icon are blended, much of it on Qt's worker threads.
+    QImage vers((QSizeF(maat) * dichtheid).toSize(), QImage::Format_RGB32);
+    vers.setDevicePixelRatio(dichtheid);
+    // The device's resolution, so that a font in points has its size.
+    vers.setDotsPerMeterX(int(std::lround(p->device()->logicalDpiX() / 0.0254)));
+    vers.setDotsPerMeterY(int(std::lround(p->device()->logicalDpiY() / 0.0254)));
+    vers.fill(*ondergrond);
+    QPainter q(&vers);
+    // Every property of the fonts as the widget has them: a painter on a picture resolves the
+    // rest from its own default font, not from the widget's, and a widget under a style sheet
+    // has fonts that resolve only some of them.
+    QFont font = p->font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    q.setFont(font);
+    q.setRenderHints(p->renderHints());
+    q.setLayoutDirection(p->layoutDirection());
+    QStyleOptionToolButton hier = *knop;
+    hier.rect = QRect(QPoint(0, 0), maat);
+    hier.font.setResolveMask(QFont::AllPropertiesResolved);
+    QProxyStyle::drawComplexControl(CC_ToolButton, &hier, &q, widget);
+    q.end();
+    beeld = QPixmap::fromImage(std::move(vers));
+    QPixmapCache::insert(sleutel, beeld);
+  }
+  p->drawPixmap(optie->rect.topLeft(), beeld);
+  return true;
+}
+
 void VornStijl::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* optie, QPainter* p,
                                    const QWidget* widget) const {
+  if (cc == CC_ToolButton && KnopUitVoorraad(optie, p, widget)) return;
   const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(optie);
   if (cc != CC_SpinBox || !spin || spin->buttonSymbols == QAbstractSpinBox::NoButtons) {
     QProxyStyle::drawComplexControl(cc, optie, p, widget);

@@ -31,6 +31,9 @@ class VornStijl : public QProxyStyle {
 
  private:
   void TekenRing(QPainter* p, const QRect& vak) const;
+  // A large tool button on a plain background, as a picture drawn once per look and size and
+  // copied since; false when it is drawn as usual.
+  bool KnopUitVoorraad(const QStyleOptionComplex* optie, QPainter* p, const QWidget* widget) const;
 
   int ring_;
 };

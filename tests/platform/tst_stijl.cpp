@@ -192,6 +192,61 @@ class TestStijl : public QObject {
       QVERIFY2(grootste <= 4, qPrintable(QStringLiteral("%1: %2").arg(tekst).arg(grootste)));
     }
   }
+
+  // A large tool button, kept as a picture on its panel's colour, looks as the style draws it,
+  // in every state the run control shows it in, in its own font under a style sheet.
+  void largeToolButtonsLookAsTheStyleDrawsThem_data() {
+    QTest::addColumn<int>("toestand");
+    QTest::newRow("raised") << 0;
+    QTest::newRow("checked") << 1;
+    QTest::newRow("pressed") << 2;
+    QTest::newRow("disabled") << 3;
+  }
+  void largeToolButtonsLookAsTheStyleDrawsThem() {
+    QFETCH(int, toestand);
+    VornStijl stijl(1.0);
+    QPixmap rond(160, 160);
+    rond.fill(Qt::transparent);
+    {
+      QPainter p(&rond);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setBrush(QColor(40, 160, 60, 220));
+      p.drawEllipse(10, 10, 140, 140);
+    }
+    QImage beelden[2];
+    for (int i = 0; i < 2; ++i) {
+      QWidget paneel;
+      paneel.setAutoFillBackground(true);
+      QPalette kleuren = paneel.palette();
+      kleuren.setColor(QPalette::Window, QColor(192, 192, 192));
+      paneel.setPalette(kleuren);
+      paneel.resize(300, 300);
+      // As the simulation window's, which sizes its radio marks.
+      paneel.setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; }"));
+      QToolButton knop(&paneel);
+      knop.setStyle(i == 0 ? static_cast<QStyle*>(&stijl) : stijl.baseStyle());
+      knop.setGeometry(20, 20, 240, 250);
+      knop.setIcon(QIcon(rond));
+      knop.setIconSize(QSize(160, 160));
+      knop.setText(QStringLiteral("&START"));
+      QFont vet(QStringLiteral("Arial"));
+      vet.setPixelSize(20);
+      vet.setBold(true);
+      knop.setFont(vet);
+      knop.setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      knop.setCheckable(true);
+      knop.setChecked(toestand == 1);
+      knop.setDown(toestand == 2);
+      knop.setEnabled(toestand != 3);
+      // On the panel, whose colour shows in the button's corners; twice, the second time from
+      // what was kept.
+      paneel.grab(knop.geometry());
+      beelden[i] = paneel.grab(knop.geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QCOMPARE(beelden[0].size(), beelden[1].size());
+    const int grootste = GrootsteVerschil(beelden[0], beelden[1]);
+    QVERIFY2(grootste <= 4, qPrintable(QString::number(grootste)));
+  }
 };
 
 QTEST_MAIN(TestStijl)
