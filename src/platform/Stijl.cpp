@@ -79,6 +79,9 @@ QRect VornStijl::subControlRect(ComplexControl cc, const QStyleOptionComplex* op
 
 namespace {
 
+// Tool buttons of fewer pixels are drawn afresh: Qt blends so few lines without its workers.
+constexpr int KleinsteBewaardeKnop = 64 * 64;
+
 // The plain colour a widget is painted on: its own or its nearest filled parent's background;
 // none when that is not one colour.
 std::optional<QColor> Ondergrond(const QWidget* widget) {
@@ -97,7 +100,7 @@ bool VornStijl::KnopUitVoorraad(const QStyleOptionComplex* optie, QPainter* p, c
   const auto* knop = qstyleoption_cast<const QStyleOptionToolButton*>(optie);
   const QSize maat = optie->rect.size();
   if (!knop || !widget || !p->device() || p->deviceTransform().type() > QTransform::TxTranslate ||
-      maat.width() * maat.height() < GrootsteLetterbeeld * GrootsteLetterbeeld)
+      maat.width() * maat.height() < KleinsteBewaardeKnop)
     return false;
   const std::optional<QColor> ondergrond = Ondergrond(widget);
   if (!ondergrond) return false;
