@@ -190,7 +190,7 @@ QString PokerNaam(int klasse) {
   static const QString namen[] = {
       QStringLiteral("Poker!"),        QStringLiteral("Carré"),      QStringLiteral("Grote Straat"),
       QStringLiteral("Kleine Straat"), QStringLiteral("Full House"), QStringLiteral("Drie Dezelfde"),
-      QStringLiteral("Twee Paar"),     QStringLiteral("Één Paar"),   QStringLiteral("Rommel")};
+      QStringLiteral("Twee Paar"),     QStringLiteral("Eén Paar"),   QStringLiteral("Rommel")};
   return klasse >= 0 && klasse <= 8 ? namen[klasse] : QString();
 }
 

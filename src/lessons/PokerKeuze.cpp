@@ -22,7 +22,7 @@ const std::array<PokerResultaat, 9>& PokerResultaten() {
       {"FullHouseButton", QStringLiteral("Full House"), 230, 5},
       {"DrieTalButton", QStringLiteral("Drie Dezelfde"), 265, 6},
       {"TweePaarButton", QStringLiteral("Twee Paar"), 300, 7},
-      {"EenPaarButton", QStringLiteral("Één Paar"), 335, 8},
+      {"EenPaarButton", QStringLiteral("Eén Paar"), 335, 8},
       {"RommelButton", QStringLiteral("Rommel"), 370, 9},
   }};
   return resultaten;

@@ -132,7 +132,7 @@ void TestDobbelstenen::pokerClass_data() {
   QTest::newRow("3-3-3-5-5 full house") << 3 << 5 << 3 << 5 << 3 << 4 << "Full House";
   QTest::newRow("1-1-1-2-6 three of a kind") << 1 << 2 << 1 << 6 << 1 << 5 << "Drie Dezelfde";
   QTest::newRow("2-2-5-5-6 two pairs") << 2 << 2 << 5 << 5 << 6 << 6 << "Twee Paar";
-  QTest::newRow("1-1-3-4-6 one pair") << 1 << 1 << 3 << 4 << 6 << 7 << "Één Paar";
+  QTest::newRow("1-1-3-4-6 one pair") << 1 << 1 << 3 << 4 << 6 << 7 << "Eén Paar";
   QTest::newRow("1-2-3-4-6 rubbish, not a straight") << 1 << 2 << 3 << 4 << 6 << 8 << "Rommel";
   QTest::newRow("1-3-4-5-6 rubbish, not a straight") << 1 << 3 << 4 << 5 << 6 << 8 << "Rommel";
 }

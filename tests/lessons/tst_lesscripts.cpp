@@ -20,6 +20,7 @@
 #include "LesUitvoerder.h"
 #include "Modaal.h"
 #include "Onderdelen.h"
+#include "PokerKeuze.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Tekst1252.h"
@@ -219,6 +220,20 @@ class LesScripts : public QObject {
         if (l.Commando != QStringLiteral("[invoer]") || !gekeurd.contains(Nummer(l))) continue;
         QVERIFY2(ZoekVraag(nr, Nummer(l)), qPrintable(QStringLiteral("demo%1, vraag %2").arg(nr).arg(Nummer(l))));
       }
+  }
+
+  // The help of the poker lesson lists every result by the caption of its button in the
+  // theory's chooser, spelt the same.
+  void pokerHelpNamesEachResultAsItsButton_data() {
+    QTest::addColumn<QString>("knop");
+    for (const PokerResultaat& r : PokerResultaten()) QTest::addRow("%s", r.naam) << r.tekst;
+  }
+  void pokerHelpNamesEachResultAsItsButton() {
+    QFETCH(QString, knop);
+    bool genoemd = false;
+    for (const LesRegel& l : Regels(8))
+      genoemd = genoemd || (Nummer(l) < 100 && l.Commando.isEmpty() && l.Tekst == knop);
+    QVERIFY2(genoemd, qPrintable(knop));
   }
 
   // The lesson opened the way the pupil opens it, Doorgaan pressed and every question answered,

@@ -55,7 +55,7 @@ class TestPokerKeuze : public QObject {
     QTest::newRow("Twee Paar") << "TweePaarButton"
                                << "Twee Paar" << 300 << 7;
     QTest::newRow("Een Paar") << "EenPaarButton"
-                              << "Één Paar" << 335 << 8;
+                              << "Eén Paar" << 335 << 8;
     QTest::newRow("Rommel") << "RommelButton"
                             << "Rommel" << 370 << 9;
   }
