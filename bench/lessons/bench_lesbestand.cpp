@@ -35,8 +35,14 @@ QByteArray Inhoud(int vorm) {
       for (char& c : bytes) c = char(toeval.bounded(256));
       return bytes;
     }
-    default:
+    case 3:
       return Vul("geen nummer, maar wel tekst\n\r");
+    default: {
+      // A lesson of the usual size, for comparison.
+      QByteArray les;
+      for (int i = 0; i < 250; ++i) les += "101,,l,3,'Een regel van een les met wat tekst erin',1,Black,,\r\n";
+      return les + "999,[end]\r\n";
+    }
   }
 }
 
@@ -58,6 +64,7 @@ BENCHMARK(LeesBestand)
     ->Arg(1)  // one line of 4 MiB
     ->Arg(2)  // random bytes
     ->Arg(3)  // LF CR line ends, no numbers
+    ->Arg(4)  // 15 kB, a lesson of the usual size
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

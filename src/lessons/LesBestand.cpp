@@ -59,7 +59,13 @@ LesInhoud LesRegelsUit(const QByteArray& inhoud) {
 std::optional<LesInhoud> LeesLesBestand(const QString& pad) {
   QFile bestand(pad);
   if (pad.isEmpty() || QFileInfo(pad).isDir() || !bestand.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray inhoud = bestand.read(MaxLesBytes + 1);
+  // Read in pieces up to the bound, not into a buffer of the bound's size: a lesson is small.
+  QByteArray inhoud;
+  while (inhoud.size() <= MaxLesBytes) {
+    const QByteArray stuk = bestand.read(64 * 1024);
+    if (stuk.isEmpty()) break;
+    inhoud += stuk;
+  }
   if (bestand.error() != QFileDevice::NoError || inhoud.size() > MaxLesBytes) return std::nullopt;
   return LesRegelsUit(inhoud);
 }
