@@ -4,13 +4,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Vorn & Simulatie developers")
 set(CPACK_PACKAGE_CONTACT "The Vorn & Simulatie developers <ontwikkelaars@vornsimulatie.nl>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "probability lessons with simulated experiments, in Dutch")
+# Lines of the long description stay under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Vorn & Simulatie teaches probability to pupils of 15 to 17: eleven experiments with dice, coins,\n\
-a Galton board, lotto and apples run slowly or quickly while a frequency chart grows, and step-by-step\n\
-lessons explain them. The whole program is in Dutch.")
+    "Vorn & Simulatie teaches probability to pupils of 15 to 17: eleven\n\
+experiments with dice, coins, a Galton board, lotto and apples run slowly or\n\
+quickly while a frequency chart grows, and step-by-step lessons explain them.\n\
+The whole program is in Dutch.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Stripped as Debian strips its packages' programs, without the compiler's notes (VornStrip.cmake).
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_VORN_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VornStrip.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

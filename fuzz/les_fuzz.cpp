@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: arbitrary bytes as a lesson script. Every line goes through the splitter
-// under both decimal separators; then the script runs step by step, questions answered, on
-// work bitmaps of the 640 × 480 layout, until its lines are used up.
+// libFuzzer target: arbitrary bytes as the contents of a lesson script's file. The file reader
+// takes them as the screen does (the line bound, blank and unreadable lines, its one message),
+// every line it keeps goes through the splitter under both decimal separators, and then the
+// script runs step by step, questions answered, on work bitmaps of the 640 × 480 layout, until
+// its lines are used up.
 #include <QByteArray>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "Bronnen.h"
 #include "LesBestand.h"
@@ -30,20 +35,38 @@ QImage Vel() {
   return vel;
 }
 
+// The file the bytes are written to, as a lesson script.
+const QString& LesPad() {
+  static const QTemporaryDir map;
+  static const QString pad = map.filePath(QStringLiteral("demo1.txt"));
+  return pad;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QGuiApplication app(*argc, *argv);
   Vel();
+  LesPad();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-  const QStringList regels = vorn::LesRegelsUit(bytes);
+  {
+    QFile bestand(LesPad());
+    if (!bestand.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        bestand.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+      __builtin_trap();
+  }
+  const std::optional<vorn::LesInhoud> inhoud = vorn::LeesLesBestand(LesPad());
+  if (!inhoud) __builtin_trap();  // a small file that is there is always read
+  const QStringList& regels = inhoud->Regels;
+  const QString melding = vorn::LeesFoutMelding(QStringLiteral("demo1.txt"), *inhoud);
+  if (melding.isEmpty() != (inhoud->Onleesbaar == 0)) __builtin_trap();
   vorn::LesRegel velden;
   for (const QString& regel : regels) {
+    if (regel.size() > vorn::MaxLesRegelTekens || !vorn::LeesbareRegel(regel)) __builtin_trap();
     vorn::LeesRegel(regel, u',', velden);
     vorn::LeesRegel(regel, u'.', velden);
   }
@@ -67,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   les.ZetScheiding((keuze & 1) ? u'.' : u',');
   les.ZetInstellingen({QStringLiteral("0,5"), QStringLiteral("4")});
   les.ZetRegels(regels);
+  les.HeeftSectie();
   while (!les.Regels().isEmpty()) {
     const vorn::Stap stap = les.Doorgaan();
     if (stap.Einde == vorn::StapEinde::Invoer) les.SchrijfAntwoord(int(les.Regels().size()) - 3);

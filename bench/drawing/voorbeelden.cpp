@@ -246,7 +246,8 @@ void Teken(Toestand& s, const QString& map) {
   TekenPhi(fx, 23 * r, Rond(s.Schaal), QStringLiteral("0,56"), QString(), c, clRed);
   Bewaar(t, map, QStringLiteral("formules"), schaal);
 
-  // The six dice of the sprite sheet in the run colours, when the picture bundle is at hand.
+  // The six dice of the sprite sheet in the run colours, when the picture bundle is built.
+  ZetBundelNaam(QStringLiteral(VORN_BUNDEL));
   if (!LaadBronnen() || BronPlaatje(QStringLiteral("vorn")).isNull()) return;
   s.VornPlaatje.Laad(BronPlaatje(QStringLiteral("vorn")));
   Canvas& vel = s.VornPlaatje.canvas();

@@ -236,22 +236,43 @@ void HelpScherm::FormActivate() {
     EindButton->show();
     return;
   }
-  Doorgaan();
+  BeginSectie();
 }
 
 bool HelpScherm::LeesFile(const QString& naam) {
   // The list is emptied first, so that a script that cannot be read never runs the rest of the
   // lesson before it.
   les_.Leeg();
-  const std::optional<QStringList> regels = LeesLesBestand(VindDataBestand(naam));
-  if (!regels) {
+  const std::optional<LesInhoud> inhoud = LeesLesBestand(VindDataBestand(naam));
+  if (!inhoud) {
     ToonBericht(QStringLiteral("Foutje: de les \"%1\" kan niet gelezen worden.").arg(naam), BerichtSoort::Informatie);
     // Whatever opened the screen, the pupil always has a way back.
     EindButton->show();
     return false;
   }
-  les_.ZetRegels(*regels);
+  if (const QString melding = LeesFoutMelding(naam, *inhoud); !melding.isEmpty())
+    ToonBericht(melding, BerichtSoort::Waarschuwing);
+  lesLeeg_ = inhoud->Regels.isEmpty() && inhoud->Onleesbaar == 0;
+  les_.ZetRegels(inhoud->Regels);
   return true;
+}
+
+void HelpScherm::BeginSectie() {
+  if (les_.HeeftSectie()) {
+    Doorgaan();
+    return;
+  }
+  // Without this the lesson would end in its first step, and the screen close without a word.
+  const int sectie = s_.HelpModus ? 0 : s_.UitlegVariant;
+  const QString regels = QStringLiteral("regels %1 tot %2").arg(100 * sectie).arg(100 * sectie + 99);
+  const QString naam = LesBestandNaam(s_.SimulatieNr);
+  ToonBericht(lesLeeg_ ? QStringLiteral("Foutje: de les \"%1\" is leeg: er staat geen sectie %2 in (%3).")
+                             .arg(naam, QString::number(sectie), regels)
+                       : QStringLiteral("Foutje: in de les \"%1\" staat geen sectie %2 (%3).")
+                             .arg(naam, QString::number(sectie), regels),
+              BerichtSoort::Informatie);
+  ContinueButton->hide();
+  EindButton->show();
 }
 
 void HelpScherm::Doorgaan() {

@@ -68,7 +68,11 @@ class HelpScherm : public QDialog {
   void FormClose();
   void FormPaint();
   // Loads a script into the interpreter's line list; false (after "Foutje") when it cannot.
+  // Lines that cannot be read are left out, with one message for the whole file.
   bool LeesFile(const QString& naam);
+  // Runs the first step of the running section, or says that the script has no such section
+  // and leaves Einde to close the screen.
+  void BeginSectie();
   // One step of the lesson, and what its end asks of the screen.
   void Doorgaan();
   void ContinueButtonClick();
@@ -127,6 +131,8 @@ class HelpScherm : public QDialog {
   std::function<SimulatieGegevens()> gegevens_;
   std::array<std::unique_ptr<Demonstratie>, 12> demonstraties_{};
   bool vraagOpen_ = false;
+  // True when the script loaded last held no line at all.
+  bool lesLeeg_ = false;
   // True while FormActivate runs inside show(), when the screen cannot close yet.
   bool activeren_ = false;
 };

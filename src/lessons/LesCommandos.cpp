@@ -149,7 +149,7 @@ void LesUitvoerder::Steen(Bitmap& doel, bool munt) {
   double rij = 0.0;
   if (!Heel(velden_.Grootte, "size", n)) return;
   if (n <= 0) {
-    Fout(QStringLiteral("deling door nul: '%1' op een rij (veld size)").arg(velden_.Grootte));
+    Fout(QStringLiteral("deling door nul: %1 op een rij (veld size)").arg(Citaat(velden_.Grootte)));
     return;
   }
   if (!Breuk(velden_.X, "x", a, b) || !Reeel(velden_.Y, "y", rij)) return;

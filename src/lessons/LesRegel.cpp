@@ -72,7 +72,25 @@ void LeesRegel(const QString& regel, QChar scheiding, LesRegel& v) {
   v.KleurWaarde = LesKleur(v.Kleur);
 }
 
-bool LeesHeelGetal(const QString& tekst, int& waarde) {
+bool LeesbareRegel(QStringView regel) {
+  // The number and the command as LeesRegel splits them: without a comma the whole line is the
+  // command and the number is empty.
+  const qsizetype komma = regel.indexOf(u',');
+  QStringView commando = komma < 0 ? regel : regel.mid(komma + 1);
+  if (const qsizetype eind = commando.indexOf(u','); komma >= 0 && eind >= 0) commando = commando.left(eind);
+  int nummer = 0;
+  return commando == u"[end]" || (komma >= 0 && LeesHeelGetal(regel.left(komma), nummer));
+}
+
+QString Citaat(QStringView veld) {
+  constexpr qsizetype Langst = 40;
+  if (veld.size() <= Langst) return u'\'' + veld.toString() + u'\'';
+  // Never half a character: a surrogate pair stays whole or goes.
+  const qsizetype n = veld[Langst - 1].isHighSurrogate() ? Langst - 1 : Langst;
+  return u'\'' + veld.left(n).toString() + QStringLiteral("…'");
+}
+
+bool LeesHeelGetal(QStringView tekst, int& waarde) {
   qsizetype i = 0;
   const qsizetype n = tekst.size();
   while (i < n && (tekst[i] == u' ' || tekst[i] == u'\t')) ++i;

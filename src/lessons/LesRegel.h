@@ -32,9 +32,17 @@ TColor LesKleur(const QString& woord);
 // so the splitter can be tested and fuzzed on its own.
 void LeesRegel(const QString& regel, QChar scheiding, LesRegel& velden);
 
+// True when the interpreter can take the line: it has a whole number before its first comma,
+// or "[end]" as its command (which needs no number).
+bool LeesbareRegel(QStringView regel);
+
+// A field as a message quotes it: in single quotes, cut after 40 characters with "…", so that
+// a huge field neither stalls the message box nor runs off its edge.
+QString Citaat(QStringView veld);
+
 // A whole number as the lessons and the answers write it: blanks before it and a sign are
 // allowed, nothing after it; false when the text holds none or it does not fit an int.
-bool LeesHeelGetal(const QString& tekst, int& waarde);
+bool LeesHeelGetal(QStringView tekst, int& waarde);
 // A finite decimal number whose decimal mark is `scheiding` (a point also serves when the
 // separator is a point); blanks around it are allowed.
 bool LeesReeelGetal(const QString& tekst, QChar scheiding, double& waarde);

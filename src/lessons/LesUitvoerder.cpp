@@ -25,6 +25,19 @@ bool LesUitvoerder::LeesRegel() {
   return true;
 }
 
+bool LesUitvoerder::HeeftSectie() const {
+  LesRegel v;
+  for (const QString& regel : regels_) {
+    vorn::LeesRegel(regel, scheiding_, v);
+    if (v.Commando == u"[end]") return false;
+    int nummer = 0;
+    if (!LeesHeelGetal(v.Nummer, nummer)) continue;
+    if (s_.HelpModus) return nummer < 100;
+    if (nummer / 100 == s_.UitlegVariant) return true;
+  }
+  return false;
+}
+
 Bitmap& LesUitvoerder::DoelBitmap() { return velden_.Doel == u"R" ? s_.PlaatjeBitmap : s_.TekstBitmap; }
 
 void LesUitvoerder::Fout(const QString& melding) {
@@ -33,24 +46,24 @@ void LesUitvoerder::Fout(const QString& melding) {
 
 bool LesUitvoerder::Reeel(const QString& veld, const char* naam, double& waarde) {
   if (LeesReeelGetal(veld, scheiding_, waarde)) return true;
-  Fout(QStringLiteral("'%1' is geen getal (veld %2)").arg(veld, QLatin1String(naam)));
+  Fout(QStringLiteral("%1 is geen getal (veld %2)").arg(Citaat(veld), QLatin1String(naam)));
   return false;
 }
 
 bool LesUitvoerder::Heel(const QString& veld, const char* naam, int& waarde) {
   if (LeesHeelGetal(veld, waarde)) return true;
-  Fout(QStringLiteral("'%1' is geen heel getal (veld %2)").arg(veld, QLatin1String(naam)));
+  Fout(QStringLiteral("%1 is geen heel getal (veld %2)").arg(Citaat(veld), QLatin1String(naam)));
   return false;
 }
 
 bool LesUitvoerder::Breuk(const QString& veld, const char* naam, int& a, int& b) {
   const qsizetype p = veld.indexOf(u'/');
   if (p < 0 || !LeesHeelGetal(veld.left(p), a) || !LeesHeelGetal(veld.mid(p + 1), b)) {
-    Fout(QStringLiteral("'%1' is geen breuk a/b (veld %2)").arg(veld, QLatin1String(naam)));
+    Fout(QStringLiteral("%1 is geen breuk a/b (veld %2)").arg(Citaat(veld), QLatin1String(naam)));
     return false;
   }
   if (b == 0) {
-    Fout(QStringLiteral("deling door nul in '%1' (veld %2)").arg(veld, QLatin1String(naam)));
+    Fout(QStringLiteral("deling door nul in %1 (veld %2)").arg(Citaat(veld), QLatin1String(naam)));
     return false;
   }
   return true;
@@ -78,7 +91,7 @@ Stap LesUitvoerder::Doorgaan() {
     }
     if (!nummerGoed) {
       stap.Einde = StapEinde::Fout;
-      stap.Melding = QStringLiteral("Fout in een lesregel: '%1' is geen regelnummer").arg(velden_.Nummer);
+      stap.Melding = QStringLiteral("Fout in een lesregel: %1 is geen regelnummer").arg(Citaat(velden_.Nummer));
       return stap;
     }
     regelNummer_ = nummer;

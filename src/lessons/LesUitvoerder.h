@@ -55,6 +55,10 @@ class LesUitvoerder {
   void Leeg() { regels_.clear(); }
   // Takes the next line off the list into the fields; false when the list is empty.
   bool LeesRegel();
+  // True when the list holds a line of the running section (section 0 in help mode, else
+  // UitlegVariant) that is reached before the lesson ends: false for an empty list, a section
+  // the script lacks, or one that stands after the line that ends the lesson.
+  bool HeeftSectie() const;
 
   const LesRegel& Velden() const { return velden_; }
   // The number of the line read last (ContinueButton's Tag); 0 before any line.

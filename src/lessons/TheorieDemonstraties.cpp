@@ -23,7 +23,7 @@ void PokerDemonstratie::Begin() {
 
 void PokerDemonstratie::PokerButtonClick(const QPushButton* knop) {
   keuze_.Kies(knop);
-  scherm_.Doorgaan();
+  scherm_.BeginSectie();
 }
 
 NormaalDemonstratie::NormaalDemonstratie(HelpScherm& scherm)

@@ -11,29 +11,41 @@ namespace vorn {
 namespace {
 QString bundelNaam = QStringLiteral("vorn.rcc");
 QString geladen;
+
+// The file `naam` in `map` when it is a regular file, as its canonical path.
+QString Bestand(const QString& map, const QString& naam) {
+  const QFileInfo info(QDir(map).filePath(naam));
+  return info.isFile() ? info.canonicalFilePath() : QString();
+}
+
 }  // namespace
 
-QString VindDataBestand(const QString& naam) {
-  QStringList plaatsen{QDir::currentPath()};
-  if (QCoreApplication::instance()) {
-    // Installed, the data folder lies at the same place relative to bin/ wherever the tree was
-    // put; in the build tree the bundle and the lessons lie beside the executable.
-    const QDir bin(QCoreApplication::applicationDirPath());
-    plaatsen << QDir::cleanPath(bin.filePath(QStringLiteral(VORN_DATA_VAN_BIN))) << bin.path();
-  }
-  for (const QString& map : plaatsen) {
-    const QFileInfo info(QDir(map).filePath(naam));
-    if (info.isFile()) return info.canonicalFilePath();
-  }
+QString VindInstallatieBestand(const QString& naam) {
+  if (!QCoreApplication::instance()) return {};
+  // Installed, the data folder lies at the same place relative to bin/ wherever the tree was
+  // put; in the build tree the bundle and the lessons lie beside the executable.
+  const QDir bin(QCoreApplication::applicationDirPath());
+  for (const QString& map : {QDir::cleanPath(bin.filePath(QStringLiteral(VORN_DATA_VAN_BIN))), bin.path()})
+    if (QString pad = Bestand(map, naam); !pad.isEmpty()) return pad;
   return {};
+}
+
+QString VindDataBestand(const QString& naam) {
+  const QString eigen = Bestand(QDir::currentPath(), naam);
+  return eigen.isEmpty() ? VindInstallatieBestand(naam) : eigen;
 }
 
 QString BundelNaam() { return bundelNaam; }
 
 void ZetBundelNaam(const QString& naam) { bundelNaam = naam; }
 
+QString VindBundel() {
+  if (QDir::isAbsolutePath(bundelNaam)) return Bestand(QString(), bundelNaam);
+  return VindInstallatieBestand(bundelNaam);
+}
+
 bool LaadBronnen() {
-  const QString pad = VindDataBestand(bundelNaam);
+  const QString pad = VindBundel();
   if (pad.isEmpty()) return false;
   if (geladen == pad) return true;
   if (!QResource::registerResource(pad)) return false;

@@ -4,9 +4,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include "Berichten.h"
@@ -24,6 +27,34 @@ QString Cel(const TabelRijen& tabel, int rij, int kolom, QChar scheiding) {
   return tekst;
 }
 
+// The name the teacher chose, ending in ".png"; empty when the dialog was cancelled.
+QString VraagBewaarPad(QWidget* ouder, const QString& voorstel) {
+  QFileDialog dialoog(ouder, QStringLiteral("Afbeelding bewaren"), voorstel, QStringLiteral("PNG-afbeelding (*.png)"));
+  dialoog.setObjectName(QStringLiteral("BewaarDialoog"));
+  dialoog.setAcceptMode(QFileDialog::AcceptSave);
+  dialoog.setDefaultSuffix(QStringLiteral("png"));
+  // Some dialogs ask about the name as typed and add the suffix after; the one question about
+  // an existing file is asked below, about the name that is written.
+  dialoog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty()) return {};
+  QString pad = dialoog.selectedFiles().constFirst();
+  if (!pad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) pad += QStringLiteral(".png");
+  return pad;
+}
+
+bool MagVervangen(QWidget* ouder, const QString& pad) {
+  QMessageBox vraag(QMessageBox::Warning, QStringLiteral("Afbeelding bewaren"),
+                    QStringLiteral("\"%1\" bestaat al. Wil je het vervangen?").arg(QFileInfo(pad).fileName()),
+                    QMessageBox::NoButton, ouder);
+  vraag.setObjectName(QStringLiteral("VervangVraag"));
+  QPushButton* vervang = vraag.addButton(QStringLiteral("&Vervangen"), QMessageBox::AcceptRole);
+  QPushButton* niet = vraag.addButton(QStringLiteral("&Niet vervangen"), QMessageBox::RejectRole);
+  vraag.setDefaultButton(niet);
+  vraag.setEscapeButton(niet);
+  vraag.exec();
+  return vraag.clickedButton() == vervang;
+}
+
 }  // namespace
 
 void KopieerAfbeelding(const QImage& beeld) { QGuiApplication::clipboard()->setImage(beeld); }
@@ -36,10 +67,13 @@ bool BewaarAfbeeldingAls(const QImage& beeld, const QString& pad) {
 }
 
 void BewaarAfbeelding(QWidget* ouder, const QImage& beeld, const QString& voorstel) {
-  QString pad = QFileDialog::getSaveFileName(ouder, QStringLiteral("Afbeelding bewaren"), voorstel,
-                                             QStringLiteral("PNG-afbeelding (*.png)"));
-  if (pad.isEmpty()) return;
-  if (!pad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) pad += QStringLiteral(".png");
+  QString pad = voorstel;
+  // A file that is there is replaced only when the teacher says so; otherwise the dialog comes
+  // back with that name, to choose another.
+  do {
+    pad = VraagBewaarPad(ouder, pad);
+    if (pad.isEmpty()) return;
+  } while (QFileInfo::exists(pad) && !MagVervangen(ouder, pad));
   BewaarAfbeeldingAls(beeld, pad);
 }
 

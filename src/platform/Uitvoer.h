@@ -23,7 +23,8 @@ namespace vorn {
 void KopieerAfbeelding(const QImage& beeld);
 // Saves the picture as PNG; a failure is reported to the pupil and gives false.
 bool BewaarAfbeeldingAls(const QImage& beeld, const QString& pad);
-// Asks where with the platform's file dialog (which asks before it overwrites), then saves.
+// Asks where with the platform's file dialog, adding ".png" where the name lacks it; a file
+// that is already there is replaced only after the teacher agrees. Then saves.
 void BewaarAfbeelding(QWidget* ouder, const QImage& beeld, const QString& voorstel);
 // A file name for a picture of the window with this caption on this day.
 QString VoorgesteldeNaam(const QString& titel, const QDate& dag);

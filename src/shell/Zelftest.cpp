@@ -26,7 +26,7 @@ QString ZelftestVerslag(const Programma& programma) {
   uit << "icoon:";
   for (const int maat : maten) uit << ' ' << maat;
   uit << '\n';
-  uit << "bundel: " << VindDataBestand(BundelNaam()) << '\n';
+  uit << "bundel: " << VindBundel() << '\n';
   for (const char* naam : {"vorn", "info", "logo"}) {
     const QImage plaatje = BronPlaatje(QString::fromLatin1(naam));
     uit << "plaatje " << naam << ": " << plaatje.width() << 'x' << plaatje.height() << '\n';

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "Opdrachtregel.h"
 #include "Programma.h"
@@ -10,9 +11,11 @@ int main(int argc, char* argv[]) {
   QStringList argumenten;
   for (int i = 0; i < argc; ++i) argumenten << QString::fromLocal8Bit(argv[i]);
   if (const auto antwoord = vorn::Opdrachtregelantwoord(argumenten)) {
-    std::fputs(qPrintable(*antwoord), stdout);
-    return 0;
+    std::fputs(qPrintable(antwoord->Tekst), antwoord->Code == 0 ? stdout : stderr);
+    return antwoord->Code;
   }
+  std::optional<vorn::Schermwacht> wacht(std::in_place);
   QApplication app(argc, argv);
+  wacht.reset();
   return vorn::StartProgramma(app);
 }

@@ -35,10 +35,12 @@ if(NOT rc EQUAL 0 OR NOT uit STREQUAL "Vorn & Simulatie ${VERSIE}\n")
 endif()
 
 # From an unrelated folder: the installed data is found, but a lesson in the working
-# directory goes before the installed one.
+# directory goes before the installed one. A picture bundle there, as one planted in a shared
+# folder, is not taken.
 file(MAKE_DIRECTORY ${WERKMAP})
 file(REAL_PATH ${WERKMAP} WERKMAP)
 file(WRITE ${WERKMAP}/demo0.txt "[end]\r\n")
+file(WRITE ${WERKMAP}/vorn.rcc "geen bundel")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env VORN_ZELFTEST=1 ${vorn}
                 WORKING_DIRECTORY ${WERKMAP} OUTPUT_VARIABLE uit ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 0)
@@ -66,8 +68,10 @@ foreach(plaatje vorn info logo)
   endif()
 endforeach()
 
-# Without its data folder the program says so and ends.
+# Without its data folder the program says so and ends, even with a good bundle in the folder
+# it is started from.
 file(COPY ${vorn} DESTINATION ${KAAL}/${BINMAP})
+file(COPY ${PREFIX}/${DATAMAP}/vorn.rcc DESTINATION ${KAAL})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env VORN_ZELFTEST=1 ${KAAL}/${BINMAP}/vorn
                 WORKING_DIRECTORY ${KAAL} OUTPUT_VARIABLE uit2 ERROR_VARIABLE err2 RESULT_VARIABLE rc2 TIMEOUT 60)
 if(rc2 EQUAL 0 OR NOT err2 MATCHES "ERROR bij lezen van DLL")

@@ -45,7 +45,7 @@ struct Les {
   }
   // Loads the lines (CR LF between them, as the scripts have them) and runs one step.
   Stap Draai(const QStringList& regels) {
-    les.ZetRegels(LesRegelsUit(regels.join(QStringLiteral("\r\n")).toLatin1()));
+    les.ZetRegels(LesRegelsUit(regels.join(QStringLiteral("\r\n")).toLatin1()).Regels);
     return les.Doorgaan();
   }
   Bitmap& Doel(bool rechts) { return rechts ? s.PlaatjeBitmap : s.TekstBitmap; }

@@ -255,6 +255,95 @@ class TestHelpScherm : public QObject {
     QVERIFY(!t.Open());
   }
 
+  // A script without the section to run, or with no lines at all, says so by file and section;
+  // the screen stays open, with Einde as the way back, as for a script that cannot be read.
+  void missingSectionIsNamedAndEindeLeads_data() {
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("sectie");
+    QTest::addColumn<QString>("melding");
+    const QByteArray les = "1,,l,1,'Hulp',1,Black,,\r\n2,[toets]\r\n301,[toets]\r\n999,[end]\r\n";
+    QTest::newRow("theory: no section 4")
+        << les << false << 4 << "Foutje: in de les \"demo2.txt\" staat geen sectie 4 (regels 400 tot 499).";
+    QTest::newRow("help: the theory first") << QByteArray("100,[toets]\r\n1,[toets]\r\n") << true << -1
+                                            << "Foutje: in de les \"demo2.txt\" staat geen sectie 0 (regels 0 tot 99).";
+    QTest::newRow("theory: an empty file")
+        << QByteArray() << false << 3
+        << "Foutje: de les \"demo2.txt\" is leeg: er staat geen sectie 3 in (regels 300 tot 399).";
+    QTest::newRow("help: blank lines only")
+        << QByteArray("\r\n\r\n") << true << -1
+        << "Foutje: de les \"demo2.txt\" is leeg: er staat geen sectie 0 in (regels 0 tot 99).";
+  }
+  void missingSectionIsNamedAndEindeLeads() {
+    QFETCH(QByteArray, inhoud);
+    QFETCH(bool, help);
+    QFETCH(int, sectie);
+    QFETCH(QString, melding);
+    LesScherm t;
+    QFile les(QStringLiteral("demo2.txt"));
+    QVERIFY(les.open(QIODevice::WriteOnly));
+    les.write(inhoud);
+    les.close();
+    t.s.SimulatieNr = 2;
+    t.s.HelpModus = help ? -1 : 0;
+    t.s.UitlegVariant = sectie;
+    t.h().EindButton->hide();  // as the main menu's help opens it
+    bool open = false, einde = false, doorgaan = true;
+    proef::Modaal m(
+        &t.h(),
+        [&] {
+          open = t.h().isVisible();
+          einde = !t.h().EindButton->isHidden();
+          doorgaan = !t.h().ContinueButton->isHidden();
+        },
+        [&] { t.h().EindButton->click(); });
+    t.h().exec();
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QVERIFY(open);
+    QVERIFY(einde);
+    QVERIFY(!doorgaan);
+    QCOMPARE(t.berichten, QStringList{melding});
+    QVERIFY(!t.Open());
+  }
+
+  // The poker chooser's section is looked for once it is chosen.
+  void chosenPokerSectionThatIsMissingIsNamed() {
+    LesScherm t;
+    t.Open(8, false, 0);
+    auto* knop = t.h().findChild<QPushButton*>(QStringLiteral("PokerButton"));
+    QVERIFY(knop);
+    knop->click();
+    QVERIFY(t.Open());
+    QCOMPARE(t.berichten,
+             QStringList{QStringLiteral("Foutje: in de les \"demo8.txt\" staat geen sectie 1 (regels 100 tot 199).")});
+    QVERIFY(t.h().ContinueButton->isHidden());
+    QVERIFY(!t.h().EindButton->isHidden());
+  }
+
+  // A file of broken lines (LF CR line ends between them, lines without a number) gives one
+  // message, naming its first bad line and how many more there are; then the sound lines run.
+  void brokenLinesGiveOneMessageAndTheRestRuns() {
+    LesScherm t;
+    QFile les(QStringLiteral("demo2.txt"));
+    QVERIFY(les.open(QIODevice::WriteOnly));
+    QByteArray inhoud = "1,,l,1,'Een',1,Black,,\n\r";
+    for (int i = 0; i < 70; ++i) inhoud += "\x81\xfe\x02 rommel\n\r";
+    inhoud += "2,[toets]\n\r3,,l,2,'Twee',1,Black,,\n\r4,[toets]\n\r999,[end]\n\r";
+    les.write(inhoud);
+    les.close();
+    t.Open(2, true);
+    QCOMPARE(t.berichten.size(), 1);
+    QVERIFY2(t.berichten[0].startsWith(QStringLiteral("Fout in de les \"demo2.txt\": regel 3 '")),
+             qPrintable(t.berichten[0]));
+    QVERIFY2(t.berichten[0].contains(QStringLiteral("en nog 69 regels kunnen niet gelezen worden")),
+             qPrintable(t.berichten[0]));
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 2);
+    QVERIFY(t.Inkt() > 0);
+    t.h().ContinueButtonClick();
+    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 4);
+    QCOMPARE(t.berichten.size(), 1);
+  }
+
   // A lesson that ends in its first step closes the modal screen instead of leaving exec() waiting.
   void lessonEndingAtOnceClosesTheModalScreen() {
     LesScherm t;

@@ -33,14 +33,22 @@ class TestLesFouten : public QObject {
                                        << "Fout in lesregel 8: deling door nul in '1/0' (veld x)";
     QTest::newRow("a number that is no whole number") << "x1,,l,1,'a',1,Black,,"
                                                       << "Fout in een lesregel: 'x1' is geen regelnummer";
+    // A huge field is quoted by its first 40 characters: the whole of it would stall the box.
+    const QString veertig = QString(40, u'9');
+    QTest::newRow("a huge field") << "5,[wait]," + veertig + QString(100000, u'x') + ",0,'',1,Black,,"
+                                  << "Fout in lesregel 5: '" + veertig + "…' is geen getal (veld x)";
+    QTest::newRow("a huge number") << QString(5000, u'x') + ",,l,1,'a',1,Black,,"
+                                   << "Fout in een lesregel: '" + QString(40, u'x') + "…' is geen regelnummer";
   }
   void badFieldsReportTheLineAndGoOn() {
     QFETCH(QString, regel);
     QFETCH(QString, melding);
     Les l;
     // The error abandons the step: "niet" after it is not drawn, "verder" in the next step is.
-    const Stap fout =
-        l.Draai({regel, "9,,l,20,'niet',1,Black,,", "10,[toets]", "11,,l,22,'verder',1,Black,,R", "12,[toets]"});
+    // The lines go straight into the list: the reader leaves out a line without a number, but
+    // the interpreter, given one all the same, reports it.
+    l.les.ZetRegels({regel, "9,,l,20,'niet',1,Black,,", "10,[toets]", "11,,l,22,'verder',1,Black,,R", "12,[toets]"});
+    const Stap fout = l.les.Doorgaan();
     QCOMPARE(int(fout.Einde), int(StapEinde::Fout));
     QCOMPARE(fout.Melding, melding);
     QCOMPARE(proef::TelInkt(l.s.TekstBitmap, QRect(0, 20 * 16, 229, 16)), 0);

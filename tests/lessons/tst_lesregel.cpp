@@ -113,6 +113,27 @@ class TestLesRegel : public QObject {
     if (goed) QCOMPARE(w, waarde);
   }
 
+  // A field in a message: whole up to 40 characters, else its first 40 and "…", never half a
+  // surrogate pair.
+  void quotedFields_data() {
+    QTest::addColumn<QString>("veld");
+    QTest::addColumn<QString>("citaat");
+    const QString veertig(40, u'a');
+    QTest::newRow("empty") << ""
+                           << "''";
+    QTest::newRow("40 characters") << veertig << "'" + veertig + "'";
+    QTest::newRow("41 characters") << veertig + "b"
+                                   << "'" + veertig + "…'";
+    const QString paar = QStringLiteral("\U0001F3B2");  // a die: two UTF-16 units
+    QTest::newRow("a pair across the cut") << QString(39, u'a') + paar + "b"
+                                           << "'" + QString(39, u'a') + "…'";
+  }
+  void quotedFields() {
+    QFETCH(QString, veld);
+    QFETCH(QString, citaat);
+    QCOMPARE(Citaat(veld), citaat);
+  }
+
   void decimalNumbers_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QChar>("scheiding");

@@ -67,7 +67,7 @@ QByteArray Inhoud(int nr) {
 std::vector<LesRegel> Regels(int nr) {
   std::vector<LesRegel> uit;
   LesRegel velden;
-  for (const QString& r : LesRegelsUit(Inhoud(nr))) {
+  for (const QString& r : LesRegelsUit(Inhoud(nr)).Regels) {
     LeesRegel(r, u'.', velden);
     uit.push_back(velden);
   }
@@ -341,7 +341,7 @@ class LesScripts : public QObject {
                                               QStringLiteral("[boven]"),
                                               QStringLiteral("[wortel]"),
                                               QStringLiteral("[ongeveer]")};
-    for (const QString& regel : LesRegelsUit(Inhoud(nr))) {
+    for (const QString& regel : LesRegelsUit(Inhoud(nr)).Regels) {
       les.ZetRegels({regel});
       const Stap stap = les.Doorgaan();
       QVERIFY2(stap.Einde != StapEinde::Fout, qPrintable(stap.Melding));

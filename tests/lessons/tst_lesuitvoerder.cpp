@@ -23,21 +23,9 @@ int Breedte(Bitmap& b, const QString& tekst, int grootte, bool vet = false) {
 class TestLesUitvoerder : public QObject {
   Q_OBJECT
  private slots:
-  void readerStopsAfterTheEndLine() {
-    const auto regels = LeesLesBestand(Fixture("stappen.txt"));
-    QVERIFY(regels);
-    QCOMPARE(regels->size(), 8);
-    QCOMPARE(regels->constLast(), QStringLiteral("8,[end]"));
-    QCOMPARE(LesRegelsUit("1,a\n2,[end] en meer\n3,b"), (QStringList{"1,a", "2,[end] en meer"}));
-    QCOMPARE(LesRegelsUit("1,a\r\n\r\n2,b"), (QStringList{"1,a", "", "2,b"}));
-    QCOMPARE(LesRegelsUit("1,\x80\xe9\xe9n"), (QStringList{QStringLiteral("1,€één")}));
-    QVERIFY(!LeesLesBestand(Fixture("bestaat-niet.txt")));
-    QVERIFY(!LeesLesBestand(QString()));
-  }
-
   void eachEndingCommandEndsAStep() {
     Les l;
-    l.les.ZetRegels(*LeesLesBestand(Fixture("stappen.txt")));
+    l.les.ZetRegels(LeesLesBestand(Fixture("stappen.txt"))->Regels);
     struct Verwacht {
       StapEinde einde;
       int nummer;
@@ -84,7 +72,7 @@ class TestLesUitvoerder : public QObject {
 
   void helpModeEndsAtLine100() {
     Les l;
-    l.les.ZetRegels(*LeesLesBestand(Fixture("secties.txt")));
+    l.les.ZetRegels(LeesLesBestand(Fixture("secties.txt"))->Regels);
     QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Toets));
     QCOMPARE(l.les.RegelNummer(), 20);
     const int inkt = proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403));
@@ -108,7 +96,7 @@ class TestLesUitvoerder : public QObject {
     Les l;
     l.s.HelpModus = 0;
     l.s.UitlegVariant = sectie;
-    l.les.ZetRegels(*LeesLesBestand(Fixture("secties.txt")));
+    l.les.ZetRegels(LeesLesBestand(Fixture("secties.txt"))->Regels);
     QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Toets));
     QCOMPARE(l.les.RegelNummer(), nummer);
     QCOMPARE(proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403)), 0);
@@ -118,6 +106,38 @@ class TestLesUitvoerder : public QObject {
     QCOMPARE(proef::TelInkt(p, QRect(0, 0, links - 1, 403)), 0);
     QVERIFY(proef::TelInkt(p, QRect(links - 1, y, 60, l.s.RegelHoogte)) > 5);
     QCOMPARE(l.les.TekstY(), y);
+  }
+
+  // Whether opening the lesson would run any line of its section, or end at once.
+  void sectionIsThereOnlyWhenALineOfItIsReached_data() {
+    QTest::addColumn<QStringList>("regels");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<int>("sectie");
+    QTest::addColumn<bool>("daar");
+    const QStringList les{"1,,l,1,'a',1,Black,,", "2,[toets]", "301,,l,1,'b',1,Black,,", "999,[end]"};
+    QTest::newRow("help: section 0 heads the file") << les << true << -1 << true;
+    QTest::newRow("theory: section 3 is there") << les << false << 3 << true;
+    QTest::newRow("theory: section 4 is not") << les << false << 4 << false;
+    QTest::newRow("no lines at all") << QStringList{} << false << 3 << false;
+    QTest::newRow("help: the theory comes first") << QStringList{"101,[toets]", "1,[toets]"} << true << -1 << false;
+    QTest::newRow("theory: after the end line") << QStringList{"99,[end]", "301,[toets]"} << false << 3 << false;
+    QTest::newRow("the end line alone is no section") << QStringList{"399,[end]"} << false << 3 << false;
+    QTest::newRow("a line without a number is passed over")
+        << QStringList{"x,[toets]", "302,[toets]"} << false << 3 << true;
+  }
+  void sectionIsThereOnlyWhenALineOfItIsReached() {
+    QFETCH(QStringList, regels);
+    QFETCH(bool, help);
+    QFETCH(int, sectie);
+    QFETCH(bool, daar);
+    Les l;
+    l.s.HelpModus = help ? -1 : 0;
+    l.s.UitlegVariant = sectie;
+    l.les.ZetRegels(regels);
+    QCOMPARE(l.les.HeeftSectie(), daar);
+    QCOMPARE(l.les.Regels(), regels);
+    // What the first step does agrees: without the section it ends the lesson at once.
+    if (!daar) QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Einde));
   }
 
   void textPositionFollowsTheAlignment_data() {

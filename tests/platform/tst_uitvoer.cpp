@@ -2,17 +2,97 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "Berichten.h"
 #include "Getallen.h"
 #include "Uitvoer.h"
 
 using namespace vorn;
+
+namespace {
+
+// The teacher at the save dialog: types the names in turn (none left: cancels) and answers each
+// question about an existing file in turn; a box it does not know it closes. After a few seconds
+// it cancels whatever comes up, so a test that goes wrong fails instead of waiting.
+struct Leraar {
+  QStringList namen;
+  QList<bool> vervangen;
+  QStringList vragen;
+  int dialogen = 0;
+  QTimer klok;
+  QElapsedTimer tijd;
+
+  Leraar(QStringList n, QList<bool> v) : namen(std::move(n)), vervangen(std::move(v)) {
+    klok.setInterval(5);
+    QObject::connect(&klok, &QTimer::timeout, [this] { Kijk(); });
+    klok.start();
+    tijd.start();
+  }
+  // Acts once the look has returned: an action that opens a modal box of its own (a dialog's
+  // Save) runs that box's loop, in which the clock must be able to look again.
+  void Doe(QWidget* w, std::function<void()> actie) {
+    klok.stop();
+    QMetaObject::invokeMethod(
+        w,
+        [this, actie] {
+          klok.start();
+          actie();
+        },
+        Qt::QueuedConnection);
+  }
+  void Kijk() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible()) return;
+    const bool laat = tijd.elapsed() > 5000;
+    if (laat) {
+      // Gone wrong: from now on every dialog is cancelled and every question answered no.
+      namen.clear();
+      vervangen.clear();
+    }
+    if (auto* d = qobject_cast<QFileDialog*>(w)) {
+      // The teacher looks at the folder before typing: the dialog reads it in the background
+      // and selects the name it was given once it is there.
+      const auto* model = d->findChild<QFileSystemModel*>();
+      if (!laat && (!model || model->rowCount(model->index(d->directory().path())) == 0)) return;
+      ++dialogen;
+      if (namen.isEmpty()) return Doe(d, [d] { d->reject(); });
+      // In the name field, with the focus there, so that a file selected in the list gives way
+      // to the typed name.
+      auto* veld = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QApplication::setActiveWindow(d);
+      veld->setFocus();
+      veld->setText(namen.takeFirst());
+      Doe(d, [d] { static_cast<QDialog*>(d)->accept(); });  // as the Save button does
+    } else if (auto* b = qobject_cast<QMessageBox*>(w)) {
+      vragen << b->text();
+      const bool ja = !vervangen.isEmpty() && vervangen.takeFirst();
+      for (QAbstractButton* k : b->buttons())
+        if (k->text() == (ja ? QStringLiteral("&Vervangen") : QStringLiteral("&Niet vervangen")))
+          return Doe(b, [k] { k->click(); });
+      Doe(b, [b] { b->reject(); });
+    }
+  }
+};
+
+QImage Vlak(int breedte, QColor kleur) {
+  QImage beeld(breedte, 10, QImage::Format_RGB32);
+  beeld.fill(kleur);
+  return beeld;
+}
+
+}  // namespace
 
 class TestUitvoer : public QObject {
   Q_OBJECT
@@ -62,6 +142,49 @@ class TestUitvoer : public QObject {
     QVERIFY(!BewaarAfbeeldingAls(beeld, map.filePath(QStringLiteral("weg/grafiek.png"))));
     QCOMPARE(berichten.size(), 1);
     QVERIFY(berichten[0].contains(QStringLiteral("niet worden bewaard")));
+  }
+
+  // "out2.png" is there. Whether the name is typed with ".png" or without, the teacher is asked
+  // before it is replaced; saying no brings the dialog back for another name.
+  void savingNeverReplacesAFileUnasked_data() {
+    QTest::addColumn<QStringList>("namen");
+    QTest::addColumn<QList<bool>>("vervangen");
+    QTest::addColumn<int>("vragen");
+    QTest::addColumn<int>("dialogen");
+    QTest::addColumn<bool>("oudVervangen");
+    QTest::addColumn<QString>("nieuw");  // the file saved besides out2.png, if any
+    QTest::newRow("without .png, replace") << QStringList{"out2"} << QList<bool>{true} << 1 << 1 << true << QString();
+    QTest::newRow("without .png, keep, cancel")
+        << QStringList{"out2"} << QList<bool>{false} << 1 << 2 << false << QString();
+    QTest::newRow("with .png, keep, another name")
+        << QStringList{"out2.png", "out3"} << QList<bool>{false} << 1 << 2 << false << "out3.png";
+    QTest::newRow("a new name is not asked about")
+        << QStringList{"nieuw"} << QList<bool>{} << 0 << 1 << false << "nieuw.png";
+    QTest::newRow("another suffix gets .png")
+        << QStringList{"out2.jpg"} << QList<bool>{} << 0 << 1 << false << "out2.jpg.png";
+  }
+  void savingNeverReplacesAFileUnasked() {
+    QFETCH(QStringList, namen);
+    QFETCH(QList<bool>, vervangen);
+    QFETCH(int, vragen);
+    QFETCH(int, dialogen);
+    QFETCH(bool, oudVervangen);
+    QFETCH(QString, nieuw);
+    QTemporaryDir map;
+    const QString oud = map.filePath(QStringLiteral("out2.png"));
+    QVERIFY(Vlak(20, Qt::red).save(oud));
+    QWidget venster;
+    Leraar leraar(namen, vervangen);
+    BewaarAfbeelding(&venster, Vlak(30, Qt::blue), map.filePath(QStringLiteral("voorstel.png")));
+    QVERIFY2(leraar.vragen.size() == vragen, qPrintable(leraar.vragen.join(" / ")));
+    if (vragen) QCOMPARE(leraar.vragen[0], QStringLiteral("\"out2.png\" bestaat al. Wil je het vervangen?"));
+    QCOMPARE(leraar.dialogen, dialogen);
+    QCOMPARE(QImage(oud).width(), oudVervangen ? 30 : 20);
+    QStringList verwacht{QStringLiteral("out2.png")};
+    if (!nieuw.isEmpty()) verwacht << nieuw;
+    verwacht.sort();
+    QCOMPARE(QDir(map.path()).entryList(QDir::Files, QDir::Name), verwacht);
+    QVERIFY(berichten.isEmpty());
   }
 
   void suggestedName() {

@@ -33,9 +33,10 @@ class TestMainForm : public QObject {
     ZetBerichtOnderschepper([this](BerichtSoort, const QString& t) { berichten << t; });
     berichten.clear();
   }
+  void initTestCase() { bundel = BundelNaam(); }
   void cleanup() {
     ZetScherm(std::nullopt);
-    ZetBundelNaam(QStringLiteral("vorn.rcc"));
+    ZetBundelNaam(bundel);
   }
 
   void fitsTheScreen_data() {
@@ -571,6 +572,7 @@ class TestMainForm : public QObject {
 
  private:
   QStringList berichten;
+  QString bundel;  // the bundle as the test program was given it
 };
 
 QTEST_MAIN(TestMainForm)

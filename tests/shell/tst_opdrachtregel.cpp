@@ -1,43 +1,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The command line: what it answers before any window, and the program itself started with it,
+// with and without a display.
+#include <QProcess>
 #include <QtTest>
 
 #include "Opdrachtregel.h"
 
 using namespace vorn;
 
+namespace {
+
+const QString Versie = QStringLiteral("Vorn & Simulatie " VORN_VERSIE "\n");
+
+}  // namespace
+
 class TestOpdrachtregel : public QObject {
   Q_OBJECT
 
  private slots:
-  void answersHelpAndVersionOnly_data() {
+  void answersBeforeAnyWindow_data() {
     QTest::addColumn<QStringList>("argumenten");
-    QTest::addColumn<QString>("begin");  // empty: the program starts
-    const QString versie = QStringLiteral("Vorn & Simulatie " VORN_VERSIE "\n");
-    const QString hulp = versie + QStringLiteral("Vornen leren");
-    QTest::newRow("no arguments start the program") << QStringList{"vorn"} << QString();
-    QTest::newRow("unknown arguments are ignored") << QStringList{"vorn", "-x", "demo1.txt", "--helpme"} << QString();
-    QTest::newRow("the program's own name is no option") << QStringList{"--help"} << QString();
-    QTest::newRow("--version") << QStringList{"vorn", "--version"} << versie;
-    QTest::newRow("--help") << QStringList{"vorn", "--help"} << hulp;
-    QTest::newRow("--help after an ignored argument") << QStringList{"vorn", "-x", "--help"} << hulp;
-    QTest::newRow("the first of the two counts") << QStringList{"vorn", "--version", "--help"} << versie;
+    QTest::addColumn<int>("code");       // -1: the program starts
+    QTest::addColumn<QString>("begin");  // how the text begins
+    const QString hulp = Versie + QStringLiteral("Vornen leren");
+    QTest::newRow("no arguments start the program") << QStringList{"vorn"} << -1 << QString();
+    QTest::newRow("the program's own name is no option") << QStringList{"--help"} << -1 << QString();
+    QTest::newRow("Qt's own options start it too")
+        << QStringList{"vorn", "-platform", "offscreen", "-style", "Fusion", "-reverse", "--session", "1a2b"} << -1
+        << QString();
+    QTest::newRow("--version") << QStringList{"vorn", "--version"} << 0 << Versie;
+    QTest::newRow("-v") << QStringList{"vorn", "-v"} << 0 << Versie;
+    QTest::newRow("--help") << QStringList{"vorn", "--help"} << 0 << hulp;
+    QTest::newRow("-h") << QStringList{"vorn", "-h"} << 0 << hulp;
+    QTest::newRow("the first of the two counts") << QStringList{"vorn", "--version", "--help"} << 0 << Versie;
+    QTest::newRow("an unknown option") << QStringList{"vorn", "-x", "--help"} << 2 << "vorn: onbekende optie 'x'\n";
+    QTest::newRow("an unknown long option")
+        << QStringList{"vorn", "--helpme"} << 2 << "vorn: onbekende optie 'helpme'\n";
+    QTest::newRow("a stray argument") << QStringList{"vorn", "demo1.txt"} << 2
+                                      << "vorn: onbekend argument 'demo1.txt'\n";
+    QTest::newRow("after --") << QStringList{"vorn", "--", "-h"} << 2 << "vorn: onbekend argument '-h'\n";
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"vorn", "-platform"} << 2 << "vorn: de optie '-platform' vraagt een waarde\n";
   }
-  void answersHelpAndVersionOnly() {
+  void answersBeforeAnyWindow() {
     QFETCH(QStringList, argumenten);
+    QFETCH(int, code);
     QFETCH(QString, begin);
     const auto antwoord = Opdrachtregelantwoord(argumenten);
-    if (begin.isEmpty()) {
-      QVERIFY(!antwoord);
-      return;
-    }
-    QVERIFY(antwoord);
-    QVERIFY2(antwoord->startsWith(begin), qPrintable(*antwoord));
-    if (begin.endsWith(QLatin1String("Vornen leren"))) {
-      QVERIFY(antwoord->contains(QLatin1String("--help")));
-      QVERIFY(antwoord->contains(QLatin1String("--version")));
+    QCOMPARE(antwoord.has_value(), code >= 0);
+    if (!antwoord) return;
+    QCOMPARE(antwoord->Code, code);
+    QVERIFY2(antwoord->Tekst.startsWith(begin), qPrintable(antwoord->Tekst));
+    // Help and every mistake show how the program is used.
+    if (begin != Versie) {
+      QVERIFY2(antwoord->Tekst.contains(QLatin1String("Gebruik: vorn")), qPrintable(antwoord->Tekst));
+      QVERIFY(antwoord->Tekst.contains(QLatin1String("-h, --help")));
+      QVERIFY(antwoord->Tekst.contains(QLatin1String("-v, --version")));
     } else {
-      QCOMPARE(*antwoord, begin);
+      QCOMPARE(antwoord->Tekst, Versie);
     }
+  }
+
+  // The program as a user starts it. Without a display (none named, and the X11 platform asked
+  // for) it says in one Dutch line that it needs a graphical session, where Qt would abort.
+  void theProgramItself_data() {
+    QTest::addColumn<QStringList>("argumenten");
+    QTest::addColumn<bool>("scherm");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("uit");   // standard output begins so
+    QTest::addColumn<QString>("fout");  // standard error begins so
+    QTest::newRow("help without a display") << QStringList{"--help"} << false << 0 << Versie << QString();
+    QTest::newRow("version without a display") << QStringList{"-v"} << false << 0 << Versie << QString();
+    QTest::newRow("a mistake without a display")
+        << QStringList{"--bogus"} << false << 2 << QString() << "vorn: onbekende optie 'bogus'\n\nGebruik: vorn";
+    QTest::newRow("no display") << QStringList{} << false << 1 << QString() << GeenSchermTekst();
+    QTest::newRow("Qt's -platform reaches the application")
+        << QStringList{"-platform", "offscreen"} << false << 0 << "hoofdmenu: zichtbaar" << QString();
+  }
+  void theProgramItself() {
+    QFETCH(QStringList, argumenten);
+    QFETCH(bool, scherm);
+    QFETCH(int, code);
+    QFETCH(QString, uit);
+    QFETCH(QString, fout);
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    if (!scherm) {
+      omgeving.remove(QStringLiteral("DISPLAY"));
+      omgeving.remove(QStringLiteral("WAYLAND_DISPLAY"));
+      omgeving.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    // A program that starts reports what it found and ends at once.
+    omgeving.insert(QStringLiteral("VORN_ZELFTEST"), QStringLiteral("1"));
+    QProcess vorn;
+    vorn.setProcessEnvironment(omgeving);
+    vorn.start(QStringLiteral(VORN_PROGRAMMA), argumenten);
+    QVERIFY(vorn.waitForFinished(60000));
+    const QString o = QString::fromLocal8Bit(vorn.readAllStandardOutput());
+    const QString e = QString::fromLocal8Bit(vorn.readAllStandardError());
+    QCOMPARE(vorn.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(vorn.exitCode() == code, qPrintable(QStringLiteral("%1\n%2%3").arg(vorn.exitCode()).arg(o, e)));
+    QVERIFY2(o.startsWith(uit) && (!uit.isEmpty() || o.isEmpty()), qPrintable(o));
+    if (code == 1)
+      QCOMPARE(e, fout);
+    else if (code == 2)
+      QVERIFY2(e.startsWith(fout), qPrintable(e));
   }
 };
 
