@@ -21,17 +21,12 @@
 #include "Tekenen.h"
 #include "Toestand.h"
 #include "Trekken.h"
+#include "Vorm.h"
 #include "VornForm.h"
 
 namespace vorn {
 
 namespace {
-
-void ZetTekstKleur(QWidget* w, const QColor& kleur) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, kleur);
-  w->setPalette(p);
-}
 
 // What KopVornEdit holds for the current experiment; any other number reads it as a probability.
 KopSoort Kop(const Toestand& s) {
@@ -227,7 +222,7 @@ void VornForm::LottoNrChange() {
   int gekozen = 0;
   for (int i = 1; i <= n; ++i) {
     QCheckBox* box = s_.LottoNr[std::size_t(i)];
-    ZetTekstKleur(box, box->isChecked() ? Qt::red : Qt::black);
+    ZetTekstKleur(box, box->isChecked() ? clRed : clBlack);
     gekozen += box->isChecked() ? 1 : 0;
   }
   KlaarButton->setEnabled(gekozen == Rond(s_.KopVornWaarde));

@@ -289,7 +289,7 @@ void TestTrekken::lottoPrizes() {
   // The score column of the run's line, row 3, in the colour of the prize.
   const Bitmap& b = s.PlaatjeBitmap;
   const QRect score(Rond(b.Width() * 0.9), 3 * s.RegelHoogte, b.Width() / 10 - 2, s.RegelHoogte);
-  for (TColor kleur : {clRed, clBlue, clBlack}) QCOMPARE(Telling(b, score, kleur) > 0, kleur == scoreKleur);
+  for (TColor kleur : {clRed, clBlue, clBlack}) QCOMPARE(Telling(b, score, TekstKleur(kleur)) > 0, kleur == scoreKleur);
 }
 
 // Twenty lines fill the table; the 21st run empties it and writes its line at row 3.

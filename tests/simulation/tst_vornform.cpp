@@ -367,8 +367,8 @@ class TestVornForm : public QObject {
     v.Kies(nr);
     const Bitmap& t = v.s.TekstBitmap;
     const int r = v.s.RegelHoogte;
-    // "Simulatie" in red, twice the base size, from row 1.
-    QCOMPARE(HeeftKleur(t, QRect(0, r, t.Width(), r), clRed), simulatie);
+    // "Simulatie" in (the readable shade of) red, twice the base size, from row 1.
+    QCOMPARE(HeeftKleur(t, QRect(0, r, t.Width(), r), TekstKleur(clRed)), simulatie);
     QCOMPARE(HeeftKleur(t, QRect(0, 21 * r + r / 2, 14, r), clYellow), geelKader);
     QVERIFY(HeeftKleur(t, QRect(0, 3 * r, t.Width(), 2 * r), clBlue));
     // The picture side is empty but for its frame, under the settings panel.
