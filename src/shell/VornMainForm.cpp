@@ -18,6 +18,7 @@
 #include "OmlijndLabel.h"
 #include "Scherm.h"
 #include "Toestand.h"
+#include "Toetsen.h"
 #include "Vorm.h"
 #include "VornForm.h"
 
@@ -166,6 +167,7 @@ void VornMainForm::FormCreate() {
   s_.OudeKnopKleur = KnopKleur();
   ZetKnopKleur(clSilver);
   HintsAan();
+  EnterDruktKnoppen();
   resize(640, 480);
 
   LaadBronnen();  // the logo is one of the bundle's pictures

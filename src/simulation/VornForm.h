@@ -183,6 +183,8 @@ class VornForm : public QDialog {
   QPushButton* KlaarButton = nullptr;
   QTimer* Klok = nullptr;
 
+  // Gives the focus to the first settings field shown (START when there is none).
+  void ZetEersteFocus();
   void MaakComponenten();
   void MaakBesturing();
   void MaakStatusBalk();

@@ -20,6 +20,7 @@
 #include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Toestand.h"
+#include "Toetsen.h"
 #include "Velden.h"
 #include "Vorm.h"
 #include "VornForm.h"
@@ -78,6 +79,7 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
                  Qt::WindowCloseButtonHint);
   setFont(ArialFont(16));
   ZetHint(this, QStringLiteral("|"));
+  EnterDruktKnoppen();
   MaakComponenten();
   MaakBesturing();
   FormCreate();
@@ -100,6 +102,8 @@ void VornForm::MaakComponenten() {
   Plaatje->setObjectName(QStringLiteral("Plaatje"));
   Plaatje->setGeometry(230, 3, 403, 403);
   Plaatje->setEnabled(false);
+  // Either side opens the teacher's menu on a right click; the status line says so.
+  for (QWidget* zijde : std::initializer_list<QWidget*>{Tekst, Plaatje}) ZetHint(zijde, ZijdeHint());
 
   ListBox = new QListWidget(this);
   ListBox->setObjectName(QStringLiteral("ListBox"));
@@ -185,6 +189,8 @@ void VornForm::MaakKeuzePanel() {
   KeuzePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   KeuzePanel->setAutoFillBackground(true);
   KeuzePanel->setFont(ArialFont(16));
+  // Before a series the panel stands over the picture side.
+  ZetHint(KeuzePanel, ZijdeHint());
 
   InstelLabel = MaakLabel(KeuzePanel, "InstelLabel", QStringLiteral("INSTELLINGEN SIMULATIE"), QRect(30, 10, 336, 31));
   InstelLabel->setFont(ArialFont(26));
@@ -239,6 +245,12 @@ void VornForm::MaakKeuzePanel() {
   ZetTekstKleur(RiskBox, clBlue);
   ZetHint(RiskBox, QStringLiteral("|Kies het aantal dobbelstenen voor Ad en Dik"));
   RiskBox->hide();
+  // The Risk choice stands where the number of dice stands for the others, and comes next on Tab.
+  QWidget* vorige = SteenEdit;
+  for (QRadioButton* r : RiskBox->Knoppen()) {
+    QWidget::setTabOrder(vorige, r);
+    vorige = r;
+  }
 
   SpeedBox = new QGroupBox(QStringLiteral(" Begin - Snelheid "), KeuzePanel);
   SpeedBox->setObjectName(QStringLiteral("SpeedBox"));

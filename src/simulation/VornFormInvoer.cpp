@@ -234,7 +234,7 @@ void VornForm::KlaarButtonClick() {
   for (int i = 1; i <= n; ++i)
     if (s_.LottoNr[std::size_t(i)]->isChecked()) getallen.push_back(i);
   if (int(getallen.size()) != Rond(s_.KopVornWaarde)) return;
-  ZetHint(Plaatje, QString());
+  ZetHint(Plaatje, ZijdeHint());
   for (int i = 1; i <= n; ++i) s_.LottoNr[std::size_t(i)]->hide();
   for (std::size_t i = 0; i < getallen.size(); ++i) s_.WerkRij[i + 1] = std::uint32_t(getallen[i]);
   ZetLottoGetallen(getallen);

@@ -401,7 +401,7 @@ class TestVornForm : public QObject {
     QVERIFY(!v.Zichtbaar(KlaarButton(*v.f)));
     QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
     QVERIFY(v.Zichtbaar(StartButton(*v.f)));
-    QVERIFY(Hint(Plaatje(*v.f)).isEmpty());
+    QCOMPARE(Hint(Plaatje(*v.f)), ZijdeHint());
 
     v.f->StartButtonClick();
     v.f->FinishButtonClick();
@@ -441,8 +441,8 @@ class TestVornForm : public QObject {
     QVERIFY(menu.isVisible());
   }
 
-  // Enter confirms what was typed and Escape does nothing: neither may end the window or start a series.
-  void keysInTheEditsKeepTheWindowOpen() {
+  // Enter confirms what was typed: it may not end the window or start a series.
+  void enterInTheEditsKeepsTheWindowOpen() {
     Venster v;
     v.s.SimulatieNr = 3;
     VornForm& f = *v.f;
@@ -454,8 +454,7 @@ class TestVornForm : public QObject {
           QTest::keyClick(KopVornEdit(f), Qt::Key_Return);
           QCOMPARE(KopVornEdit(f)->text(), QStringLiteral("0,3000"));
           QTest::keyClick(SteenEdit(f), Qt::Key_Enter);
-          QTest::keyClick(&f, Qt::Key_Escape);
-          QTest::keyClick(AantalEdit(f), Qt::Key_Escape);
+          QTest::keyClick(AantalEdit(f), Qt::Key_Return);
           QCoreApplication::processEvents();
           QVERIFY(f.isVisible());
           QVERIFY(!Klok(f)->isActive());

@@ -299,7 +299,7 @@ class TestVornFormInvoer : public QObject {
     QVERIFY(v.Zichtbaar(StartButton(f)));
     QVERIFY(!v.Zichtbaar(KlaarButton(f)));
     QVERIFY(!v.Zichtbaar(v.s.LottoNr[9]));
-    QVERIFY(Hint(Plaatje(f)).isEmpty());
+    QCOMPARE(Hint(Plaatje(f)), ZijdeHint());
   }
 
   void readsWhatThePupilTypes_data() {
