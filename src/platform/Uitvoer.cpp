@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -187,9 +188,17 @@ bool UitvoerMenu::IsSneltoets(const QKeySequence& toets) const {
 }
 
 bool UitvoerMenu::eventFilter(QObject* object, QEvent* e) {
-  if (e->type() != QEvent::ShortcutOverride || !object->isWidgetType()) return false;
+  const bool toetsMenu =
+      e->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard;
+  if ((e->type() != QEvent::ShortcutOverride && !toetsMenu) || !object->isWidgetType()) return false;
   auto* veld = static_cast<QWidget*>(object);
   if (veld->window() != venster_) return false;
+  // An X11 desktop turns the Menu key into a context-menu request for the focused control, which
+  // a field would answer with its own menu.
+  if (toetsMenu) {
+    OpenBijFocus();
+    return true;
+  }
   auto* toets = static_cast<QKeyEvent*>(e);
   if (!IsSneltoets(QKeySequence(toets->keyCombination()))) return false;
   // Text the pupil selected is copied as text, as in every edit.

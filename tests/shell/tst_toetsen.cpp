@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMimeData>
@@ -27,7 +28,9 @@ using namespace vorn;
 namespace {
 
 enum class Stand { Instellingen, Lopend, Klaar };
-enum class Hoe { Rechts, MenuToets, ShiftF10 };
+// A right click; the Menu key or Shift+F10 as keys; the Menu key as an X11 desktop hands it on, a
+// context-menu request from the keyboard to the window.
+enum class Hoe { Rechts, MenuToets, ShiftF10, Verzoek };
 
 // The program on a 1024 × 768 screen, with the simulation window of an experiment open on it.
 struct Klas {
@@ -143,6 +146,9 @@ class TestToetsen : public QObject {
     QTest::newRow("running: Menu key") << Stand::Lopend << Hoe::MenuToets << "" << ons;
     QTest::newRow("finished: Menu key in Hoeveel erbij") << Stand::Klaar << Hoe::MenuToets << "" << ons;
     QTest::newRow("settings: Shift+F10") << Stand::Instellingen << Hoe::ShiftF10 << "" << ons;
+    QTest::newRow("settings: the desktop's Menu key in the number of dice")
+        << Stand::Instellingen << Hoe::Verzoek << "" << ons;
+    QTest::newRow("finished: the desktop's Menu key in Hoeveel erbij") << Stand::Klaar << Hoe::Verzoek << "" << ons;
     QTest::newRow("finished: Shift+F10") << Stand::Klaar << Hoe::ShiftF10 << "" << ons;
   }
   void menuOpens() {
@@ -159,8 +165,12 @@ class TestToetsen : public QObject {
         QTest::mouseClick(k.f->windowHandle(), Qt::RightButton, {}, k.In(w));
       else if (hoe == Hoe::MenuToets)
         k.Toets(Qt::Key_Menu);
-      else
+      else if (hoe == Hoe::ShiftF10)
         k.Toets(Qt::Key_F10, Qt::ShiftModifier);
+      else {
+        QContextMenuEvent verzoek(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QCoreApplication::sendEvent(k.f->windowHandle(), &verzoek);
+      }
     });
     QCOMPARE(open, menu);
   }
