@@ -162,6 +162,13 @@ QMenu* UitvoerMenu::Menu() {
 
 void UitvoerMenu::Open(const QPoint& globaal) {
   WerkBij();
+  // A menu is a window of its own and takes the desktop's small font; it is read from the back
+  // of a classroom as the window's own text is.
+  menu_->setFont(venster_->font());
+  // Qt measures a menu's check column for the desktop's small letters and leaves large ones too
+  // little room, cutting the longest item short: a line's height more.
+  menu_->setMinimumWidth(0);
+  menu_->setMinimumWidth(menu_->sizeHint().width() + menu_->fontMetrics().height());
   menu_->popup(globaal);
 }
 

@@ -39,8 +39,8 @@ struct Klas {
   VornForm* f = nullptr;
   int uitleg = 0;
 
-  explicit Klas(int nr = 1) {
-    ZetScherm(SchermMaten{1024, 768, {}});
+  explicit Klas(int nr = 1, QSize scherm = QSize(1024, 768)) {
+    ZetScherm(SchermMaten{scherm.width(), scherm.height(), {}});
     p = std::make_unique<Programma>(s);
     f = p->SimulatieVenster.get();
     f->ZetUitlegOpener([this](const QString&) { ++uitleg; });
@@ -175,20 +175,30 @@ class TestToetsen : public QObject {
     QCOMPARE(open, menu);
   }
 
-  // The items show their shortcut keys, right of their text; the status hint of either side
-  // names the right click.
+  // The items show their shortcut keys, right of their text, in letters as large as the window's
+  // and with room for them on a projector's screen; the status hint of either side names the
+  // right click.
   void menuShowsItsKeys() {
-    Klas k;
+    Klas k(1, QSize(1920, 1080));
     k.Naar(Stand::Klaar);
     auto* menu = k.f->findChild<QMenu*>(QStringLiteral("UitvoerMenu"));
     QVERIFY(menu);
     QTest::mouseClick(k.f->windowHandle(), Qt::RightButton, {}, k.In(Tekst(*k.f)));
     QTRY_VERIFY(menu->isVisible());
+    // As large as the window's own text, on a projector too.
+    QCOMPARE(menu->font().pixelSize(), k.f->font().pixelSize());
     const QImage beeld = menu->grab().toImage();
     int gezien = 0;
+    const QFontMetrics maat = menu->fontMetrics();
+    int sleutels = 0;
+    for (const QAction* a : menu->actions())
+      sleutels = std::max(sleutels, maat.horizontalAdvance(a->shortcut().toString(QKeySequence::NativeText)));
     for (QAction* a : menu->actions()) {
       if (a->shortcut().isEmpty()) continue;
       const QRect vak = menu->actionGeometry(a);
+      // Room for the text, the column of keys, the check marks' and the gaps: nothing is cut short.
+      QVERIFY2(vak.width() >= maat.horizontalAdvance(QString(a->text()).remove(u'&')) + sleutels + 2 * maat.height(),
+               qPrintable(a->text()));
       const int tekstEinde = vak.left() + menu->fontMetrics().horizontalAdvance(QString(a->text()).remove(u'&')) + 40;
       int inkt = 0;
       for (int y = vak.top(); y <= vak.bottom(); ++y)
