@@ -29,25 +29,20 @@ struct Stuk {
   int van = 0, tot = 0;
 };
 
-// Which of the labels 1..n along the value axis are written: counting down from the one at the
-// axis end, each that keeps `vrij` pixels to the one written above it. The first one, next to the
-// axis start, is written too; the one above it gives way when they would touch.
+// Which of the labels 1..n along the value axis are written: every m-th from the axis start
+// (m, 2m, 3m, ...), with m the smallest step at which no label comes within `vrij` pixels of the
+// next one written. So the labels that stand are evenly spaced; every grid line stays.
 std::vector<bool> VrijeLabels(int n, const std::function<Stuk(int)>& stuk, int vrij) {
-  std::vector<bool> tonen(std::size_t(n + 1), false);
+  std::vector<bool> tonen(std::size_t(std::max(0, n) + 1), false);
   if (n < 1) return tonen;
-  int vorige = n;
-  tonen[std::size_t(n)] = true;
-  for (int k = n - 1; k > 1; --k)
-    if (stuk(k).tot + vrij <= stuk(vorige).van) {
-      tonen[std::size_t(k)] = true;
-      vorige = k;
-    }
-  if (n > 1) {
-    const bool raakt = stuk(1).tot + vrij > stuk(vorige).van;
-    if (raakt && vorige != n) tonen[std::size_t(vorige)] = false;
-    // Where only the two ends are left and they would touch, the axis end keeps its label.
-    tonen[1] = !raakt || vorige != n;
-  }
+  auto past = [&](int m) {
+    for (int k = m; k + m <= n; k += m)
+      if (stuk(k).tot + vrij > stuk(k + m).van) return false;
+    return true;
+  };
+  int m = 1;
+  while (m < n && !past(m)) ++m;
+  for (int k = m; k <= n; k += m) tonen[std::size_t(k)] = true;
   return tonen;
 }
 

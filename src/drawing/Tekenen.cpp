@@ -94,7 +94,7 @@ void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int gro
   if (!doel) return;
   const QPoint zaad(Rond(x + grootte * 0.5) - x, Rond(y + grootte * 0.25) - y);
   doel->KleurKopie(TRect{x, y, x + grootte, y + grootte}, s.VornPlaatje.Beeld(),
-                   TRect{100 * nr - 100, 100, 100 * nr, 200}, zaad, kleur);
+                   TRect{100 * nr - 100, 100, 100 * nr, 200}, zaad, SteenKleur(kleur));
 }
 
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Bitmap* doel) {

@@ -45,8 +45,8 @@ void LetterBal(const Toestand& s, int x, int y, QChar letter, Bitmap& doel, TCol
 void KaderBitmap(const Toestand& s, Bitmap& doel, TColor kleur);
 
 // Cell nr (from 1) of the sprite sheet's second strip of 100-pixel cells, stretched to the
-// square of side `grootte` at (x, y), its white body and the soft rim around it recoloured.
-// A null target draws nothing.
+// square of side `grootte` at (x, y), its white body and the soft rim around it recoloured (a
+// die: a dark colour is lightened so that the pips stand out, SteenKleur). A null target draws nothing.
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Canvas* doel);
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, Bitmap* doel);
 void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int grootte, std::nullptr_t);

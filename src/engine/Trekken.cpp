@@ -39,6 +39,24 @@ struct PortretMaat {
   int BabyY(const Toestand& s, int i) const { return hb * Band(i) + 3 * s.RegelHoogte + pw; }
 };
 
+// The pair's letter (A for the first teacher and his photo, B for the second, ...) on a white disc
+// in the portrait's top-left corner: a teacher and his photo show the same letter, a cue that
+// needs no colour. The canvas keeps its pen, brush and font.
+void PortretLetter(Toestand& s, const PortretMaat& m, int x, int y, std::uint32_t paar) {
+  Canvas& c = s.PlaatjeBitmap.canvas();
+  const TPen pen = c.Pen;
+  const TBrush brush = c.Brush;
+  const TFont font = c.Font;
+  c.Font.ZetPixelHoogte(std::max(7, m.pw / 5));
+  c.Font.Bold = true;
+  c.Font.Italic = false;
+  const int midden = Rond(0.15 * m.pw);
+  LetterBal(s, x + midden, y + midden, QChar(u'A' + int(paar) - 1), s.PlaatjeBitmap, clWhite);
+  c.Pen = pen;
+  c.Brush = brush;
+  c.Font = font;
+}
+
 // The teachers in their colours, and a uniform shuffle of the photos in WerkRij.
 void PortrettenBegin(Toestand& s, const PortretMaat& m, int zaadX, int zaadY) {
   Bitmap& b = s.PlaatjeBitmap;
@@ -56,13 +74,15 @@ void PortrettenBegin(Toestand& s, const PortretMaat& m, int zaadX, int zaadY) {
     const int j = s.Random(m.n - i + 1) + i;
     Verwissel(Cel(s, i), Cel(s, j));
     KleurCel(s, b, LeraarCel, m.X(s, i), m.LeraarY(s, i), m.pw, s.Kleuren[std::size_t(i)], zaadX, zaadY);
+    PortretLetter(s, m, m.X(s, i), m.LeraarY(s, i), std::uint32_t(i));
   }
 }
 
-// The photo teacher i was given, in the colour of the teacher it belongs to.
+// The photo teacher i was given, in the colour and with the letter of the teacher it belongs to.
 void PortretGeef(Toestand& s, const PortretMaat& m, int i, int zaadX, int zaadY) {
   const std::uint32_t foto = Cel(s, i);
   KleurCel(s, s.PlaatjeBitmap, BabyCel, m.X(s, i), m.BabyY(s, i), m.pw, s.Kleuren[std::size_t(foto)], zaadX, zaadY);
+  PortretLetter(s, m, m.X(s, i), m.BabyY(s, i), foto);
   if (foto == std::uint32_t(i)) ++s.Uitkomst;
 }
 

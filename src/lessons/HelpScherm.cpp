@@ -23,6 +23,7 @@
 #include "Tekenen.h"
 #include "TheorieTabel.h"
 #include "Toestand.h"
+#include "Toetsen.h"
 #include "Uitvoer.h"
 #include "Vorm.h"
 
@@ -59,6 +60,7 @@ QFrame* MaakPanel(QWidget* ouder, const char* naam, const QRect& vak) {
 
 HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s), les_(s) {
   setObjectName(QStringLiteral("HelpScherm"));
+  EnterDruktKnoppen();
   setFont(ArialFont(17));
   resize(640, 480);
 

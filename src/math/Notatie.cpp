@@ -14,7 +14,7 @@ int TekenBreuk(const QString& teller, const QString& noemer, Canvas& canvas, int
   const int h = canvas.TextHeight(teller + noemer);
   const int bt = canvas.TextWidth(teller), bn = canvas.TextWidth(noemer);
   const int w = MaxInt(bt, bn);
-  canvas.Pen.Color = kleur;
+  canvas.Pen.Color = TekstKleur(kleur);
   const int streep = y + Rond(0.6 * h);
   canvas.MoveTo(x, streep);
   canvas.LineTo(x + w, streep);
@@ -25,7 +25,7 @@ int TekenBreuk(const QString& teller, const QString& noemer, Canvas& canvas, int
 
 void TekenBreukMacht(int& x, int y, const QString& teller, const QString& noemer, const QString& exponent,
                      Canvas& canvas, TColor kleur) {
-  canvas.Pen.Color = kleur;
+  canvas.Pen.Color = TekstKleur(kleur);
   canvas.Font.Color = kleur;
   const int h = canvas.TextHeight(noemer);
   const int w = canvas.TextWidth(QStringLiteral("n"));
@@ -44,7 +44,7 @@ void TekenBreukMacht(int& x, int y, const QString& teller, const QString& noemer
 
 void TekenBoven(int& x, int y, const QString& boven, const QString& onder, const QString& waarde, Canvas& canvas,
                 TColor kleur) {
-  canvas.Pen.Color = kleur;
+  canvas.Pen.Color = TekstKleur(kleur);
   canvas.Font.Color = kleur;
   const int h = canvas.TextHeight(boven);
   const int w = canvas.TextWidth(QStringLiteral("n"));
@@ -58,7 +58,7 @@ void TekenBoven(int& x, int y, const QString& boven, const QString& onder, const
 }
 
 void TekenWortel(int& x, int y, const QString& grondtal, TColor kleur, Canvas& canvas) {
-  canvas.Pen.Color = kleur;
+  canvas.Pen.Color = TekstKleur(kleur);
   const int h = canvas.TextHeight(QStringLiteral("A"));
   const int w = canvas.TextWidth(QStringLiteral("W"));
   const int s = canvas.TextWidth(grondtal + kTwee);
@@ -74,7 +74,7 @@ void TekenWortel(int& x, int y, const QString& grondtal, TColor kleur, Canvas& c
 
 void TekenPhi(int& x, int y, int penBreedte, const QString& argument, const QString& noemer, Canvas& canvas,
               TColor kleur) {
-  canvas.Pen.Color = kleur;
+  canvas.Pen.Color = TekstKleur(kleur);
   canvas.Font.Color = kleur;
   canvas.Pen.Width = penBreedte;
   const int h = canvas.TextHeight(argument);

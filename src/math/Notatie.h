@@ -9,6 +9,7 @@
 namespace vorn {
 
 // Formulas as a mathematics book prints them, in the canvas's current font and brush.
+// Their lines, brackets and signs take the text's readable shade of the colour, as the letters do.
 // Y is the top of the text line the formula stands on; the routines that take X by
 // reference move it on so that the next text continues after the formula.
 

@@ -217,7 +217,8 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
       if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
       p.setRenderHint(QPainter::TextAntialiasing, true);
       p.setFont(o.qtFont);
-      p.setPen(NaarQColor(o.font.Color));
+      // Every text in the program's readable shade of its colour.
+      p.setPen(NaarQColor(TekstKleur(o.font.Color)));
       TekenTekst(p, QPointF(o.vak.left(), o.vak.top() + o.stijging), o.tekst);
       break;
   }

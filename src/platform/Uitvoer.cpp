@@ -2,10 +2,13 @@
 #include "Uitvoer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
@@ -14,6 +17,7 @@
 
 #include "Berichten.h"
 #include "Getallen.h"
+#include "Velden.h"
 
 namespace vorn {
 
@@ -117,15 +121,21 @@ void KopieerTabel(const TabelRijen& tabel) {
 }
 
 UitvoerMenu::UitvoerMenu(QWidget* venster, const QList<QWidget*>& plaatsen, Bronnen bronnen)
-    : QObject(venster), venster_(venster), bronnen_(std::move(bronnen)), menu_(new QMenu(venster)) {
+    : QObject(venster),
+      venster_(venster),
+      plaatsen_(plaatsen),
+      bronnen_(std::move(bronnen)),
+      menu_(new QMenu(venster)) {
   menu_->setObjectName(QStringLiteral("UitvoerMenu"));
   auto actie = [&](const QString& tekst, const QKeySequence& toets, auto doe) {
     auto* a = new QAction(tekst, venster);
     a->setShortcut(toets);
     a->setShortcutContext(Qt::WindowShortcut);
+    a->setShortcutVisibleInContextMenu(true);
     connect(a, &QAction::triggered, this, doe);
     venster->addAction(a);
     menu_->addAction(a);
+    acties_.append(a);
     return a;
   };
   KopieerAfbeeldingActie = actie(QStringLiteral("Kopieer afbeelding"), QKeySequence(Qt::CTRL | Qt::Key_C),
@@ -143,13 +153,22 @@ UitvoerMenu::UitvoerMenu(QWidget* venster, const QList<QWidget*>& plaatsen, Bron
   connect(menu_, &QMenu::aboutToHide, this, [this] {
     if (KopieerTabelActie) KopieerTabelActie->setEnabled(true);
   });
-  for (QWidget* plaats : plaatsen) {
-    plaats->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(plaats, &QWidget::customContextMenuRequested, this, [this, plaats](const QPoint& p) {
-      WerkBij();
-      menu_->popup(plaats->mapToGlobal(p));
-    });
-  }
+
+  // Controls that take no input (the paint boxes) get no context-menu event, and those standing
+  // over the pictures pass theirs on: the window hears every right click that no field takes.
+  venster->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(venster, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+    if (OverPlaats(p)) Open(venster_->mapToGlobal(p));
+  });
+  auto* toetsen = new QAction(venster);
+  toetsen->setObjectName(QStringLiteral("MenuToets"));
+  toetsen->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+  toetsen->setShortcutContext(Qt::WindowShortcut);
+  connect(toetsen, &QAction::triggered, this, &UitvoerMenu::OpenBijFocus);
+  venster->addAction(toetsen);
+  acties_.append(toetsen);
+  // A field would take the shortcuts' keys as its own: they are looked at first.
+  qApp->installEventFilter(this);
 }
 
 QAction* UitvoerMenu::VoegSchakelaarToe(const QString& tekst, const QKeySequence& toets, std::function<bool()> staat,
@@ -159,8 +178,10 @@ QAction* UitvoerMenu::VoegSchakelaarToe(const QString& tekst, const QKeySequence
   a->setShortcut(toets);
   a->setShortcutContext(Qt::WindowShortcut);
   a->setChecked(staat());
+  a->setShortcutVisibleInContextMenu(true);
   connect(a, &QAction::triggered, this, [zet](bool aan) { zet(aan); });
   venster_->addAction(a);
+  acties_.append(a);
   QAction* eerste = menu_->actions().value(0);
   menu_->insertAction(eerste, a);
   menu_->insertSeparator(eerste);
@@ -171,6 +192,61 @@ QAction* UitvoerMenu::VoegSchakelaarToe(const QString& tekst, const QKeySequence
 QMenu* UitvoerMenu::Menu() {
   WerkBij();
   return menu_;
+}
+
+void UitvoerMenu::Open(const QPoint& globaal) {
+  WerkBij();
+  // A menu is a window of its own and takes the desktop's small font; it is read from the back
+  // of a classroom as the window's own text is.
+  menu_->setFont(venster_->font());
+  // Qt measures a menu's check column for the desktop's small letters and leaves large ones too
+  // little room, cutting the longest item short: a line's height more.
+  menu_->setMinimumWidth(0);
+  menu_->setMinimumWidth(menu_->sizeHint().width() + menu_->fontMetrics().height());
+  menu_->popup(globaal);
+}
+
+void UitvoerMenu::OpenBijFocus() {
+  const QWidget* focus = venster_->focusWidget();
+  if (focus && focus->isVisible()) return Open(focus->mapToGlobal(focus->rect().center()));
+  const QWidget* plaats = plaatsen_.isEmpty() ? venster_ : plaatsen_.front();
+  Open(plaats->mapToGlobal(plaats->rect().center()));
+}
+
+bool UitvoerMenu::OverPlaats(const QPoint& inVenster) const {
+  for (const QWidget* plaats : plaatsen_) {
+    if (plaats == venster_) return true;
+    if (plaats->isVisible() && QRect(plaats->mapTo(venster_, QPoint(0, 0)), plaats->size()).contains(inVenster))
+      return true;
+  }
+  return false;
+}
+
+bool UitvoerMenu::IsSneltoets(const QKeySequence& toets) const {
+  for (const QAction* a : acties_)
+    if (a->isEnabled() && a->shortcuts().contains(toets)) return true;
+  return false;
+}
+
+bool UitvoerMenu::eventFilter(QObject* object, QEvent* e) {
+  const bool toetsMenu =
+      e->type() == QEvent::ContextMenu && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard;
+  if ((e->type() != QEvent::ShortcutOverride && !toetsMenu) || !object->isWidgetType()) return false;
+  auto* veld = static_cast<QWidget*>(object);
+  if (veld->window() != venster_) return false;
+  // An X11 desktop turns the Menu key into a context-menu request for the focused control, which
+  // a field would answer with its own menu.
+  if (toetsMenu) {
+    OpenBijFocus();
+    return true;
+  }
+  auto* toets = static_cast<QKeyEvent*>(e);
+  if (!IsSneltoets(QKeySequence(toets->keyCombination()))) return false;
+  // Text the pupil selected is copied as text, as in every edit.
+  if (toets->matches(QKeySequence::Copy) && EigenSelectie(veld)) return false;
+  // Not the field's: the window's shortcut takes the key.
+  e->ignore();
+  return true;
 }
 
 void UitvoerMenu::WerkBij() {

@@ -36,8 +36,12 @@ QString TabelAlsTekst(const TabelRijen& tabel, QChar scheiding);
 QString TabelAlsHtml(const TabelRijen& tabel, QChar scheiding);
 void KopieerTabel(const TabelRijen& tabel);
 
-// The right-click menu of a window's pictures, with the usual shortcuts, which work in the whole
-// window while it has the focus. "Kopieer tabel" is offered only while `tabel` gives rows.
+// The right-click menu of a window's pictures. A right click anywhere over one of `plaatsen` opens
+// it, whatever stands there (panels, labels, buttons, pictures that take no input), except on an
+// edit or a spin box, which keep their own menu; the Menu key and Shift+F10 open it wherever the
+// focus is. Its items show their usual shortcuts, which work in the whole window whatever has the
+// focus, fields included; only Ctrl+C over text the pupil selected in a field copies that text.
+// "Kopieer tabel" is offered only while `tabel` gives rows.
 class UitvoerMenu : public QObject {
   Q_OBJECT
 
@@ -59,12 +63,23 @@ class UitvoerMenu : public QObject {
   QAction* BewaarAfbeeldingActie = nullptr;
   QAction* KopieerTabelActie = nullptr;
 
+ protected:
+  bool eventFilter(QObject* object, QEvent* e) override;
+
  private:
   void WerkBij();
+  void Open(const QPoint& globaal);
+  // Where the Menu key opens it: at the focused control, or in the middle of the first place.
+  void OpenBijFocus();
+  bool OverPlaats(const QPoint& inVenster) const;
+  // Whether the key is one of the window's shortcuts, which go before a field's own keys.
+  bool IsSneltoets(const QKeySequence& toets) const;
 
   QWidget* venster_;
+  QList<QWidget*> plaatsen_;
   Bronnen bronnen_;
   QMenu* menu_;
+  QList<QAction*> acties_;
   QList<std::pair<QAction*, std::function<bool()>>> schakelaars_;
 };
 

@@ -14,7 +14,7 @@ class SpinEdit : public QSpinBox {
   Q_OBJECT
 
  public:
-  using QSpinBox::QSpinBox;
+  explicit SpinEdit(QWidget* ouder = nullptr);
 
   QValidator::State validate(QString& tekst, int& positie) const override;
   void fixup(QString& tekst) const override;
@@ -30,7 +30,7 @@ class EditVeld : public QLineEdit {
   Q_OBJECT
 
  public:
-  using QLineEdit::QLineEdit;
+  explicit EditVeld(QWidget* ouder = nullptr);
 
  protected:
   void focusInEvent(QFocusEvent* e) override;
@@ -38,5 +38,11 @@ class EditVeld : public QLineEdit {
 
 // Whether a focus change of this reason selects the whole text of the field that gets it.
 bool SelecteertAlles(Qt::FocusReason reden);
+
+// Whether text in the field (an edit or a spin box) is selected by the pupil: with the mouse, with
+// Shift and a movement key, or with Ctrl+A. In the two fields above, the whole text selected when
+// the field gets the focus, so that typing replaces it, does not count; in other edits any
+// selection does.
+bool EigenSelectie(const QWidget* veld);
 
 }  // namespace vorn

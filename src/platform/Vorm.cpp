@@ -2,6 +2,7 @@
 #include "Vorm.h"
 
 #include <QFont>
+#include <QPalette>
 #include <QWidget>
 #include <algorithm>
 
@@ -74,6 +75,13 @@ QFont ArialFont(int pixels, bool bold, bool italic) {
   f.setBold(bold);
   f.setItalic(italic);
   return f;
+}
+
+void ZetTekstKleur(QWidget* w, TColor kleur) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, NaarQColor(TekstKleur(kleur)));
+  p.setColor(QPalette::ButtonText, NaarQColor(TekstKleur(kleur)));
+  w->setPalette(p);
 }
 
 QString ZonderAmpersand(const QString& caption) {

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include "Kleur.h"
+
 class QWidget;
 class QFont;
 
@@ -28,6 +30,10 @@ void ZetVensterOpScherm(QWidget* vorm);
 
 // An Arial font of the given pixel height (the forms' font sizes are pixels).
 QFont ArialFont(int pixels, bool bold = false, bool italic = false);
+
+// A control's caption (a label's, a button's, a group box's title) in the program's readable
+// shade of `kleur` (TekstKleur), on the button face it stands on.
+void ZetTekstKleur(QWidget* w, TColor kleur);
 
 // A caption with an accelerator: "&&" stands for one "&", a lone "&" marks the key.
 // Qt buttons and labels read it the same way, so captions are used as written.

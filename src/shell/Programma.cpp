@@ -17,6 +17,7 @@
 #include "Stijl.h"
 #include "TheorieDemonstraties.h"
 #include "Toestand.h"
+#include "Vertaling.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
 #include "Zelftest.h"
@@ -65,6 +66,7 @@ QIcon ProgrammaIcoon() {
 
 int StartProgramma(QApplication& app) {
   app.setApplicationName(QStringLiteral("Vorn & Simulatie"));
+  LaadQtVertaling(app);
   // No display name: Qt would add it to every window title on the desktop's frames.
   app.setApplicationVersion(QStringLiteral(VORN_VERSIE));
   // Wayland and X11 desktops match the running window to its menu entry by this name.

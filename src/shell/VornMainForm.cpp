@@ -15,8 +15,10 @@
 #include "HelpScherm.h"
 #include "Hints.h"
 #include "Klik.h"
+#include "OmlijndLabel.h"
 #include "Scherm.h"
 #include "Toestand.h"
+#include "Toetsen.h"
 #include "Vorm.h"
 #include "VornForm.h"
 
@@ -51,23 +53,13 @@ constexpr KnopInfo knoppen[12] = {
     {"Binomiaal / &Normaal", 5, 66},
 };
 
-QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst, QRect vak, const QFont& font,
-                  const QColor& kleur) {
+QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst, QRect vak, const QFont& font, TColor kleur) {
   auto* l = new QLabel(tekst, ouder);
   l->setObjectName(QString::fromLatin1(naam));
   l->setGeometry(vak);
   l->setFont(font);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, kleur);
-  l->setPalette(p);
+  ZetTekstKleur(l, kleur);
   return l;
-}
-
-void ZetTekstKleur(QWidget* w, const QColor& kleur) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, kleur);
-  p.setColor(QPalette::ButtonText, kleur);
-  w->setPalette(p);
 }
 
 }  // namespace
@@ -123,13 +115,21 @@ void VornMainForm::MaakComponenten() {
   ProgInfoPanel->setObjectName(QStringLiteral("ProgInfoPanel"));
   ProgInfoPanel->setGeometry(250, 8, 380, 208);
   ProgInfoPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Label1 = MaakLabel(ProgInfoPanel, "Label1", QStringLiteral("1"), QRect(160, -9, 68, 137), ArialFont(122), Qt::yellow);
+  // The large "1" stays yellow under the name written over it; an edge in the readable shade of
+  // yellow makes it stand out on the grey.
+  Label1 = new OmlijndLabel(QStringLiteral("1"), NaarQColor(TekstKleur(clYellow)), ProgInfoPanel);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(160, -9, 68, 137);
+  Label1->setFont(ArialFont(122));
+  QPalette geel = Label1->palette();
+  geel.setColor(QPalette::WindowText, NaarQColor(clYellow));
+  Label1->setPalette(geel);
   ProgNaamLabel = MaakLabel(ProgInfoPanel, "ProgNaamLabel", ZonderAmpersand(QStringLiteral("Vorn && Simulatie")),
-                            QRect(116, 5, 148, 84), ArialFont(37), Qt::black);
+                            QRect(116, 5, 148, 84), ArialFont(37), clBlack);
   ProgNaamLabel->setAlignment(Qt::AlignCenter);
   ProgNaamLabel->setWordWrap(true);
-  VersieLabel = MaakLabel(ProgInfoPanel, "VersieLabel", QString(), QRect(285, 57, 47, 19), ArialFont(17), Qt::red);
-  DatumLabel = MaakLabel(ProgInfoPanel, "DatumLabel", QString(), QRect(260, 181, 79, 17), ArialFont(15), Qt::black);
+  VersieLabel = MaakLabel(ProgInfoPanel, "VersieLabel", QString(), QRect(285, 57, 47, 19), ArialFont(17), clRed);
+  DatumLabel = MaakLabel(ProgInfoPanel, "DatumLabel", QString(), QRect(260, 181, 79, 17), ArialFont(15), clBlack);
   for (QWidget* w :
        {static_cast<QWidget*>(ZalMetLogo), static_cast<QWidget*>(ProgInfoPanel), static_cast<QWidget*>(ProgNaamLabel),
         static_cast<QWidget*>(Label1), static_cast<QWidget*>(VersieLabel), static_cast<QWidget*>(DatumLabel)})
@@ -139,13 +139,13 @@ void VornMainForm::MaakComponenten() {
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(4, 222, 627, 177);
   GroupBox2->setFont(ArialFont(17, true));
-  ZetTekstKleur(GroupBox2, Qt::blue);
+  ZetTekstKleur(GroupBox2, clBlue);
 
   GroupBox1 = new QGroupBox(QStringLiteral(" Verdelingen vergelijken "), GroupBox2);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(418, 65, 205, 108);
   GroupBox1->setFont(ArialFont(15, true));
-  ZetTekstKleur(GroupBox1, Qt::red);
+  ZetTekstKleur(GroupBox1, clRed);
 
   for (int tag = 1; tag <= 11; ++tag) {
     QWidget* ouder = tag >= 10 ? static_cast<QWidget*>(GroupBox1) : static_cast<QWidget*>(GroupBox2);
@@ -154,7 +154,7 @@ void VornMainForm::MaakComponenten() {
     knop->setProperty("Tag", tag);
     knop->setGeometry(knoppen[tag].left, knoppen[tag].top, tag >= 10 ? 195 : 205, 35);
     knop->setFont(ArialFont(14));
-    ZetTekstKleur(knop, Qt::blue);
+    ZetTekstKleur(knop, clBlue);
     connect(knop, &QPushButton::clicked, this, [this, knop] { ButtonClick(knop); });
     Button[std::size_t(tag)] = knop;
   }
@@ -167,6 +167,7 @@ void VornMainForm::FormCreate() {
   s_.OudeKnopKleur = KnopKleur();
   ZetKnopKleur(clSilver);
   HintsAan();
+  EnterDruktKnoppen();
   resize(640, 480);
 
   LaadBronnen();  // the logo is one of the bundle's pictures

@@ -16,6 +16,8 @@
 
 namespace vorn {
 
+QString ZijdeHint() { return QStringLiteral("|Klik met de rechtermuisknop voor het menu"); }
+
 VerfVak::VerfVak(QWidget* ouder) : QWidget(ouder) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QRegion>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -22,6 +23,9 @@ class Bitmap;
 // pieces is repainted as the rectangle around it when that costs less.
 inline constexpr qint64 StukPixels = 8192;
 QRegion VerfGebied(const QRegion& gewijzigd);
+
+// The status hint of the text side and the picture side: the teacher's menu is a right click away.
+QString ZijdeHint();
 
 // A paint box: shows the work bitmap it was last given, at (0, 0).
 class VerfVak : public QWidget {

@@ -110,7 +110,8 @@ void VornForm::FormCreate() {
                     Plaatje->height() - KlaarButton->height());
   ZetPlaatjes();
   // Enter in an edit confirms the value only: no button may be the dialog's default, or Enter
-  // would end the window or start a series.
+  // would end the window or start a series. Enter on a focused button presses that button
+  // (EnterDruktKnoppen).
   for (QPushButton* knop : findChildren<QPushButton*>()) {
     knop->setAutoDefault(false);
     knop->setDefault(false);
@@ -165,7 +166,7 @@ void VornForm::FormActivate() {
   // change or a finish that was still waiting. None of it belongs to the new visit.
   for (QCheckBox* box : s_.LottoNr)
     if (box) box->hide();
-  ZetHint(Plaatje, QString());
+  ZetHint(Plaatje, ZijdeHint());
   s_.Afmaken = 0;
   s_.SnelheidWissel = 0;
   s_.Generator.Randomize();
@@ -174,6 +175,19 @@ void VornForm::FormActivate() {
   if (uitlegOpen_) return;
   s_.SerieGestart = 0;
   ToonInstellingen(this);
+  ZetEersteFocus();
+}
+
+void VornForm::ZetEersteFocus() {
+  // The top one of the settings shown, so the settings can be typed at once; START without any.
+  QWidget* eerste = nullptr;
+  QPoint plek;
+  for (QWidget* w : KeuzePanel->findChildren<QWidget*>()) {
+    if (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(this) || !w->isEnabled()) continue;
+    const QPoint p = w->mapTo(KeuzePanel, QPoint(0, 0));
+    if (!eerste || p.y() < plek.y() || (p.y() == plek.y() && p.x() < plek.x())) eerste = w, plek = p;
+  }
+  (eerste ? eerste : static_cast<QWidget*>(StartButton))->setFocus(Qt::TabFocusReason);
 }
 
 void VornForm::FormPaint() {
@@ -195,11 +209,12 @@ void VornForm::EindButtonClick() {
   KlaarButton->hide();
   TabelButton->hide();
   TabelButton->setText(QStringLiteral("&Tabel"));
-  ZetHint(Plaatje, QString());
+  ZetHint(Plaatje, ZijdeHint());
   for (int n = 1; n <= LottoBallenMax; ++n)
     if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
   if (s_.SerieGestart) {
     ToonInstellingen(EindButton);
+    ZetEersteFocus();
   } else {
     if (hoofdVenster_) hoofdVenster_->show();
     accept();
@@ -253,9 +268,11 @@ void VornForm::FormDestroy() {
 }
 
 void VornForm::keyPressEvent(QKeyEvent* e) {
-  // Escape does not close the window behind a pupil's back; Einde and the close box do.
-  if (e->key() == Qt::Key_Escape) {
+  // Escape means Einde, as in every dialog: a series stops the way Einde stops it, and the window closes.
+  if (e->matches(QKeySequence::Cancel)) {
     e->accept();
+    if (s_.SerieGestart) EindButtonClick();
+    if (isVisible()) EindButtonClick();
     return;
   }
   QDialog::keyPressEvent(e);

@@ -111,8 +111,8 @@ class VornForm : public QDialog {
   // The pupil's k lotto numbers as LottoTabel shows them.
   std::vector<int> LottoGetallen() const;
 
-  // The teacher's right-click menu of the two paint boxes: theory marks on the charts, and the
-  // picture and table taken out of the program.
+  // The teacher's menu, on a right click over either side or the Menu key: theory marks on the
+  // charts, and the picture and table taken out of the program.
   UitvoerMenu* Uitvoer() const { return uitvoer_; }
   void ZetTheorieInGrafiek(bool aan);
   // The text side and the picture side as they stand on the screen, as one image.
@@ -183,6 +183,8 @@ class VornForm : public QDialog {
   QPushButton* KlaarButton = nullptr;
   QTimer* Klok = nullptr;
 
+  // Gives the focus to the first settings field shown (START when there is none).
+  void ZetEersteFocus();
   void MaakComponenten();
   void MaakBesturing();
   void MaakStatusBalk();

@@ -20,6 +20,7 @@
 #include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Toestand.h"
+#include "Toetsen.h"
 #include "Velden.h"
 #include "Vorm.h"
 #include "VornForm.h"
@@ -27,13 +28,6 @@
 namespace vorn {
 
 namespace {
-
-void ZetKleur(QWidget* w, const QColor& kleur) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, kleur);
-  p.setColor(QPalette::ButtonText, kleur);
-  w->setPalette(p);
-}
 
 QLabel* MaakLabel(QWidget* ouder, const char* naam, const QString& tekst, const QRect& vak) {
   auto* l = new QLabel(tekst, ouder);
@@ -85,6 +79,7 @@ VornForm::VornForm(Toestand& s) : QDialog(nullptr), s_(s) {
                  Qt::WindowCloseButtonHint);
   setFont(ArialFont(16));
   ZetHint(this, QStringLiteral("|"));
+  EnterDruktKnoppen();
   MaakComponenten();
   MaakBesturing();
   FormCreate();
@@ -107,6 +102,8 @@ void VornForm::MaakComponenten() {
   Plaatje->setObjectName(QStringLiteral("Plaatje"));
   Plaatje->setGeometry(230, 3, 403, 403);
   Plaatje->setEnabled(false);
+  // Either side opens the teacher's menu on a right click; the status line says so.
+  for (QWidget* zijde : std::initializer_list<QWidget*>{Tekst, Plaatje}) ZetHint(zijde, ZijdeHint());
 
   ListBox = new QListWidget(this);
   ListBox->setObjectName(QStringLiteral("ListBox"));
@@ -159,7 +156,7 @@ void VornForm::MaakStatusBalk() {
   TotFreqLabel = MaakLabel(StatusPanel, "TotFreqLabel", QStringLiteral("Totaal"), QRect(4, 10, 40, 16));
   TotFreqLabel->setFont(ArialFont(13));
   TotFreqLabel->setAlignment(Qt::AlignCenter);
-  ZetKleur(TotFreqLabel, Qt::blue);
+  ZetTekstKleur(TotFreqLabel, clBlue);
   ZetHint(TotFreqLabel, QStringLiteral("|Het aantal simulaties"));
   SlowButton = MaakSnelheidKnop(StatusPanel, "SlowButton", 47, QStringLiteral("|Lage snelheid"));
   QuickButton = MaakSnelheidKnop(StatusPanel, "QuickButton", 83, QStringLiteral("|Hoge snelheid"));
@@ -192,11 +189,13 @@ void VornForm::MaakKeuzePanel() {
   KeuzePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   KeuzePanel->setAutoFillBackground(true);
   KeuzePanel->setFont(ArialFont(16));
+  // Before a series the panel stands over the picture side.
+  ZetHint(KeuzePanel, ZijdeHint());
 
   InstelLabel = MaakLabel(KeuzePanel, "InstelLabel", QStringLiteral("INSTELLINGEN SIMULATIE"), QRect(30, 10, 336, 31));
   InstelLabel->setFont(ArialFont(26));
   InstelLabel->setAlignment(Qt::AlignCenter);
-  ZetKleur(InstelLabel, Qt::red);
+  ZetTekstKleur(InstelLabel, clRed);
 
   Bevel1 = new QFrame(KeuzePanel);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -243,9 +242,15 @@ void VornForm::MaakKeuzePanel() {
   RiskBox->setObjectName(QStringLiteral("RiskBox"));
   RiskBox->setGeometry(25, 45, 346, 95);
   RiskBox->setFont(ArialFont(17));
-  ZetKleur(RiskBox, Qt::blue);
+  ZetTekstKleur(RiskBox, clBlue);
   ZetHint(RiskBox, QStringLiteral("|Kies het aantal dobbelstenen voor Ad en Dik"));
   RiskBox->hide();
+  // The Risk choice stands where the number of dice stands for the others, and comes next on Tab.
+  QWidget* vorige = SteenEdit;
+  for (QRadioButton* r : RiskBox->Knoppen()) {
+    QWidget::setTabOrder(vorige, r);
+    vorige = r;
+  }
 
   SpeedBox = new QGroupBox(QStringLiteral(" Begin - Snelheid "), KeuzePanel);
   SpeedBox->setObjectName(QStringLiteral("SpeedBox"));
@@ -267,14 +272,14 @@ void VornForm::MaakKeuzePanel() {
   BeeldBox->setObjectName(QStringLiteral("BeeldBox"));
   BeeldBox->setGeometry(200, 185, 176, 106);
   BeeldBox->setFont(ArialFont(19));
-  ZetKleur(BeeldBox, Qt::red);
+  ZetTekstKleur(BeeldBox, clRed);
   ZetHint(BeeldBox, QStringLiteral("|Jouw Lotto-getallen"));
   BeeldBox->hide();
   LottoTabel = MaakRooster(BeeldBox, "LottoTabel", QRect(7, 30, 163, 26));
   LottoTabel->setEnabled(false);
   // Shown, not edited: the numbers keep their colour although the grid takes no input.
   QPalette lotto = LottoTabel->palette();
-  lotto.setColor(QPalette::Disabled, QPalette::Text, Qt::red);
+  lotto.setColor(QPalette::Disabled, QPalette::Text, NaarQColor(TekstKleur(clRed)));
   lotto.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
   LottoTabel->setPalette(lotto);
   LottoTabel->setShowGrid(true);
@@ -286,7 +291,7 @@ void VornForm::MaakKeuzePanel() {
   VeranderButton->setObjectName(QStringLiteral("VeranderButton"));
   VeranderButton->setGeometry(7, 65, 161, 31);
   VeranderButton->setFont(ArialFont(16));
-  ZetKleur(VeranderButton, Qt::black);
+  ZetTekstKleur(VeranderButton, clBlack);
   ZetHint(VeranderButton, QStringLiteral("|Verander jouw Lotto-getallen"));
   connect(VeranderButton, &QPushButton::clicked, this, &VornForm::VeranderButtonClick);
 
@@ -307,7 +312,7 @@ void VornForm::MaakErbijPanel() {
   SimuLabel = MaakLabel(ErbijPanel, "SimuLabel", QStringLiteral("Simulatie"), QRect(10, 5, 108, 28));
   SimuLabel->setFont(ArialFont(23));
   SimuLabel->setAlignment(Qt::AlignCenter);
-  ZetKleur(SimuLabel, Qt::red);
+  ZetTekstKleur(SimuLabel, clRed);
   ErbijLabel = MaakLabel(ErbijPanel, "ErbijLabel", QStringLiteral("Hoeveel erbij"), QRect(5, 36, 112, 24));
   ErbijLabel->setAlignment(Qt::AlignCenter);
   ErbijEdit = MaakSpin(ErbijPanel, "ErbijEdit", QRect(13, 65, 93, 28), 100, 1000, 25, 100);
@@ -320,7 +325,7 @@ void VornForm::MaakErbijPanel() {
   StartButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   // Clicking takes the focus, so an edit that is being left is checked before the series starts.
   StartButton->setFocusPolicy(Qt::StrongFocus);
-  ZetKleur(StartButton, Qt::blue);
+  ZetTekstKleur(StartButton, clBlue);
   ZetHint(StartButton, QStringLiteral("|Druk op Start om te beginnen"));
   connect(StartButton, &QToolButton::clicked, this, &VornForm::StartButtonClick);
 }

@@ -21,17 +21,12 @@
 #include "Tekenen.h"
 #include "Toestand.h"
 #include "Trekken.h"
+#include "Vorm.h"
 #include "VornForm.h"
 
 namespace vorn {
 
 namespace {
-
-void ZetTekstKleur(QWidget* w, const QColor& kleur) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::WindowText, kleur);
-  w->setPalette(p);
-}
 
 // What KopVornEdit holds for the current experiment; any other number reads it as a probability.
 KopSoort Kop(const Toestand& s) {
@@ -227,7 +222,7 @@ void VornForm::LottoNrChange() {
   int gekozen = 0;
   for (int i = 1; i <= n; ++i) {
     QCheckBox* box = s_.LottoNr[std::size_t(i)];
-    ZetTekstKleur(box, box->isChecked() ? Qt::red : Qt::black);
+    ZetTekstKleur(box, box->isChecked() ? clRed : clBlack);
     gekozen += box->isChecked() ? 1 : 0;
   }
   KlaarButton->setEnabled(gekozen == Rond(s_.KopVornWaarde));
@@ -239,7 +234,7 @@ void VornForm::KlaarButtonClick() {
   for (int i = 1; i <= n; ++i)
     if (s_.LottoNr[std::size_t(i)]->isChecked()) getallen.push_back(i);
   if (int(getallen.size()) != Rond(s_.KopVornWaarde)) return;
-  ZetHint(Plaatje, QString());
+  ZetHint(Plaatje, ZijdeHint());
   for (int i = 1; i <= n; ++i) s_.LottoNr[std::size_t(i)]->hide();
   for (std::size_t i = 0; i < getallen.size(); ++i) s_.WerkRij[i + 1] = std::uint32_t(getallen[i]);
   ZetLottoGetallen(getallen);

@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QRect>
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -126,6 +128,40 @@ inline Kader VindKader(const Bitmap& b, const QRect& vak) {
     if (loop.second - loop.first >= vak.height() / 3) return Kader{x, loop.first, loop.second};
   }
   return {};
+}
+
+// The value axis of a chart as the pixels show it: its grid lines from the axis start on, and the
+// line each value label stands at (1 = the first line after the axis start). `th` is the height of
+// the chart's text; `vak` must leave out a frame around the bitmap.
+struct AsLabels {
+  std::vector<int> lijnen;
+  std::vector<int> gelabeld;
+};
+inline AsLabels LeesAsLabels(const Bitmap& b, const QRect& vak, bool liggend, int th) {
+  AsLabels a;
+  const Kader k = VindKader(b, vak);
+  if (k.x < 0) return a;
+  std::vector<std::pair<int, int>> labels;
+  if (liggend) {
+    // Grid lines cross the top of the frame; the labels stand under its bottom, above the caption.
+    for (const auto& l : StukkenX(b, k.boven - 1, k.boven - 1, k.x + 1, vak.right(), 1)) a.lijnen.push_back(Midden(l));
+    labels = StukkenX(b, k.onder + th / 4 + 1, k.onder + th - 1, k.x + 1, vak.right());
+  } else {
+    // Grid lines reach left of the value axis, the labels stand further left, from the bottom up.
+    for (const auto& l : StukkenY(b, k.x - 1, k.x - 1, k.boven - 1, k.onder - 3, 1))
+      a.lijnen.insert(a.lijnen.begin(), Midden(l));
+    labels = StukkenY(b, vak.left(), k.x - 6, k.boven - th / 2, k.onder - 1);
+    std::reverse(labels.begin(), labels.end());
+  }
+  for (const auto& l : labels) {
+    int beste = 0;
+    for (int i = 0; i < int(a.lijnen.size()); ++i)
+      if (beste == 0 ||
+          std::abs(a.lijnen[std::size_t(i)] - Midden(l)) < std::abs(a.lijnen[std::size_t(beste - 1)] - Midden(l)))
+        beste = i + 1;
+    a.gelabeld.push_back(beste);
+  }
+  return a;
 }
 
 }  // namespace vorn::toets

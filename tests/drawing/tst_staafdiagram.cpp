@@ -460,38 +460,49 @@ class TestStaafdiagram : public QObject {
     }
   }
 
-  // On a short chart the value labels that would touch are left out: those written stand apart,
-  // the axis end and the first grid line keep theirs, and every grid line stays.
-  void valueLabelsDoNotTouch_data() {
-    QTest::addColumn<int>("hoogte");
+  // Where the value labels would touch, every second (third, ...) grid line from the axis start
+  // keeps its label, so those written are evenly spaced; every grid line stays. Where they fit,
+  // every line has one.
+  void valueLabelsEvenlySpaced_data() {
+    QTest::addColumn<bool>("liggend");
+    QTest::addColumn<int>("maat");
     QTest::addColumn<double>("maximum");
-    QTest::newRow("steps of 5 % up to 50 % on a short chart") << 150 << 0.5;
-    QTest::newRow("steps of 5 % up to 100 % on a short chart") << 200 << 1.0;
-    QTest::newRow("room for every label") << 400 << 0.25;
+    QTest::addColumn<bool>("alle");
+    QTest::newRow("steps of 5 % up to 50 % on a short chart") << false << 150 << 0.5 << false;
+    QTest::newRow("steps of 5 % up to 100 % on a short chart") << false << 200 << 1.0 << false;
+    QTest::newRow("steps of 5 % up to 100 % on a very short chart") << false << 110 << 1.0 << false;
+    QTest::newRow("room for every label") << false << 400 << 0.25 << true;
+    QTest::newRow("horizontal, steps of 5 % up to 100 % on a narrow chart") << true << 300 << 1.0 << false;
+    QTest::newRow("horizontal, room for every label") << true << 780 << 0.3 << true;
   }
-  void valueLabelsDoNotTouch() {
-    QFETCH(int, hoogte);
+  void valueLabelsEvenlySpaced() {
+    QFETCH(bool, liggend);
+    QFETCH(int, maat);
     QFETCH(double, maximum);
+    QFETCH(bool, alle);
     Grafiek g;
-    g.vak.Bottom = g.vak.Top + hoogte;
+    g.d.Liggend = liggend;
+    if (liggend)
+      g.vak.Right = g.vak.Left + maat;
+    else
+      g.vak.Bottom = g.vak.Top + maat;
     g.d.Stap = 0.05;
     g.d.Maximum = maximum;
     g.Vul(0, Waarden(3, 0.0));
     g.Teken();
-    const Kader as = g.As();
-    const int lijnen = Rond(maximum / 0.05), th = g.th();
-    int n = 0;
-    for (int y = g.vak.Top; y < as.onder; ++y) n += Zwart(g.b, as.x + 5, y);
-    QCOMPARE(n, lijnen);
-    // Left of the axis, under the caption at the top: one stretch of ink for each label.
-    const auto labels = StukkenY(g.b, g.vak.Left, as.x - 3, g.vak.Top + th + 1, as.onder, 1);
-    QVERIFY(labels.size() >= 2);
-    for (const auto& l : labels)
-      QVERIFY2(l.second - l.first < th, qPrintable(QStringLiteral("rows %1 to %2").arg(l.first).arg(l.second)));
-    const double eersteLijn = as.onder - 0.05 / maximum * (as.onder - as.boven);
-    QVERIFY(std::abs(Midden(labels.back()) - eersteLijn) < th / 2.0);
-    QVERIFY(g.Bevat(QString::number(Rond(maximum * 100)) + QLatin1Char('%'), g.Vak()));
-    QCOMPARE(int(labels.size()) == lijnen, hoogte == 400);
+    const int lijnen = Rond(maximum / 0.05);
+    const AsLabels a = LeesAsLabels(g.b, g.Vak(), liggend, g.th());
+    QCOMPARE(int(a.lijnen.size()), lijnen);
+    QVERIFY(!a.gelabeld.empty());
+    const int m = a.gelabeld.front();
+    for (int i = 0; i < int(a.gelabeld.size()); ++i)
+      QVERIFY2(
+          a.gelabeld[std::size_t(i)] == m * (i + 1),
+          qPrintable(QStringLiteral("label %1 at line %2, step %3").arg(i).arg(a.gelabeld[std::size_t(i)]).arg(m)));
+    QVERIFY(a.gelabeld.back() + m > lijnen);
+    QCOMPARE(m == 1, alle);
+    // The labels that stand are whole multiples of the step.
+    QVERIFY(g.Bevat(QString::number(Rond(m * 5)) + QLatin1Char('%'), g.Vak()));
   }
 
   // The grid lines of a horizontal chart stop above the labels under them, also on a wide screen,

@@ -200,13 +200,13 @@ void TestDobbelstenen::riskTableCountsABattle() {
       if (a != ad || d != dik) elders += s.RiskTabel[std::size_t(a)][std::size_t(d)];
   QCOMPARE(elders, 0);
 
-  // The cell in the winner's colour; the totals and the corner in maroon.
+  // The cell in (the readable shade of) the winner's colour; the totals and the corner in maroon.
   const Canvas& c = s.PlaatjeBitmap.canvas();
   const int k = c.TextWidth(QStringLiteral("AAAA")), y0 = s.PlaatjeBitmap.Height() / 3;
   const int M = s.Marge, R = s.RegelHoogte;
   const QRect cel(8 * M + ad * k, y0 + dik * R, k, R);
-  QVERIFY(Telling(s.PlaatjeBitmap, cel, TColor(kleur)) > 0);
-  QCOMPARE(Telling(s.PlaatjeBitmap, cel, kleur == clBlue ? clRed : clBlue), 0);
+  QVERIFY(Telling(s.PlaatjeBitmap, cel, TekstKleur(TColor(kleur))) > 0);
+  QCOMPARE(Telling(s.PlaatjeBitmap, cel, TekstKleur(kleur == clBlue ? clRed : clBlue)), 0);
   QVERIFY(Telling(s.PlaatjeBitmap, QRect(9 * M + 7 * k, y0 + dik * R, k, R), clMaroon) > 0);
   QVERIFY(Telling(s.PlaatjeBitmap, QRect(8 * M + ad * k, y0 + 8 * R, k, R), clMaroon) > 0);
   QVERIFY(Telling(s.PlaatjeBitmap, QRect(9 * M + 7 * k, y0 + 8 * R, k, R), clMaroon) > 0);

@@ -26,6 +26,8 @@ class TestTrekken : public QObject {
   void portraitBands_data();
   void portraitBands();
   void portraitsAllRight();
+  void portraitPairsShareALetter_data();
+  void portraitPairsShareALetter();
   void lottoPrizes_data();
   void lottoPrizes();
   void lottoTableFull();
@@ -243,6 +245,40 @@ void TestTrekken::portraitsAllRight() {
   }
 }
 
+void TestTrekken::portraitPairsShareALetter_data() {
+  QTest::addColumn<bool>("snel");
+  QTest::newRow("slow") << false;
+  QTest::newRow("quick") << true;
+}
+
+// Colour alone does not tell a pair: a teacher and the photo that belongs to him carry the same
+// letter in their corner, wherever the photo was handed, and no two pairs the same.
+void TestTrekken::portraitPairsShareALetter() {
+  QFETCH(bool, snel);
+  const int n = 7;
+  Opstelling o(6, 1.6, 4242);
+  o.inst.SteenWaarde = n;
+  o.Start();
+  Toestand& s = *o.s;
+  for (int run = 0; run < 3; ++run) {
+    snel ? o.TikSnel() : void(o.VolgRun(s.TekstBitmap, s.TekenVak));
+    const Bitmap& b = s.PlaatjeBitmap;
+    const int M = s.Marge, R = s.RegelHoogte, pw = (b.Width() - 6 * M) / 5, hb = (b.Height() - 3 * R) / 2;
+    // The middle of the letter's disc in the portrait at place i, the teacher's or the photo's.
+    auto letter = [&](int i, bool baby) {
+      const int x = M + ((i - 1) % 5) * (pw + M), y = hb * ((i - 1) / 5) + (baby ? 3 * R + pw : 2 * R);
+      const int midden = Rond(0.15 * pw), half = Rond(0.07 * pw);
+      return b.Beeld().copy(x + midden - half, y + midden - half, 2 * half + 1, 2 * half + 1);
+    };
+    for (int i = 1; i <= n; ++i) {
+      const int paar = int(s.WerkRij[std::size_t(i)]);
+      QVERIFY2(letter(i, true) == letter(paar, false),
+               qPrintable(QStringLiteral("photo %1 at teacher %2").arg(paar).arg(i)));
+      for (int j = 1; j < i; ++j) QVERIFY(letter(i, false) != letter(j, false));
+    }
+  }
+}
+
 void TestTrekken::lottoPrizes_data() {
   QTest::addColumn<int>("k");
   QTest::addColumn<QList<int>>("gekozen");  // indexes into the draw: 1..k main balls, k + 1 the extra
@@ -289,7 +325,7 @@ void TestTrekken::lottoPrizes() {
   // The score column of the run's line, row 3, in the colour of the prize.
   const Bitmap& b = s.PlaatjeBitmap;
   const QRect score(Rond(b.Width() * 0.9), 3 * s.RegelHoogte, b.Width() / 10 - 2, s.RegelHoogte);
-  for (TColor kleur : {clRed, clBlue, clBlack}) QCOMPARE(Telling(b, score, kleur) > 0, kleur == scoreKleur);
+  for (TColor kleur : {clRed, clBlue, clBlack}) QCOMPARE(Telling(b, score, TekstKleur(kleur)) > 0, kleur == scoreKleur);
 }
 
 // Twenty lines fill the table; the 21st run empties it and writes its line at row 3.

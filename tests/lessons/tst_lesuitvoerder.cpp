@@ -221,19 +221,19 @@ class TestLesUitvoerder : public QObject {
         << QStringList{"1,[galtonbord],4,0,'',1,Black,,", "2,[galtonroute],0,0,'1010',1,Black,,"} << true
         << QRect(0, 201, 403, 202) << uint(clWhite) << 100 << QRect(0, 0, 403, 195);
     QTest::newRow("[breuk] 1/2 at the margin, row 5")
-        << QStringList{"1,[breuk],l,5,'1/2',1,Red,,"} << false << QRect(8, 80, 30, 40) << uint(clRed) << 5
+        << QStringList{"1,[breuk],l,5,'1/2',1,Red,,"} << false << QRect(8, 80, 30, 40) << uint(TekstKleur(clRed)) << 5
         << QRect(0, 0, 229, 60);
     QTest::newRow("[breukmacht]") << QStringList{"1,[breukmacht],l,5,'1/6',1,Red,3,"} << false << QRect(8, 70, 60, 50)
-                                  << uint(clRed) << 10 << QRect(0, 0, 229, 60);
+                                  << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
     QTest::newRow("[macht] base and raised exponent")
-        << QStringList{"1,[macht],l,5,'6',1,Red,3,"} << false << QRect(8, 72, 30, 8) << uint(clRed) << 3
+        << QStringList{"1,[macht],l,5,'6',1,Red,3,"} << false << QRect(8, 72, 30, 8) << uint(TekstKleur(clRed)) << 3
         << QRect(0, 0, 229, 64);
     QTest::newRow("[boven] 5/2") << QStringList{"1,[boven],l,5,'5/2',1,Red,,"} << false << QRect(8, 70, 60, 50)
-                                 << uint(clRed) << 10 << QRect(0, 0, 229, 60);
+                                 << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
     QTest::newRow("[wortel] 36") << QStringList{"1,[wortel],l,5,'36',1,Red,,"} << false << QRect(8, 70, 60, 40)
-                                 << uint(clRed) << 10 << QRect(0, 0, 229, 60);
+                                 << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
     QTest::newRow("[ongeveer] 0,5") << QStringList{"1,[ongeveer],l,5,'0,5',1,Red,,"} << false << QRect(8, 70, 60, 40)
-                                    << uint(clRed) << 5 << QRect(0, 0, 229, 60);
+                                    << uint(TekstKleur(clRed)) << 5 << QRect(0, 0, 229, 60);
   }
   void drawingCommandsPutPixelsWhereTheirFormulaSays() {
     QFETCH(QStringList, regels);

@@ -111,9 +111,9 @@ class TestVragen : public QObject {
     QVERIFY(s.PlaatjeBitmap.Beeld() != alleenEcho);
     QCOMPARE(l.s.PlaatjeBitmap.Beeld(), s.PlaatjeBitmap.Beeld());
     QCOMPARE(l.s.TekstX, s.TekstX);
-    // The verdict's colour is there, on its row.
+    // The verdict's colour is there, on its row, in the shade text is written in.
     const int top = r.margeRij > 0 ? Rond(r.margeRij * s.RegelHoogte) : y;
-    QVERIFY(proef::TelTint(l.s.PlaatjeBitmap, QRect(0, top, 403, s.RegelHoogte), kleur) > 5);
+    QVERIFY(proef::TelTint(l.s.PlaatjeBitmap, QRect(0, top, 403, s.RegelHoogte), TekstKleur(kleur)) > 5);
   }
 
   void unknownQuestionGetsTheEchoOnly() {

@@ -239,7 +239,7 @@ class TestNotatie : public QObject {
     bool groen = false;
     for (int yy = tekst.top(); yy <= tekst.bottom(); ++yy)
       for (int xx = tekst.left(); xx <= tekst.right(); ++xx) {
-        groen |= b.c.Pixel(xx, yy) == clGreen;
+        groen |= b.c.Pixel(xx, yy) == TekstKleur(clGreen);
         QVERIFY(b.c.Pixel(xx, yy) != clBlue);
       }
     QVERIFY(groen);

@@ -276,8 +276,9 @@ class TestCanvas : public QObject {
     QCOMPARE(c.Pixel(10, 10), clYellow);  // an opaque box of the text's size
     QCOMPARE(c.Pixel(10 + w, 10), clWhite);
     QCOMPARE(c.Pixel(10, 10 + h), clWhite);
-    QVERIFY(Tel(b, clRed, QRect(10, 10, w, h)) > 20);
-    QCOMPARE(Tel(b, clRed, QRect(0, 0, 200, 10)), 0);
+    // In the program's readable shade of red.
+    QVERIFY(Tel(b, TekstKleur(clRed), QRect(10, 10, w, h)) > 20);
+    QCOMPARE(Tel(b, TekstKleur(clRed), QRect(0, 0, 200, 10)), 0);
     c.Brush.Style = BrushStyle::Clear;
     c.TextOut(10, 40, QStringLiteral("H"));
     QCOMPARE(c.Pixel(10, 40), clWhite);
@@ -307,7 +308,7 @@ class TestCanvas : public QObject {
       font.setStyleStrategy(QFont::PreferAntialias);
       p.setFont(font);
       p.setRenderHint(QPainter::TextAntialiasing, true);
-      p.setPen(Qt::red);
+      p.setPen(NaarQColor(TekstKleur(clRed)));
       p.drawText(QPoint(10, 20 + QFontMetrics(font).ascent()), tekst);
       p.end();
       int inkt = 0;

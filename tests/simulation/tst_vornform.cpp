@@ -367,8 +367,8 @@ class TestVornForm : public QObject {
     v.Kies(nr);
     const Bitmap& t = v.s.TekstBitmap;
     const int r = v.s.RegelHoogte;
-    // "Simulatie" in red, twice the base size, from row 1.
-    QCOMPARE(HeeftKleur(t, QRect(0, r, t.Width(), r), clRed), simulatie);
+    // "Simulatie" in (the readable shade of) red, twice the base size, from row 1.
+    QCOMPARE(HeeftKleur(t, QRect(0, r, t.Width(), r), TekstKleur(clRed)), simulatie);
     QCOMPARE(HeeftKleur(t, QRect(0, 21 * r + r / 2, 14, r), clYellow), geelKader);
     QVERIFY(HeeftKleur(t, QRect(0, 3 * r, t.Width(), 2 * r), clBlue));
     // The picture side is empty but for its frame, under the settings panel.
@@ -401,7 +401,7 @@ class TestVornForm : public QObject {
     QVERIFY(!v.Zichtbaar(KlaarButton(*v.f)));
     QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
     QVERIFY(v.Zichtbaar(StartButton(*v.f)));
-    QVERIFY(Hint(Plaatje(*v.f)).isEmpty());
+    QCOMPARE(Hint(Plaatje(*v.f)), ZijdeHint());
 
     v.f->StartButtonClick();
     v.f->FinishButtonClick();
@@ -441,8 +441,8 @@ class TestVornForm : public QObject {
     QVERIFY(menu.isVisible());
   }
 
-  // Enter confirms what was typed and Escape does nothing: neither may end the window or start a series.
-  void keysInTheEditsKeepTheWindowOpen() {
+  // Enter confirms what was typed: it may not end the window or start a series.
+  void enterInTheEditsKeepsTheWindowOpen() {
     Venster v;
     v.s.SimulatieNr = 3;
     VornForm& f = *v.f;
@@ -454,8 +454,7 @@ class TestVornForm : public QObject {
           QTest::keyClick(KopVornEdit(f), Qt::Key_Return);
           QCOMPARE(KopVornEdit(f)->text(), QStringLiteral("0,3000"));
           QTest::keyClick(SteenEdit(f), Qt::Key_Enter);
-          QTest::keyClick(&f, Qt::Key_Escape);
-          QTest::keyClick(AantalEdit(f), Qt::Key_Escape);
+          QTest::keyClick(AantalEdit(f), Qt::Key_Return);
           QCoreApplication::processEvents();
           QVERIFY(f.isVisible());
           QVERIFY(!Klok(f)->isActive());

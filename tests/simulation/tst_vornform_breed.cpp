@@ -64,7 +64,7 @@ class TestVornFormBreed : public QObject {
     int links = b.Width(), rechts = -1;
     for (int y = 0; y < b.Height(); ++y)
       for (int x = 0; x < b.Width(); ++x)
-        if (b.canvas().Pixel(x, y) == clRed) links = std::min(links, x), rechts = std::max(rechts, x);
+        if (b.canvas().Pixel(x, y) == TekstKleur(clRed)) links = std::min(links, x), rechts = std::max(rechts, x);
     QVERIFY(rechts > links);
     const int midden = Plaatje(f)->x() + (links + rechts) / 2;
     const int klaar = KlaarButton(f)->geometry().center().x();

@@ -283,7 +283,7 @@ class TestVornFormInvoer : public QObject {
     for (int n = 1; n <= 41; ++n) QCOMPARE(v.Zichtbaar(v.s.LottoNr[std::size_t(n)]), n <= 10);
     for (int g : oud) QVERIFY(v.s.LottoNr[std::size_t(g)]->isChecked());
     QVERIFY(KlaarButton(f)->isEnabled());
-    QCOMPARE(v.s.LottoNr[std::size_t(oud[0])]->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(v.s.LottoNr[std::size_t(oud[0])]->palette().color(QPalette::WindowText), NaarQColor(TekstKleur(clRed)));
 
     // Uncheck all, then pick 9, 2, 7 and 4: Klaar waits for the fourth.
     for (int g : oud) v.s.LottoNr[std::size_t(g)]->click();
@@ -292,14 +292,14 @@ class TestVornFormInvoer : public QObject {
     QVERIFY(!KlaarButton(f)->isEnabled());
     v.s.LottoNr[4]->click();
     QVERIFY(KlaarButton(f)->isEnabled());
-    QCOMPARE(v.s.LottoNr[9]->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(v.s.LottoNr[9]->palette().color(QPalette::WindowText), NaarQColor(TekstKleur(clRed)));
     KlaarButton(f)->click();
     QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 9}));
     QVERIFY(v.Zichtbaar(KeuzePanel(f)));
     QVERIFY(v.Zichtbaar(StartButton(f)));
     QVERIFY(!v.Zichtbaar(KlaarButton(f)));
     QVERIFY(!v.Zichtbaar(v.s.LottoNr[9]));
-    QVERIFY(Hint(Plaatje(f)).isEmpty());
+    QCOMPARE(Hint(Plaatje(f)), ZijdeHint());
   }
 
   void readsWhatThePupilTypes_data() {
