@@ -155,7 +155,10 @@ void WisRegels(const Toestand& s, Bitmap& doel, double vanRij, double totRij) {
   c.Pen.Color = clBtnFace;
   c.Brush.Color = clBtnFace;
   c.Brush.Style = BrushStyle::Solid;
-  const int onder = std::min(Rond(totRij * s.RegelHoogte) + 1, doel.Height() - 1);
+  // The rows seldom fill the bitmap exactly; what was drawn in the strip below them (the bins of
+  // a Galton board, the foot of large letters) goes with a band that reaches the last row.
+  const int tot = Rond(totRij * s.RegelHoogte);
+  const int onder = tot >= RegelsPerZijde * s.RegelHoogte ? doel.Height() - 1 : std::min(tot + 1, doel.Height() - 1);
   c.FillRect(TRect{1, Rond(vanRij * s.RegelHoogte) + 1, doel.Width() - 1, onder});
 }
 

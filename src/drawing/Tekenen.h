@@ -14,6 +14,9 @@ namespace vorn {
 // sizes come from the shared state (Schaal, Marge, RegelHoogte, BasisTekstGrootte) and
 // the canvas is left with the pen, brush and font each routine describes.
 
+// A work bitmap holds this many text rows of RegelHoogte, with what the division leaves below them.
+inline constexpr int RegelsPerZijde = 25;
+
 // The work bitmaps' widths, their margin and their text row at 640 × 480.
 inline constexpr int OntwerpTekstBreedte = 230;
 inline constexpr int OntwerpPlaatjeBreedte = 395;
@@ -81,7 +84,7 @@ void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int gro
 void SchrijfOngeveer(Toestand& s, const QString& tekst, TColor kleur, Bitmap& doel, double x, double y, double grootte);
 
 // Clears the rows from `vanRij` to `totRij` to the button face, keeping the one-pixel
-// frame of KaderBitmap.
+// frame of KaderBitmap. A band to the last row takes the strip below the rows with it.
 void WisRegels(const Toestand& s, Bitmap& doel, double vanRij, double totRij);
 
 // Lowers the canvas's font size by 1 while "Hj" is taller than a text row, as the

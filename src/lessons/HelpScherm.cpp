@@ -303,7 +303,9 @@ void HelpScherm::ToonTabel() {
   o.VensterBreedte = width();
   o.LabelFontPixels = std::max(1, Rond(17 * s_.InhoudSchaal()));
   VulTheorieTabel(s_, VornTabel, s_.Diagram1, o);
-  ZetTabelBovenStatusBalk(s_, VornTabel, StatusBalk->y());
+  // Above the status bar, as the lessons expect it, and inside the picture side's frame.
+  const int kader = PlaatjePlek().y() + s_.PlaatjeBitmap.Height() - 1;
+  ZetTabelBoven(s_, VornTabel, std::min(StatusBalk->y(), kader));
   VornTabel->raise();
 }
 

@@ -64,7 +64,7 @@ void VornForm::FormCreate() {
   Tekst->resize(Plaatje->x() - Tekst->x(), height() - StatusBalk->height() - 2 * Tekst->y());
   s_.PlaatjeBitmap.ZetGrootte(Plaatje->width(), Plaatje->height());
   s_.TekstBitmap.ZetGrootte(Tekst->width(), Tekst->height());
-  s_.RegelHoogte = std::max(1, s_.PlaatjeBitmap.Height() / 25);
+  s_.RegelHoogte = std::max(1, s_.PlaatjeBitmap.Height() / RegelsPerZijde);
 
   KopVornSpinButton->resize(KopVornSpinButton->width(), KopVornEdit->height());
   KopVornEdit->setTextMargins(0, 0, KopVornSpinButton->width(), 0);

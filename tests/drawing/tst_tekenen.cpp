@@ -158,6 +158,28 @@ class TestTekenen : public QObject {
     QTest::newRow("beyond the bottom stops above the bottom edge") << 3.0 << 30.0 << 49 << 98;
     QTest::newRow("fractions of rows round") << 1.5 << 2.25 << 25 << 36;
   }
+  // The rows of 16 leave a strip of 20 pixels below the 25th in a bitmap of 420: a band to the last
+  // row clears it too, one that stops short of it leaves it.
+  void wisRegelsTakesTheStripBelowTheLastRow_data() {
+    QTest::addColumn<double>("tot");
+    QTest::addColumn<int>("laatsteGewist");
+    QTest::newRow("to row 25: to the frame") << 25.0 << 418;
+    QTest::newRow("beyond it: to the frame") << 40.0 << 418;
+    QTest::newRow("to row 24.5: the strip stays") << 24.5 << 392;
+  }
+  void wisRegelsTakesTheStripBelowTheLastRow() {
+    QFETCH(double, tot);
+    QFETCH(int, laatsteGewist);
+    Toestand s;
+    Standaard(s);
+    Bitmap b(100, 420);
+    VulBitmap(s, b, clRed);
+    KaderBitmap(s, b, clBlack);
+    WisRegels(s, b, 20, tot);
+    const Canvas& c = b.canvas();
+    QCOMPARE(c.Pixel(50, laatsteGewist), Achtergrond);
+    QCOMPARE(c.Pixel(50, laatsteGewist + 1), laatsteGewist == 418 ? clBlack : clRed);
+  }
   void wisRegelsKeepsTheFrame() {
     QFETCH(double, van);
     QFETCH(double, tot);

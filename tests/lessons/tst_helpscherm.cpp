@@ -206,9 +206,12 @@ class TestHelpScherm : public QObject {
     QCOMPARE(t.s.Uitkomst, 12);
     QVERIFY(!t.h().VraagOpen());
     QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 8);
-    // "[tabel]" of that next step: the table stands a margin above the status bar.
+    // "[tabel]" of that next step: the table ends a margin above the picture side's bottom frame
+    // line, which lies above the status bar.
     QVERIFY(t.h().VornTabel->isVisible());
-    QCOMPARE(t.h().VornTabel->geometry().bottom() + 1, t.h().StatusBalk->y() - t.s.Marge);
+    const int kader = t.h().PlaatjePlek().y() + t.s.PlaatjeBitmap.Height() - 1;
+    QVERIFY(kader < t.h().StatusBalk->y());
+    QCOMPARE(t.h().VornTabel->geometry().bottom() + 1, kader - t.s.Marge);
   }
 
   void closingWhileAQuestionWaitsHidesItsPanelNextTime() {

@@ -162,6 +162,36 @@ class LesBreedte : public QObject {
       }
     };
 
+    // The table of "[tabel]" stands a margin inside the picture side's frame, its right and its
+    // bottom line, and hides nothing the lesson drew on either side.
+    QStringList tabel;
+    auto kijkNaarTabel = [&] {
+      if (!h.VornTabel->isVisible()) return;
+      const QRect t = h.VornTabel->geometry();
+      const QPoint plek = h.PlaatjePlek();
+      const int m = s.Marge, w = s.PlaatjeBitmap.Width(), hoog = s.PlaatjeBitmap.Height();
+      if (t.right() + 1 > plek.x() + w - m || t.bottom() + 1 > plek.y() + hoog - 1 - m)
+        tabel << QStringLiteral("regel %1: de tabel %2, %3 tot %4, %5 in een kader tot %6, %7")
+                     .arg(h.Les().RegelNummer())
+                     .arg(t.left())
+                     .arg(t.top())
+                     .arg(t.right())
+                     .arg(t.bottom())
+                     .arg(plek.x() + w - 1)
+                     .arg(plek.y() + hoog - 1);
+      int onder = 0;
+      for (int y = t.top(); y <= t.bottom(); ++y)
+        for (int x = t.left(); x <= t.right(); ++x) {
+          const bool links = x < plek.x();
+          const Bitmap& b = links ? s.TekstBitmap : s.PlaatjeBitmap;
+          const QPoint q(links ? x : x - plek.x(), y - plek.y());
+          const bool kader = !links && (q.x() == 0 || q.x() == w - 1 || q.y() == 0 || q.y() == hoog - 1);
+          if (!kader && b.Beeld().valid(q) && b.canvas().Pixel(q.x(), q.y()) != clSilver) ++onder;
+        }
+      if (onder > 0)
+        tabel << QStringLiteral("regel %1: %2 pixels onder de tabel").arg(h.Les().RegelNummer()).arg(onder);
+    };
+
     p.MainForm->show();
     QApplication::processEvents();
     p.MainForm->FormActivate();
@@ -174,6 +204,7 @@ class LesBreedte : public QObject {
       }
       for (; stappen < 400 && h.isVisible(); ++stappen) {
         if (pixels) kijkNaastKaders();
+        kijkNaarTabel();
         if (h.VraagOpen()) {
           // A long wrong answer: its echo and the worked answer are the widest a pupil can make.
           const BekendeVraag* v = ZoekVraag(nr, h.Les().RegelNummer());
@@ -211,6 +242,7 @@ class LesBreedte : public QObject {
     for (const Uitloop& u : uitlopen)
       fout << QStringLiteral("%1, regel %2: \"%3\" %4 px").arg(u.Zijde).arg(u.Regel).arg(u.Tekst).arg(u.Pixels);
     QVERIFY2(vlekken.isEmpty(), qPrintable(vlekken.mid(0, 10).join(u'\n')));
+    QVERIFY2(tabel.isEmpty(), qPrintable(tabel.mid(0, 10).join(u'\n')));
     QVERIFY2(fout.isEmpty(), qPrintable(fout.join(u'\n')));
   }
 };

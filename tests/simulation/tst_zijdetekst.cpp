@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window's texts at the screen sizes classrooms have: on the settings screen, in
 // the first slow runs and on the finished screen of every experiment, every text lies in its side
-// and ends a margin inside it, as the canvas reports where each text went.
+// and ends a margin inside it, as the canvas reports where each text went, and the result table
+// stands inside the picture side's frame.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -82,6 +83,18 @@ class TestZijdeTekst : public QObject {
       f.FinishButtonClick();
       for (int i = 0; i < 100 && Klok(f)->isActive(); ++i) f.KlokTimer();
       QVERIFY(!Klok(f)->isActive());
+      // The result table stands a margin inside the picture side's frame.
+      const QRect t = EindTabel(f)->geometry(), p = Plaatje(f)->geometry();
+      const int m = v.s.Marge;
+      QVERIFY(v.Zichtbaar(EindTabel(f)));
+      QVERIFY2(t.top() >= p.top() + m && t.right() + m <= p.right() && t.bottom() + m <= p.bottom(),
+               qPrintable(QStringLiteral("%1, %2 to %3, %4 in a frame to %5, %6")
+                              .arg(t.left())
+                              .arg(t.top())
+                              .arg(t.right())
+                              .arg(t.bottom())
+                              .arg(p.right())
+                              .arg(p.bottom())));
     } else {
       f.StartButtonClick();
     }
