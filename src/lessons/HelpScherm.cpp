@@ -202,7 +202,7 @@ QPoint HelpScherm::PlaatjePlek() const {
 void HelpScherm::FormActivate() {
   if (QWidget* w = Opener()) w->hide();
   ZetVensterOpScherm(this);
-  ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
+  ZetHintHandler([this](const QString& hint) { ToonHint(hint); }, [this] { StatusBalk->setText(status_); });
   VornTabel->hide();
   VulBitmap(s_, s_.TekstBitmap, clBtnFace);
   VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
@@ -212,7 +212,7 @@ void HelpScherm::FormActivate() {
   PokerKeuzePanel->hide();
   NormaalKeuzePanel->hide();
   Demonstratie* demo = !s_.HelpModus && s_.UitlegVariant == 0 ? DemonstratieVoor() : nullptr;
-  StatusBalk->setText(demo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
+  ZetStatus(demo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
   GebruikPanel->move(GebruikPanel->x(), StatusBalk->y() - GebruikPanel->height());
   InvoerPanel->move(InvoerPanel->x(), GebruikPanel->y() - InvoerPanel->height());
   GebruikPanel->hide();
@@ -276,7 +276,7 @@ void HelpScherm::VoerStapEindeUit(const Stap& stap) {
     case StapEinde::Wacht:
       ContinueButton->hide();
       WaitTimer->setInterval(stap.WachtMs);
-      StatusBalk->setText(QStringLiteral("Even geduld a.u.b."));
+      ZetStatus(QStringLiteral("Even geduld a.u.b."));
       WaitTimer->start();
       break;
     case StapEinde::Invoer:
@@ -384,6 +384,11 @@ void HelpScherm::EindButtonClick() {
 
 void HelpScherm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
 
+void HelpScherm::ZetStatus(const QString& tekst) {
+  status_ = tekst;
+  StatusBalk->setText(tekst);
+}
+
 void HelpScherm::FormPaint() { update(); }
 
 void HelpScherm::FormClose() {
@@ -426,9 +431,12 @@ bool HelpScherm::eventFilter(QObject* object, QEvent* e) {
       }
     } else if (e->type() == QEvent::FocusOut) {
       const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
+      QWidget* naar = QApplication::focusWidget();
       // Another window taking the focus (a message box, the desktop) does not leave the field.
-      if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason)
-        InvoerVeldExit(QApplication::focusWidget());
+      // A press on Doorgaan takes the focus before its click, which judges the answer: judged
+      // here as well, a wrong answer would be reported twice.
+      const bool doorgaanKlik = reden == Qt::MouseFocusReason && naar == ContinueButton;
+      if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason && !doorgaanKlik) InvoerVeldExit(naar);
     }
   }
   return QDialog::eventFilter(object, e);

@@ -77,6 +77,8 @@ class HelpScherm : public QDialog {
   void InvoerVeldExit(QWidget* naar);
   void ControleerAntwoord();
   void ToonHint(const QString& hint);
+  // The screen's own status text, which the status line shows again where the pointer finds no hint.
+  void ZetStatus(const QString& tekst);
 
   Toestand& S() { return s_; }
   LesUitvoerder& Les() { return les_; }
@@ -127,6 +129,7 @@ class HelpScherm : public QDialog {
   std::function<SimulatieGegevens()> gegevens_;
   std::array<std::unique_ptr<Demonstratie>, 12> demonstraties_{};
   bool vraagOpen_ = false;
+  QString status_;
   // True while FormActivate runs inside show(), when the screen cannot close yet.
   bool activeren_ = false;
 };
