@@ -35,11 +35,12 @@ constexpr Maat Maten[] = {{640, 480},  {800, 600},   {1024, 768},  {1280, 800}, 
 // The size at which the columns beside the frames are looked at pixel by pixel.
 constexpr Maat PixelMaat{1920, 1080};
 
-// The sections of each script, in the order the theory button and the poker chooser reach them.
+// The sections of each script, in the order the theory button and the poker chooser reach them;
+// for experiment 11 the three choices of the normal demonstration.
 const std::vector<std::vector<int>>& Secties() {
   static const std::vector<std::vector<int>> s = {
       {},  {1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {1, 2, 3, 4}, {2, 3, 4}, {2, 3, 4, 5}, {1}, {1, 2, 3, 5, 6, 7, 8, 9},
-      {1}, {1},       {}};
+      {1}, {1},       {1, 2, 3}};
   return s;
 }
 
@@ -124,7 +125,8 @@ class LesBreedte : public QObject {
       for (int nr = 0; nr <= 11; ++nr) {
         QTest::addRow("%dx%d demo%d help", m.Breedte, m.Hoogte, nr) << m.Breedte << m.Hoogte << nr << -1;
         for (int s : Secties()[std::size_t(nr)])
-          QTest::addRow("%dx%d demo%d sectie %d", m.Breedte, m.Hoogte, nr, s) << m.Breedte << m.Hoogte << nr << s;
+          QTest::addRow(nr == 11 ? "%dx%d demo%d normaal %d" : "%dx%d demo%d sectie %d", m.Breedte, m.Hoogte, nr, s)
+              << m.Breedte << m.Hoogte << nr << s;
       }
   }
   void everyTextEndsAMarginInsideItsSide() {
@@ -199,6 +201,11 @@ class LesBreedte : public QObject {
     proef::Modaal les(&h, [&] {
       if (nr == 8 && sectie > 0) {
         auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(PokerKnop(sectie)));
+        QVERIFY(knop);
+        knop->click();
+      }
+      if (nr == 11 && sectie > 0) {
+        auto* knop = h.findChild<QPushButton*>(QStringLiteral("NormaalButton%1").arg(sectie));
         QVERIFY(knop);
         knop->click();
       }
