@@ -214,8 +214,13 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
       p.drawImage(o.vak.topLeft(), o.beeld);
       break;
     case Opdracht::Soort::Tekst:
-      // A text never reaches beyond what it may touch, which a text edge may have cut short.
-      if (!clip) p.setClipRect(o.raakt);
+      // A text the text edge cut short reaches its edge: only such a text needs a clip.
+      if (!clip) {
+        const QRect vlak = beeld_->rect().adjusted(tekstRand_, tekstRand_, -tekstRand_, -tekstRand_);
+        if (o.raakt.left() <= vlak.left() || o.raakt.top() <= vlak.top() || o.raakt.right() >= vlak.right() ||
+            o.raakt.bottom() >= vlak.bottom())
+          p.setClipRect(o.raakt);
+      }
       if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
       p.setRenderHint(QPainter::TextAntialiasing, true);
       p.setFont(o.qtFont);
