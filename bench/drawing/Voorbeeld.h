@@ -13,7 +13,8 @@ namespace vorn::voorbeeld {
 
 // The shared state as the simulation window sets it up on a screen of the given scale:
 // a square picture side of about 403 design pixels, text rows of a 25th of it, and the
-// status-bar font (17 design pixels, scaled with the window) lowered until "Hj" fits a row.
+// status-bar font (17 design pixels, scaled with the window) lowered until "Hj" fits a row, and
+// text on the sides growing no faster than they do.
 inline void ZetSchaal(Toestand& s, double schaal) {
   s.Schaal = schaal;
   s.Marge = Rond(8 * schaal);
@@ -24,6 +25,7 @@ inline void ZetSchaal(Toestand& s, double schaal) {
   Canvas& c = s.TekstBitmap.canvas();
   c.Font.ZetPixelHoogte(int(17 * schaal));
   s.BasisTekstGrootte = PasTekstGrootteAan(c, s.RegelHoogte);
+  MeetZijden(s, 17);
 }
 
 // A chart of categories laag..hoog with the counts of `worpen` runs of a binomial experiment.

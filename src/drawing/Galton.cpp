@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Afronden.h"
+#include "Tekenen.h"
 
 namespace vorn {
 
@@ -82,7 +83,7 @@ void TekenGaltonBord(const Toestand& s, int n, const TRect& vak, Bitmap& doel) {
   Canvas& c = doel.canvas();
   const GaltonMaat m = GaltonGeometrie(s, n, vak);
   c.Pen.Color = clRed;
-  c.Font.Size = s.BasisTekstGrootte;
+  c.Font.Size = TekstGrootte(s, c, 1);
   c.Font.Color = clBlack;
   const int r = Rond(s.Schaal * 8);
   const int achtB = c.TextWidth(QStringLiteral("8")), achtH = c.TextHeight(QStringLiteral("8"));

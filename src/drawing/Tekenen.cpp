@@ -7,11 +7,42 @@
 
 namespace vorn {
 
+double ZijdeGroei(const Toestand& s, const Canvas& c) {
+  if (&c == &s.TekstBitmap.canvas()) return s.TekstGroei;
+  if (&c == &s.PlaatjeBitmap.canvas()) return s.PlaatjeGroei;
+  return 0.0;
+}
+
+void MeetZijden(Toestand& s, int ontwerpPixels) {
+  s.TekstGroei = double(s.TekstBitmap.Width()) / OntwerpTekstBreedte;
+  s.PlaatjeGroei = double(s.PlaatjeBitmap.Width()) / OntwerpPlaatjeBreedte;
+  Bitmap maat(1, 1);
+  maat.canvas().Font.ZetPixelHoogte(ontwerpPixels);
+  s.OntwerpTekstGrootte = PasTekstGrootteAan(maat.canvas(), OntwerpRegelHoogte);
+}
+
+int TekstGrootte(const Toestand& s, const Canvas& c, double grootte) {
+  TFont f;
+  f.Size = Rond(s.BasisTekstGrootte * grootte);
+  const double groei = ZijdeGroei(s, c);
+  if (groei <= 0) return f.Size;
+  TFont ontwerp;
+  ontwerp.Size = Rond(s.OntwerpTekstGrootte * grootte);
+  const double grens = groei * ontwerp.PixelHoogte() + 1e-9;
+  while (f.Size > 1 && f.PixelHoogte() > grens) --f.Size;
+  return f.Size;
+}
+
+int ZijMarge(const Toestand& s, const Canvas& c) {
+  const double groei = ZijdeGroei(s, c);
+  return groei > 0 ? std::min(s.Marge, Rond(OntwerpMarge * groei)) : s.Marge;
+}
+
 void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
                   Canvas* doel) {
   if (!doel) return;
   Canvas& c = *doel;
-  c.Font.Size = Rond(s.BasisTekstGrootte * grootte);
+  c.Font.Size = TekstGrootte(s, c, grootte);
   c.Font.Color = kleur;
   c.Font.Bold = vet;
   c.Font.Italic = false;
@@ -24,7 +55,7 @@ void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, dou
   if (x == TekstMidden)
     x = std::max(0.0, (rechts - breedte) * 0.5);
   else if (x == TekstRechts)
-    x = std::max(0.0, double(rechts - breedte - s.Marge));
+    x = std::max(0.0, double(rechts - breedte - ZijMarge(s, c)));
   c.TextOut(Rond(x), Rond(y * s.RegelHoogte), tekst);
   s.TekstX = Rond(x + breedte);
 }
@@ -109,7 +140,7 @@ void SchrijfOngeveer(Toestand& s, const QString& tekst, TColor kleur, Bitmap& do
   const int rij = Rond(y * s.RegelHoogte);
   // The offset of the two tildes follows the font the canvas had before, as the lessons expect.
   const int h = c.TextHeight(QStringLiteral("="));
-  c.Font.Size = Rond(s.BasisTekstGrootte * grootte);
+  c.Font.Size = TekstGrootte(s, c, grootte);
   c.Font.Color = kleur;
   const int links = Rond(x);
   c.TextOut(links, Rond(rij - h * 0.125), QStringLiteral(" ~"));
@@ -124,7 +155,10 @@ void WisRegels(const Toestand& s, Bitmap& doel, double vanRij, double totRij) {
   c.Pen.Color = clBtnFace;
   c.Brush.Color = clBtnFace;
   c.Brush.Style = BrushStyle::Solid;
-  const int onder = std::min(Rond(totRij * s.RegelHoogte) + 1, doel.Height() - 1);
+  // The rows seldom fill the bitmap exactly; what was drawn in the strip below them (the bins of
+  // a Galton board, the foot of large letters) goes with a band that reaches the last row.
+  const int tot = Rond(totRij * s.RegelHoogte);
+  const int onder = tot >= RegelsPerZijde * s.RegelHoogte ? doel.Height() - 1 : std::min(tot + 1, doel.Height() - 1);
   c.FillRect(TRect{1, Rond(vanRij * s.RegelHoogte) + 1, doel.Width() - 1, onder});
 }
 

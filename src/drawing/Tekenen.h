@@ -14,13 +14,41 @@ namespace vorn {
 // sizes come from the shared state (Schaal, Marge, RegelHoogte, BasisTekstGrootte) and
 // the canvas is left with the pen, brush and font each routine describes.
 
+// A work bitmap holds this many text rows of RegelHoogte, with what the division leaves below them.
+inline constexpr int RegelsPerZijde = 25;
+
+// The work bitmaps' widths, their margin and their text row at 640 × 480.
+inline constexpr int OntwerpTekstBreedte = 230;
+inline constexpr int OntwerpPlaatjeBreedte = 395;
+inline constexpr int OntwerpMarge = 8;
+inline constexpr int OntwerpRegelHoogte = 16;
+
+// How far the side a canvas belongs to has grown from its design width: TekstGroei for the text
+// side, PlaatjeGroei for the picture side; 0 for any other canvas, or before they are measured.
+double ZijdeGroei(const Toestand& s, const Canvas& c);
+
+// Measures both sides' growth from the bitmaps' widths, and the base text size at 640 × 480: the
+// status line's design height `ontwerpPixels`, lowered until "Hj" fits a design text row.
+void MeetZijden(Toestand& s, int ontwerpPixels);
+
+// The font size (points) of text `grootte` times the base size on a canvas: the base size, which
+// the rows allow, but on a side never more pixels than the same text had at 640 × 480 times the
+// side's growth. The letters grow no faster than their side, so a line that fits at the design
+// size fits at every size.
+int TekstGrootte(const Toestand& s, const Canvas& c, double grootte);
+
+// The margin of text on a canvas: Marge, but on a side never more than the design's margin grown
+// with the side. On a wide screen the text side grows with the height, Marge with the width.
+int ZijMarge(const Toestand& s, const Canvas& c);
+
 // The x of SchrijfTekst that centres the text, and the one that right-aligns it a margin
 // from the right edge.
 inline constexpr double TekstMidden = -1;
 inline constexpr double TekstRechts = -2;
 
-// One line of text at x pixels (exactly TekstMidden or TekstRechts) and y text rows, in a size that is a factor of the
-// base text size. Leaves the brush clear and TekstX just right of the text. A null target draws nothing.
+// One line of text at x pixels (exactly TekstMidden, or TekstRechts: its margin from the right edge) and y text rows,
+// in TekstGrootte of the size factor. Leaves the brush clear and TekstX just right of the text. A null target draws
+// nothing.
 void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
                   Canvas* doel);
 void SchrijfTekst(Toestand& s, const QString& tekst, TColor kleur, bool vet, double x, double y, double grootte,
@@ -56,7 +84,7 @@ void KleurPlaatje(const Toestand& s, int nr, TColor kleur, int x, int y, int gro
 void SchrijfOngeveer(Toestand& s, const QString& tekst, TColor kleur, Bitmap& doel, double x, double y, double grootte);
 
 // Clears the rows from `vanRij` to `totRij` to the button face, keeping the one-pixel
-// frame of KaderBitmap.
+// frame of KaderBitmap. A band to the last row takes the strip below the rows with it.
 void WisRegels(const Toestand& s, Bitmap& doel, double vanRij, double totRij);
 
 // Lowers the canvas's font size by 1 while "Hj" is taller than a text row, as the

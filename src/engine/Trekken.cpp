@@ -290,14 +290,19 @@ void TekenKrat(Toestand& s, const Instellingen& inst, bool nieuw) {
     }
   }
   TekenAppels(s, m);
-  const double x = 2 * M + 11 * a;
   const QString appels = QStringLiteral(" appels");
-  SchrijfTekst(s, QStringLiteral("Totaal:"), clBlack, false, x, 5, 1, &b);
-  SchrijfTekst(s, QString::number(m.n) + appels, clBlack, false, x, 6, 1, &b);
-  SchrijfTekst(s, QStringLiteral("Rot:"), clBlack, false, x, 8, 1, &b);
-  SchrijfTekst(s, KortsteVorm(s.KopVornWaarde, DecimaalTeken()) + appels, clBlack, false, x, 9, 1, &b);
-  SchrijfTekst(s, QStringLiteral("Pakken:"), clBlack, false, x, 11, 1, &b);
-  SchrijfTekst(s, QString::number(inst.PakWaarde) + appels, clBlack, false, x, 12, 1, &b);
+  const QString regels[] = {QStringLiteral("Totaal:"), QString::number(m.n) + appels,
+                            QStringLiteral("Rot:"),    KortsteVorm(s.KopVornWaarde, DecimaalTeken()) + appels,
+                            QStringLiteral("Pakken:"), QString::number(inst.PakWaarde) + appels};
+  // The crate grows with the side's height: on a side narrow for its height the column beside
+  // it moves in, so that its lines end within the margin.
+  c.Font.Size = TekstGrootte(s, c, 1);
+  c.Font.Bold = false;
+  int breedste = 0;
+  for (const QString& r : regels) breedste = std::max(breedste, c.TextWidth(r));
+  const double x = std::min(2 * M + 11 * a, b.Width() - ZijMarge(s, c) - breedste);
+  const double rijen[] = {5, 6, 8, 9, 11, 12};
+  for (std::size_t i = 0; i < std::size(regels); ++i) SchrijfTekst(s, regels[i], clBlack, false, x, rijen[i], 1, &b);
 }
 
 void PortrettenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {

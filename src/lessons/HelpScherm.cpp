@@ -204,7 +204,7 @@ QPoint HelpScherm::PlaatjePlek() const {
 void HelpScherm::FormActivate() {
   if (QWidget* w = Opener()) w->hide();
   ZetVensterOpScherm(this);
-  ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
+  ZetHintHandler([this](const QString& hint) { ToonHint(hint); }, [this] { StatusBalk->setText(status_); });
   VornTabel->hide();
   VulBitmap(s_, s_.TekstBitmap, clBtnFace);
   VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
@@ -214,7 +214,7 @@ void HelpScherm::FormActivate() {
   PokerKeuzePanel->hide();
   NormaalKeuzePanel->hide();
   Demonstratie* demo = !s_.HelpModus && s_.UitlegVariant == 0 ? DemonstratieVoor() : nullptr;
-  StatusBalk->setText(demo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
+  ZetStatus(demo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
   GebruikPanel->move(GebruikPanel->x(), StatusBalk->y() - GebruikPanel->height());
   InvoerPanel->move(InvoerPanel->x(), GebruikPanel->y() - InvoerPanel->height());
   GebruikPanel->hide();
@@ -299,7 +299,7 @@ void HelpScherm::VoerStapEindeUit(const Stap& stap) {
     case StapEinde::Wacht:
       ContinueButton->hide();
       WaitTimer->setInterval(stap.WachtMs);
-      StatusBalk->setText(QStringLiteral("Even geduld a.u.b."));
+      ZetStatus(QStringLiteral("Even geduld a.u.b."));
       WaitTimer->start();
       break;
     case StapEinde::Invoer:
@@ -326,7 +326,9 @@ void HelpScherm::ToonTabel() {
   o.VensterBreedte = width();
   o.LabelFontPixels = std::max(1, Rond(17 * s_.InhoudSchaal()));
   VulTheorieTabel(s_, VornTabel, s_.Diagram1, o);
-  ZetTabelBovenStatusBalk(s_, VornTabel, StatusBalk->y());
+  // Above the status bar, as the lessons expect it, and inside the picture side's frame.
+  const int kader = PlaatjePlek().y() + s_.PlaatjeBitmap.Height() - 1;
+  ZetTabelBoven(s_, VornTabel, std::min(StatusBalk->y(), kader));
   VornTabel->raise();
 }
 
@@ -405,6 +407,11 @@ void HelpScherm::EindButtonClick() {
 
 void HelpScherm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
 
+void HelpScherm::ZetStatus(const QString& tekst) {
+  status_ = tekst;
+  StatusBalk->setText(tekst);
+}
+
 void HelpScherm::FormPaint() { update(); }
 
 void HelpScherm::FormClose() {
@@ -447,9 +454,12 @@ bool HelpScherm::eventFilter(QObject* object, QEvent* e) {
       }
     } else if (e->type() == QEvent::FocusOut) {
       const Qt::FocusReason reden = static_cast<QFocusEvent*>(e)->reason();
+      QWidget* naar = QApplication::focusWidget();
       // Another window taking the focus (a message box, the desktop) does not leave the field.
-      if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason)
-        InvoerVeldExit(QApplication::focusWidget());
+      // A press on Doorgaan takes the focus before its click, which judges the answer: judged
+      // here as well, a wrong answer would be reported twice.
+      const bool doorgaanKlik = reden == Qt::MouseFocusReason && naar == ContinueButton;
+      if (reden != Qt::ActiveWindowFocusReason && reden != Qt::PopupFocusReason && !doorgaanKlik) InvoerVeldExit(naar);
     }
   }
   return QDialog::eventFilter(object, e);

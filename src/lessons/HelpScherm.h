@@ -81,6 +81,8 @@ class HelpScherm : public QDialog {
   void InvoerVeldExit(QWidget* naar);
   void ControleerAntwoord();
   void ToonHint(const QString& hint);
+  // The screen's own status text, which the status line shows again where the pointer finds no hint.
+  void ZetStatus(const QString& tekst);
 
   Toestand& S() { return s_; }
   LesUitvoerder& Les() { return les_; }
@@ -133,6 +135,7 @@ class HelpScherm : public QDialog {
   bool vraagOpen_ = false;
   // True when the script loaded last held no line at all.
   bool lesLeeg_ = false;
+  QString status_;
   // True while FormActivate runs inside show(), when the screen cannot close yet.
   bool activeren_ = false;
 };

@@ -47,18 +47,18 @@ bool LesUitvoerder::Plaats(Bitmap& doel, int& x, double& rij, double& grootte, b
   grootte = std::clamp(grootte, 1.0 / std::max(1, s_.BasisTekstGrootte), MaxGrootte);
   tekstY_ = RijPixels(s_, rij);
   Canvas& c = doel.canvas();
-  c.Font.Size = Rond(s_.BasisTekstGrootte * grootte);
+  c.Font.Size = TekstGrootte(s_, c, grootte);
   c.Font.Bold = vet;
   const QString& a = velden_.X;
   const int w = doel.Width();
   if (a == u"p")
     x = s_.TekstX;
   else if (a == u"r")
-    x = w - c.TextWidth(velden_.Tekst) - s_.Marge;
+    x = w - c.TextWidth(velden_.Tekst) - ZijMarge(s_, c);
   else if (a == u"c")
     x = (w - c.TextWidth(velden_.Tekst)) / 2;
   else
-    x = s_.Marge;
+    x = ZijMarge(s_, c);
   return true;
 }
 
@@ -155,11 +155,12 @@ void LesUitvoerder::Steen(Bitmap& doel, bool munt) {
   if (!Breuk(velden_.X, "x", a, b) || !Reeel(velden_.Y, "y", rij)) return;
   if (!munt && !Heel(velden_.Tekst, "text", ogen)) return;
   n = std::min(n, MaxOpEenRij);
-  const int w = doel.Width();
-  const int d = Rond(double(w - (n + 1) * s_.Marge) / n);
+  // The columns of dice and coins grow with their side, as its text does.
+  const int w = doel.Width(), m = ZijMarge(s_, doel.canvas());
+  const int d = Rond(double(w - (n + 1) * m) / n);
   if (d < 1) return;
-  const int x = VeiligX(double(w - (std::clamp(b, -MaxOpEenRij, MaxOpEenRij) + 1) * s_.Marge) * a / b + s_.Marge, w);
-  const int y = RijPixels(s_, rij) + s_.Marge;
+  const int x = VeiligX(double(w - (std::clamp(b, -MaxOpEenRij, MaxOpEenRij) + 1) * m) * a / b + m, w);
+  const int y = RijPixels(s_, rij) + m;
   if (munt) {
     const int links = velden_.Tekst == u"K" ? 0 : 100;
     doel.canvas().CopyRect(TRect{x, y, x + d, y + d}, s_.VornPlaatje.Beeld(), TRect{links, 0, links + 100, 100});

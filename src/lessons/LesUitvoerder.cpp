@@ -73,7 +73,7 @@ bool LesUitvoerder::ZetPositie(Bitmap& doel) {
   int a = 0, b = 1;
   if (!Breuk(velden_.X, "x", a, b)) return false;
   const double w = doel.Width();
-  s_.TekstX = s_.Marge + Rond(std::clamp(w * a / b, -10.0 * w, 10.0 * w));
+  s_.TekstX = ZijMarge(s_, doel.canvas()) + Rond(std::clamp(w * a / b, -10.0 * w, 10.0 * w));
   velden_.X = QStringLiteral("p");
   return true;
 }
@@ -171,7 +171,7 @@ void LesUitvoerder::SchrijfInstellingen() {
     case 3:
     case 5:
       SchrijfTekst(s_, i.KopVornTekst, clRed, false, s_.TekstX, 19, 1, p);
-      SchrijfTekst(s_, i.SteenTekst, clRed, false, s_.Marge, 19, 1, p);
+      SchrijfTekst(s_, i.SteenTekst, clRed, false, ZijMarge(s_, p->canvas()), 19, 1, p);
       break;
     case 6:
       SchrijfTekst(s_, i.SteenTekst + QStringLiteral(" stuks"), clRed, false, s_.TekstX, 20, 1, p);
@@ -192,7 +192,7 @@ void LesUitvoerder::SchrijfAntwoord(int antwoord) {
   const bool goed = antwoord == v->Antwoord;
   const QString& oordeel = goed ? v->Goed : v->Fout;
   if (v->AanMarge)
-    SchrijfTekst(s_, oordeel, goed ? v->GoedKleur : v->FoutKleur, false, s_.Marge, v->Rij, 1, &p);
+    SchrijfTekst(s_, oordeel, goed ? v->GoedKleur : v->FoutKleur, false, ZijMarge(s_, p.canvas()), v->Rij, 1, &p);
   else
     TekstVerder(s_, s_.TekstX, tekstY_, oordeel, p, goed ? v->GoedKleur : v->FoutKleur);
 }

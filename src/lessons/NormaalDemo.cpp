@@ -38,9 +38,10 @@ bool NormaalDemo::NormaalUitleg(int n, QChar scheiding) {
   if (g_.Ontaard()) {
     // All chance lies on n·p: a curve of no width has nothing to approximate.
     NormaalKeuzePanel->hide();
-    SchrijfTekst(s_, QStringLiteral("Met p = 0 of p = 1 is SD = 0: er valt"), clRed, false, 2 * s_.Marge, 16, 1,
+    const int x = 2 * ZijMarge(s_, s_.PlaatjeBitmap.canvas());
+    SchrijfTekst(s_, QStringLiteral("Met p = 0 of p = 1 is SD = 0: er valt"), clRed, false, x, 16, 1,
                  &s_.PlaatjeBitmap);
-    SchrijfTekst(s_, QStringLiteral("niets te benaderen met een normale verdeling."), clRed, false, 2 * s_.Marge, 17, 1,
+    SchrijfTekst(s_, QStringLiteral("niets te benaderen met een normale verdeling."), clRed, false, x, 17, 1,
                  &s_.PlaatjeBitmap);
     return false;
   }
@@ -66,7 +67,7 @@ int NormaalDemo::NormaalButtonClick(int tag) {
   grafiek_ = OndersteGrafiekvak(s_);
 
   Bitmap* tekst = &s_.TekstBitmap;
-  const int M = s_.Marge;
+  const int M = ZijMarge(s_, tekst->canvas());
   SchrijfTekst(s_, QStringLiteral("De Binomiale vorn"), clBlue, false, M, 0.5, 1, tekst);
   zoom_ = ZoomCategorieen(vorm, g_.k, s_.Diagram1.Laag, s_.Diagram1.Hoog);
   accu_ = BinomialeKans(g_, vorm);
@@ -80,7 +81,8 @@ int NormaalDemo::NormaalButtonClick(int tag) {
   SchrijfTekst(s_, QStringLiteral("normale verdeling benaderen."), clBlack, false, M, 4, 1, tekst);
   // The chooser wrote it there already; twice over, the smoothed letters would thicken.
   WisRegels(s_, s_.PlaatjeBitmap, 10, 10.9);
-  SchrijfTekst(s_, QStringLiteral("Binomiale stochast X: "), clBlue, false, 2 * M, 10, 1, &s_.PlaatjeBitmap);
+  SchrijfTekst(s_, QStringLiteral("Binomiale stochast X: "), clBlue, false, 2 * ZijMarge(s_, s_.PlaatjeBitmap.canvas()),
+               10, 1, &s_.PlaatjeBitmap);
 
   TekenZoom();
   return 100 * s_.UitlegVariant;
@@ -103,7 +105,8 @@ bool NormaalDemo::NormaalStap(int nr) {
 }
 
 int NormaalDemo::XVan(Plek plek) const {
-  const int M = s_.Marge;
+  Canvas& c = s_.TekstBitmap.canvas();
+  const int M = ZijMarge(s_, c);
   switch (plek) {
     case Plek::Marge:
       return M;
@@ -118,8 +121,7 @@ int NormaalDemo::XVan(Plek plek) const {
     case Plek::Rechts:
       break;
   }
-  Canvas& c = s_.TekstBitmap.canvas();
-  c.Font.Size = Rond(s_.BasisTekstGrootte * 1.0);
+  c.Font.Size = TekstGrootte(s_, c, 1);
   return s_.TekstBitmap.Width() - c.TextWidth(QStringLiteral("  =  0.9999 "));
 }
 

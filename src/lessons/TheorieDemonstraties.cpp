@@ -34,7 +34,7 @@ NormaalDemonstratie::NormaalDemonstratie(HelpScherm& scherm)
 
 void NormaalDemonstratie::Begin() {
   if (!demo_.NormaalUitleg(scherm_.Gegevens().SteenWaarde, DecimaalTeken()))
-    scherm_.StatusBalk->setText(QStringLiteral("Geen demonstratie bij SD = 0"));
+    scherm_.ZetStatus(QStringLiteral("Geen demonstratie bij SD = 0"));
   scherm_.FormPaint();
 }
 

@@ -214,6 +214,13 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
       p.drawImage(o.vak.topLeft(), o.beeld);
       break;
     case Opdracht::Soort::Tekst:
+      // A text the text edge cut short reaches its edge: only such a text needs a clip.
+      if (!clip) {
+        const QRect vlak = beeld_->rect().adjusted(tekstRand_, tekstRand_, -tekstRand_, -tekstRand_);
+        if (o.raakt.left() <= vlak.left() || o.raakt.top() <= vlak.top() || o.raakt.right() >= vlak.right() ||
+            o.raakt.bottom() >= vlak.bottom())
+          p.setClipRect(o.raakt);
+      }
       if (o.brush.Style == BrushStyle::Solid) p.fillRect(o.vak, NaarQColor(o.brush.Color));
       p.setRenderHint(QPainter::TextAntialiasing, true);
       p.setFont(o.qtFont);
@@ -425,6 +432,8 @@ void Canvas::TextOut(int x, int y, const QString& tekst) {
   o.vak = QRect(x, y, maat.horizontalAdvance(tekst), maat.height());
   // Slanted and overhanging letters may reach beyond their advance, and smoothing a pixel further.
   o.raakt = (o.vak | maat.boundingRect(tekst).translated(x, y + o.stijging)).adjusted(-2, -2, 2, 2);
+  if (tekstRand_ > 0) o.raakt &= beeld_->rect().adjusted(tekstRand_, tekstRand_, -tekstRand_, -tekstRand_);
+  if (tekstMelder_) tekstMelder_(o.vak, tekst);
   Doe(std::move(o));
 }
 

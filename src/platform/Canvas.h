@@ -10,6 +10,7 @@
 #include <QString>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -78,6 +79,13 @@ class Canvas {
   void TextOut(int x, int y, const QString& tekst);
   int TextWidth(const QString& tekst) const;
   int TextHeight(const QString& tekst) const;
+  // Texts are cut off `rand` pixels inside the image's edges, where a frame runs: a text too long
+  // for its side stops short of the frame, and a later fill inside the frame removes all of it.
+  void ZetTekstRand(int rand) { tekstRand_ = std::max(0, rand); }
+  // Told of every text drawn: its box (from where it starts, its advance wide and the font's height
+  // high, before any cutting off) and the text itself.
+  using TekstMelder = std::function<void(const QRect& vak, const QString& tekst)>;
+  void ZetTekstMelder(TekstMelder melder) { tekstMelder_ = std::move(melder); }
 
   // Replaces the 4-connected area of colour `kleur` that holds (x, y) by the brush colour.
   void FloodFill(int x, int y, TColor kleur);
@@ -201,6 +209,8 @@ class Canvas {
   const QFontMetrics& Maat() const;
   QImage* beeld_;
   QPoint penPos_;
+  int tekstRand_ = 0;
+  TekstMelder tekstMelder_;
   mutable TFont gemaaktVoor_;
   mutable std::optional<QFont> qtFont_;
   mutable std::optional<QFontMetrics> maat_;

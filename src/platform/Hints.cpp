@@ -11,6 +11,7 @@ namespace {
 
 const char* const hintEigenschap = "vornHint";
 HintHandler handler;
+std::function<void()> geenHint;
 QString huidige;
 
 class HintFilter : public QObject {
@@ -19,7 +20,11 @@ class HintFilter : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Enter && o->isWidgetType()) ToonHintVan(static_cast<QWidget*>(o));
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (e->type() == QEvent::Enter) ToonHintVan(w);
+    // Back over the parent, which gets no Enter of its own; a sibling entered next has the last word.
+    if (e->type() == QEvent::Leave && w->parentWidget()) ToonHintVan(w->parentWidget());
     return false;
   }
 };
@@ -37,7 +42,10 @@ QString LangeHint(const QString& hint) {
   return p < 0 ? hint : hint.mid(p + 1);
 }
 
-void ZetHintHandler(HintHandler h) { handler = std::move(h); }
+void ZetHintHandler(HintHandler h, std::function<void()> zonderHint) {
+  handler = std::move(h);
+  geenHint = std::move(zonderHint);
+}
 
 QString HuidigeHint() { return huidige; }
 
@@ -50,9 +58,13 @@ void HintsAan() {
 void ToonHintVan(const QWidget* control) {
   const QWidget* w = control;
   while (w && Hint(w).isEmpty()) w = w->parentWidget();
-  const QString lang = w ? LangeHint(Hint(w)) : QString();
-  huidige = lang;
-  if (handler) handler(lang);
+  if (!w) {
+    huidige.clear();
+    if (geenHint) geenHint();
+    return;
+  }
+  huidige = LangeHint(Hint(w));
+  if (handler) handler(huidige);
 }
 
 }  // namespace vorn

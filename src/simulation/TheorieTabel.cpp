@@ -264,10 +264,10 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
         Cel(t, c, 2, QStringLiteral(" ") + F6(diagram.Waarden[std::size_t(c - 1)] / s.AantalGedaan));
   }
 
-  // The table stays inside the picture side's frame line on its right.
+  // The table ends a margin inside the picture side's frame line on its right, as the charts do.
   const int links = risk ? o.Plaatje.left() + s.Marge : s.Marge;
   int rechts = risk ? o.Plaatje.right() + 1 - s.Marge : o.VensterBreedte - s.Marge;
-  if (!o.Plaatje.isEmpty()) rechts = std::min(rechts, o.Plaatje.right());
+  if (!o.Plaatje.isEmpty()) rechts = std::min(rechts, o.Plaatje.right() + 1 - s.Marge);
   const int breedte = std::max(1, rechts - links);
 
   // Table text stays readable: at least 11 pixels at the design size, and as much at every scale.
@@ -298,9 +298,9 @@ void VulTheorieTabel(Toestand& s, QTableWidget* t, const TDiagram& diagram, cons
   t->setVisible(true);
 }
 
-void ZetTabelBovenStatusBalk(const Toestand& s, QTableWidget* tabel, int statusBalkTop) {
+void ZetTabelBoven(const Toestand& s, QTableWidget* tabel, int onder) {
   const QRect oud = tabel->geometry();
-  tabel->setGeometry(oud.left(), statusBalkTop - oud.height() - s.Marge, oud.width(), oud.height());
+  tabel->setGeometry(oud.left(), onder - oud.height() - s.Marge, oud.width(), oud.height());
 }
 
 }  // namespace vorn

@@ -31,7 +31,8 @@ inline constexpr int TabelGridLijn = 1;
 // Leaves the font of TekstBitmap at the fitted size.
 void VulTheorieTabel(Toestand& s, QTableWidget* tabel, const TDiagram& diagram, const TabelOmgeving& omgeving);
 
-// The lesson's "[tabel]": the grid is moved to stand Marge pixels above the status bar.
-void ZetTabelBovenStatusBalk(const Toestand& s, QTableWidget* tabel, int statusBalkTop);
+// The lesson's "[tabel]": the grid is moved to end Marge pixels above `onder`, which the
+// explanation screen gives as the picture side's bottom frame line or the status bar, the higher.
+void ZetTabelBoven(const Toestand& s, QTableWidget* tabel, int onder);
 
 }  // namespace vorn

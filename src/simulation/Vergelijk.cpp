@@ -95,6 +95,25 @@ void WisTellingen(Toestand& s, const TRect& vak) {
 
 QString Getal(int i) { return QString::number(i); }
 
+// A red parameter line at `x`. One too long to end within the margin there moves left as far as
+// the blue column at `links`; one too long even for that is broken after its comma, the rest on
+// the next row, ending at the margin. So the whole line is always seen, its numbers whole.
+void SchrijfPassend(Toestand& s, const QString& tekst, int x, int links, double rij, Bitmap* b) {
+  Canvas& c = b->canvas();
+  c.Font.Size = TekstGrootte(s, c, 1);
+  c.Font.Bold = false;
+  const int rand = b->Width() - ZijMarge(s, c);
+  const int breedte = c.TextWidth(tekst);
+  const qsizetype komma = tekst.indexOf(QStringLiteral(", "));
+  if (x + breedte <= rand || breedte <= rand - links || komma < 0) {
+    SchrijfTekst(s, tekst, clRed, false, std::max(links, std::min(x, rand - breedte)), rij, 1, b);
+    return;
+  }
+  const QString eerste = tekst.left(komma + 1), rest = tekst.mid(komma + 2);
+  SchrijfTekst(s, eerste, clRed, false, std::max(links, std::min(x, rand - c.TextWidth(eerste))), rij, 1, b);
+  SchrijfTekst(s, rest, clRed, false, std::max(links, rand - c.TextWidth(rest)), rij + 1, 1, b);
+}
+
 }  // namespace
 
 void VergelijkBinomHyper(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
@@ -173,7 +192,7 @@ void VergelijkBinomNormaal(Toestand& s, const VergelijkInvoer& in, VergelijkWidg
   if (volledig) SchrijfTekst(s, QStringLiteral("Normale benadering"), clRed, false, 5 * M, 15, 1.5, b);
   const ParameterTeksten teksten = Parameters(x, DecimaalTeken());
   for (int i = 0; i < teksten.Blauw.size(); ++i) SchrijfTekst(s, teksten.Blauw[i], clBlue, false, 2 * M, 10 + i, 1, b);
-  for (int i = 0; i < teksten.Rood.size(); ++i) SchrijfTekst(s, teksten.Rood[i], clRed, false, midden, 11 + i, 1, b);
+  for (int i = 0; i < teksten.Rood.size(); ++i) SchrijfPassend(s, teksten.Rood[i], midden, 2 * M, 11 + i, b);
 
   if (w.TabelButton) w.TabelButton->show();
 }

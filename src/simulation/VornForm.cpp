@@ -64,7 +64,7 @@ void VornForm::FormCreate() {
   Tekst->resize(Plaatje->x() - Tekst->x(), height() - StatusBalk->height() - 2 * Tekst->y());
   s_.PlaatjeBitmap.ZetGrootte(Plaatje->width(), Plaatje->height());
   s_.TekstBitmap.ZetGrootte(Tekst->width(), Tekst->height());
-  s_.RegelHoogte = std::max(1, s_.PlaatjeBitmap.Height() / 25);
+  s_.RegelHoogte = std::max(1, s_.PlaatjeBitmap.Height() / RegelsPerZijde);
 
   KopVornSpinButton->resize(KopVornSpinButton->width(), KopVornEdit->height());
   KopVornEdit->setTextMargins(0, 0, KopVornSpinButton->width(), 0);
@@ -100,6 +100,9 @@ void VornForm::FormCreate() {
   s_.BasisTekstGrootte = PasTekstGrootteAan(tc, s_.RegelHoogte);
   StatusBalk->setFont(ArialFont(tc.Font.PixelHoogte(), false, true));
   s_.PlaatjeBitmap.canvas().Font = tc.Font;
+  // On the sides, text grows no faster than its side; nothing drawn there crosses the frame.
+  MeetZijden(s_, StatusBalkPixels);
+  for (Bitmap* b : {&s_.TekstBitmap, &s_.PlaatjeBitmap}) b->canvas().ZetTekstRand(1);
 
   if (EindTabel->rowCount() > 0 && EindTabel->columnCount() > 0) EindTabel->setCurrentCell(0, 0);
   VulGaltonRooster(s_);

@@ -29,6 +29,9 @@ namespace vorn {
 
 class UitvoerMenu;
 
+// The status line's letter height at 640 × 480, from which the base text size is found.
+inline constexpr int StatusBalkPixels = 17;
+
 struct Toestand;
 class VerfVak;
 class OpNeerKnop;

@@ -137,7 +137,7 @@ void VornForm::MaakStatusBalk() {
   StatusBalk = new QLabel(this);
   StatusBalk->setObjectName(QStringLiteral("StatusBalk"));
   StatusBalk->setGeometry(0, 453 - 44, 632, 44);
-  StatusBalk->setFont(ArialFont(17, false, true));
+  StatusBalk->setFont(ArialFont(StatusBalkPixels, false, true));
   StatusBalk->setAlignment(Qt::AlignCenter);
   StatusBalk->setFrameStyle(QFrame::Panel | QFrame::Raised);
   StatusBalk->setAutoFillBackground(true);

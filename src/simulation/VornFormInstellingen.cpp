@@ -46,8 +46,7 @@ void VornForm::ToonInstellingen(QObject* sender) {
   ErbijLabel->hide();
   ErbijEdit->hide();
   SimuLabel->move(SimuLabel->x(), (ErbijPanel->height() - SimuLabel->height()) / 2);
-  s_.TekstBitmap.canvas().Font.Size = s_.BasisTekstGrootte;
-  s_.PlaatjeBitmap.canvas().Font.Size = s_.BasisTekstGrootte;
+  for (Bitmap* b : {&s_.TekstBitmap, &s_.PlaatjeBitmap}) b->canvas().Font.Size = TekstGrootte(s_, b->canvas(), 1);
   s_.TekstBitmap.canvas().Font.Bold = false;
   s_.TekstBitmap.canvas().Font.Italic = false;
 

@@ -28,6 +28,12 @@ struct Toestand {
   int RegelHoogte = 16;
   // The base text size (points) of all scaled text: the simulation window's status-bar font.
   int BasisTekstGrootte = 12;
+  // The base text size at 640 × 480, and how far each work bitmap has grown from its width there
+  // (0 until the simulation window has laid them out). Text, margins and columns on a side grow
+  // by its factor, so a line that fits at 640 × 480 fits at every size.
+  int OntwerpTekstGrootte = 10;
+  double TekstGroei = 0.0;
+  double PlaatjeGroei = 0.0;
 
   // Library, bitmaps and colours
   bool ResLib = false;

@@ -158,6 +158,28 @@ class TestTekenen : public QObject {
     QTest::newRow("beyond the bottom stops above the bottom edge") << 3.0 << 30.0 << 49 << 98;
     QTest::newRow("fractions of rows round") << 1.5 << 2.25 << 25 << 36;
   }
+  // The rows of 16 leave a strip of 20 pixels below the 25th in a bitmap of 420: a band to the last
+  // row clears it too, one that stops short of it leaves it.
+  void wisRegelsTakesTheStripBelowTheLastRow_data() {
+    QTest::addColumn<double>("tot");
+    QTest::addColumn<int>("laatsteGewist");
+    QTest::newRow("to row 25: to the frame") << 25.0 << 418;
+    QTest::newRow("beyond it: to the frame") << 40.0 << 418;
+    QTest::newRow("to row 24.5: the strip stays") << 24.5 << 392;
+  }
+  void wisRegelsTakesTheStripBelowTheLastRow() {
+    QFETCH(double, tot);
+    QFETCH(int, laatsteGewist);
+    Toestand s;
+    Standaard(s);
+    Bitmap b(100, 420);
+    VulBitmap(s, b, clRed);
+    KaderBitmap(s, b, clBlack);
+    WisRegels(s, b, 20, tot);
+    const Canvas& c = b.canvas();
+    QCOMPARE(c.Pixel(50, laatsteGewist), Achtergrond);
+    QCOMPARE(c.Pixel(50, laatsteGewist + 1), laatsteGewist == 418 ? clBlack : clRed);
+  }
   void wisRegelsKeepsTheFrame() {
     QFETCH(double, van);
     QFETCH(double, tot);
@@ -243,6 +265,56 @@ class TestTekenen : public QObject {
     auto donker = [](const Bitmap& bm, int x, int y) { return Kleur(bm, x, y).lightness() < 80; };
     QCOMPARE(Tel(b, QRect(0, 0, 120, 120), donker) > 0, metTekst);
     QCOMPARE(c.Brush.Style, BrushStyle::Clear);
+  }
+
+  // A line that just fits the text side at 640 × 480, written from the side's margin, ends
+  // within the margin wherever the side grows, in every size factor: the letters and the margin
+  // grow with the side, however much larger the rows let the letters be.
+  void aLineThatFitsAtTheDesignFitsAtEverySize_data() {
+    QTest::addColumn<int>("breedte");  // the text side, as the simulation window lays it out
+    QTest::addColumn<int>("regelHoogte");
+    QTest::addColumn<int>("marge");
+    QTest::addColumn<int>("statusPixels");  // the status line's letters, from which the base size is fitted
+    QTest::newRow("640 x 480") << 230 << 16 << 8 << 17;
+    QTest::newRow("1024 x 768") << 368 << 26 << 13 << 27;
+    QTest::newRow("1280 x 1024") << 460 << 35 << 16 << 34;
+    QTest::newRow("1366 x 768") << 368 << 26 << 17 << 27;
+    QTest::newRow("1920 x 1080") << 517 << 37 << 24 << 38;
+    QTest::newRow("3840 x 2160") << 1035 << 76 << 48 << 76;
+  }
+  void aLineThatFitsAtTheDesignFitsAtEverySize() {
+    QFETCH(int, breedte);
+    QFETCH(int, regelHoogte);
+    QFETCH(int, marge);
+    QFETCH(int, statusPixels);
+    auto zijde = [](Toestand& s, int w, int r, int m, int pixels) {
+      s.TekstBitmap.ZetGrootte(w, 25 * r);
+      s.RegelHoogte = r;
+      s.Marge = m;
+      Canvas& c = s.TekstBitmap.canvas();
+      c.Font.ZetPixelHoogte(pixels);
+      s.BasisTekstGrootte = PasTekstGrootteAan(c, r);
+      MeetZijden(s, 17);
+    };
+    Toestand ontwerp, s;
+    zijde(ontwerp, OntwerpTekstBreedte, OntwerpRegelHoogte, OntwerpMarge, 17);
+    zijde(s, breedte, regelHoogte, marge, statusPixels);
+    const QString zin =
+        QStringLiteral("Hoeveel rangschikkingen heeft een worp met vijf stenen, als er twee paren in zitten?");
+    for (double grootte : {0.75, 0.9, 1.0, 1.1, 1.25, 1.5, 2.0}) {
+      QString regel = zin;
+      const int rand = OntwerpTekstBreedte - OntwerpMarge;
+      for (;;) {
+        SchrijfTekst(ontwerp, regel, clBlack, false, OntwerpMarge, 1, grootte, &ontwerp.TekstBitmap);
+        if (ontwerp.TekstX <= rand) break;
+        regel.chop(1);
+      }
+      const int m = ZijMarge(s, s.TekstBitmap.canvas());
+      SchrijfTekst(s, regel, clBlack, false, m, 1, grootte, &s.TekstBitmap);
+      // Text widths are whole pixels: a line that exactly fits may grow a pixel more than its side.
+      QVERIFY2(s.TekstX <= breedte - m + 1,
+               qPrintable(QStringLiteral("size %1: %2 past %3").arg(grootte).arg(s.TekstX).arg(breedte - m)));
+    }
   }
 
   // The base text size: lowered from its start until "Hj" fits a text row.

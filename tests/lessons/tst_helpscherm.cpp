@@ -2,6 +2,7 @@
 // The explanation screen running lessons: opening, steps, the wait, questions, the table, the
 // theory hooks and every way of closing.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -206,9 +207,70 @@ class TestHelpScherm : public QObject {
     QCOMPARE(t.s.Uitkomst, 12);
     QVERIFY(!t.h().VraagOpen());
     QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 8);
-    // "[tabel]" of that next step: the table stands a margin above the status bar.
+    // "[tabel]" of that next step: the table ends a margin above the picture side's bottom frame
+    // line, which lies above the status bar.
     QVERIFY(t.h().VornTabel->isVisible());
-    QCOMPARE(t.h().VornTabel->geometry().bottom() + 1, t.h().StatusBalk->y() - t.s.Marge);
+    const int kader = t.h().PlaatjePlek().y() + t.s.PlaatjeBitmap.Height() - 1;
+    QVERIFY(kader < t.h().StatusBalk->y());
+    QCOMPARE(t.h().VornTabel->geometry().bottom() + 1, kader - t.s.Marge);
+  }
+
+  // Doorgaan clicked with the mouse takes the focus from the field on its press, before its
+  // click: the answer is judged once, a wrong one reported in one message.
+  void mouseClickOnDoorgaanJudgesTheAnswerOnce_data() {
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<bool>("goed");
+    QTest::newRow("a word") << "abc" << false;
+    QTest::newRow("a decimal comma") << "3,5" << false;
+    QTest::newRow("a whole number") << "12" << true;
+  }
+  void mouseClickOnDoorgaanJudgesTheAnswerOnce() {
+    QFETCH(QString, tekst);
+    QFETCH(bool, goed);
+    LesScherm t;
+    HelpScherm& h = t.h();
+    TotDeVraag(t);
+    h.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&h));
+    QCOMPARE(QApplication::focusWidget(), h.InvoerVeld);
+    h.InvoerVeld->setText(tekst);
+    QTest::mouseClick(h.ContinueButton, Qt::LeftButton);
+    QCOMPARE(t.berichten, goed ? QStringList() : QStringList{QStringLiteral("Foutieve invoer!")});
+    QCOMPARE(h.VraagOpen(), !goed);
+    QCOMPARE(t.s.Uitkomst, goed ? 12 : 0);
+    // Judged and gone on to the next step, or back in the field for another try.
+    QCOMPARE(h.ContinueButton->property("Tag").toInt(), goed ? 8 : 6);
+    if (!goed) QCOMPARE(QApplication::focusWidget(), h.InvoerVeld);
+  }
+
+  // The pointer over a part of the screen that has no hint of its own leaves the status line
+  // as the screen set it, also after it has shown the hint of a button.
+  void statusStaysWhereThePointerFindsNoHint_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<bool>("help");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("a lesson") << 1 << true << "Aanvullende informatie";
+    QTest::newRow("the poker chooser") << 8 << false << "Maak jouw keuze";
+    QTest::newRow("no normal demonstration without spread") << 11 << false << "Geen demonstratie bij SD = 0";
+  }
+  void statusStaysWhereThePointerFindsNoHint() {
+    QFETCH(int, nr);
+    QFETCH(bool, help);
+    QFETCH(QString, status);
+    LesScherm t;
+    HelpScherm& h = t.h();
+    t.s.KopVornWaarde = 1.0;
+    t.Open(nr, help, help ? -1 : 0);
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    QCOMPARE(h.StatusBalk->text(), status);
+    // An empty part of the picture side, below the chooser's row and the lesson's first lines.
+    const QPoint leeg = h.PlaatjePlek() + QPoint(t.s.PlaatjeBitmap.Width() / 2, t.s.PlaatjeBitmap.Height() - 5);
+    QTest::mouseMove(&h, leeg);
+    QTRY_COMPARE(h.StatusBalk->text(), status);
+    QTest::mouseMove(h.EindButton);
+    QTRY_COMPARE(h.StatusBalk->text(), QStringLiteral("Klik voor Einde"));
+    QTest::mouseMove(&h, leeg);
+    QTRY_COMPARE(h.StatusBalk->text(), status);
   }
 
   void closingWhileAQuestionWaitsHidesItsPanelNextTime() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson scripts demo0.txt to demo11.txt as the program ships them: their bytes, the
 // questions the program judges, and every lesson run from start to end in every mode the
-// program can reach, at the design size of 640 × 480.
+// program can reach, at the design size of 640 × 480. How their texts fit at every screen size
+// is tst_lesbreedte's.
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,15 +110,6 @@ class LesScripts : public QObject {
   Q_OBJECT
 
   QStringList berichten;
-
-  static void Rijen() {
-    QTest::addColumn<int>("nr");
-    QTest::addColumn<int>("sectie");  // -1: the help of the screen
-    for (int nr = 0; nr <= 11; ++nr) {
-      QTest::addRow("demo%d help", nr) << nr << -1;
-      for (int s : Secties()[std::size_t(nr)]) QTest::addRow("demo%d sectie %d", nr, s) << nr << s;
-    }
-  }
 
  private slots:
   void init() {
@@ -313,67 +305,6 @@ class LesScripts : public QObject {
     else
       QVERIFY(h.Les().Regels().isEmpty() && h.Les().Velden().Commando == QStringLiteral("[end]"));
     if (nr == 7 || nr == 8 || nr == 9) QVERIFY(sectie < 0 || vragen > 0);
-  }
-
-  // At the design size every text a line draws, every answer echo and every verdict lies
-  // inside its bitmap, and within rows 0 to 24.
-  void everyTextLiesInsideItsBitmap_data() { Rijen(); }
-  void everyTextLiesInsideItsBitmap() {
-    QFETCH(int, nr);
-    QFETCH(int, sectie);
-    ZetScherm(SchermMaten{640, 480, {}});
-    Toestand s;
-    Programma p(s);
-    s.SimulatieNr = nr;
-    s.HelpModus = sectie < 0 ? -1 : 0;
-    s.UitlegVariant = sectie;
-    const int pw = s.PlaatjeBitmap.Width(), tw = s.TekstBitmap.Width(), h = s.PlaatjeBitmap.Height();
-    QCOMPARE(s.PlaatjeBitmap.Height(), 403);
-    s.TekenVak = TRect{s.Marge, h / 2, pw - s.Marge, h * 5 / 4};
-    LesUitvoerder les(s);
-    les.ZetScheiding(u',');
-    les.ZetInstellingen({QStringLiteral("0,5000"), QStringLiteral("4")});
-    static const QSet<QString> tekstCommandos{QString(),
-                                              QStringLiteral("[pos]"),
-                                              QStringLiteral("[breuk]"),
-                                              QStringLiteral("[breukmacht]"),
-                                              QStringLiteral("[macht]"),
-                                              QStringLiteral("[boven]"),
-                                              QStringLiteral("[wortel]"),
-                                              QStringLiteral("[ongeveer]")};
-    for (const QString& regel : LesRegelsUit(Inhoud(nr)).Regels) {
-      les.ZetRegels({regel});
-      const Stap stap = les.Doorgaan();
-      QVERIFY2(stap.Einde != StapEinde::Fout, qPrintable(stap.Melding));
-      const LesRegel& v = les.Velden();
-      if (les.RegelNummer() / 100 != (sectie < 0 ? 0 : sectie) || v.Commando == QStringLiteral("[end]")) {
-        if (sectie < 0 && les.RegelNummer() >= 100) break;
-        continue;
-      }
-      const bool rechts = v.Doel == QStringLiteral("R");
-      const int breedte = rechts ? pw : tw;
-      if (tekstCommandos.contains(v.Commando)) {
-        Bitmap& doel = rechts ? s.PlaatjeBitmap : s.TekstBitmap;
-        QVERIFY2(s.TekstX <= breedte - 2, qPrintable(regel));
-        if (v.Commando.isEmpty() || v.Commando == QStringLiteral("[pos]"))
-          QVERIFY2(s.TekstX - doel.canvas().TextWidth(v.Tekst) >= 0, qPrintable(regel));
-        QVERIFY2(les.TekstY() + s.RegelHoogte <= h, qPrintable(regel));
-      }
-      if (stap.Einde == StapEinde::Invoer) {
-        // The echo and the verdict of a right and of a long wrong answer.
-        const BekendeVraag* vraag = ZoekVraag(nr, les.RegelNummer());
-        const int juist = vraag ? vraag->Antwoord : 99;
-        const int x = s.TekstX, y = les.TekstY();
-        for (int antwoord : {juist, juist * 10 + 9}) {
-          s.TekstX = x;
-          les.ZetTekstY(y);
-          les.SchrijfAntwoord(antwoord);
-          QVERIFY2(s.TekstX <= pw - 2, qPrintable(QStringLiteral("%1: antwoord %2").arg(regel).arg(antwoord)));
-        }
-        s.TekstX = x;
-        les.ZetTekstY(y);
-      }
-    }
   }
 };
 

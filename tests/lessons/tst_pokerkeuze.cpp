@@ -137,10 +137,15 @@ class TestPokerKeuze : public QObject {
     t.Open(8);
     const Bitmap& b = t.s.PlaatjeBitmap;
     const int R = t.s.RegelHoogte, y = Rond(20.5 * R), x = 10 * t.s.Marge;
-    // The bar: a blue line starting at x, between the numerator and the denominator.
+    // The bar: an unbroken blue line starting at x, between the numerator and the denominator.
+    auto streep = [&](int rij) {
+      for (int dx = 0; dx <= 30; ++dx)
+        if (b.canvas().Pixel(x + dx, rij) != clBlue) return false;
+      return true;
+    };
     int balk = -1;
     for (int dy = 0; dy < R && balk < 0; ++dy)
-      if (b.canvas().Pixel(x + 2, y + dy) == clBlue && b.canvas().Pixel(x + 30, y + dy) == clBlue) balk = y + dy;
+      if (streep(y + dy)) balk = y + dy;
     QVERIFY(balk > y);
     QCOMPARE(b.canvas().Pixel(x - 2, balk), clSilver);
     QVERIFY(Inkt(b, QRect(x, y - R, b.Width(), R), clBlue) > 10);     // soorten x rangschikkingen

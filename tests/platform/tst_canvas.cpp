@@ -284,6 +284,41 @@ class TestCanvas : public QObject {
     QCOMPARE(c.Pixel(10, 40), clWhite);
   }
 
+  // A text too long for the image stops `rand` pixels inside its edge, where a frame runs, drawn
+  // at once or from a recording, in small or kept large letters, with or without a box; the
+  // canvas still reports where the whole text went.
+  void textEdgeCutsTextsOffInsideTheFrame_data() {
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("opname");
+    QTest::addColumn<bool>("doos");
+    QTest::newRow("drawn at once") << 20 << false << false;
+    QTest::newRow("from a recording") << 20 << true << false;
+    QTest::newRow("in large letters") << 90 << false << false;
+    QTest::newRow("with a box") << 20 << false << true;
+  }
+  void textEdgeCutsTextsOffInsideTheFrame() {
+    QFETCH(int, pixels);
+    QFETCH(bool, opname);
+    QFETCH(bool, doos);
+    Bitmap b(300, 120);
+    Canvas& c = b.canvas();
+    c.ZetTekstRand(2);
+    QRect gemeld;
+    c.ZetTekstMelder([&](const QRect& vak, const QString&) { gemeld = vak; });
+    c.Font.ZetPixelHoogte(pixels);
+    c.Font.Color = clRed;
+    c.Brush.Color = clYellow;
+    c.Brush.Style = doos ? BrushStyle::Solid : BrushStyle::Clear;
+    const QString tekst = QStringLiteral("WWWWWWWWWWWW");
+    if (opname) c.BeginOpname(QRect(0, 0, 300, 120));
+    c.TextOut(-20, 0, tekst);
+    if (opname) c.EindOpname();
+    QCOMPARE(gemeld, QRect(-20, 0, c.TextWidth(tekst), c.TextHeight(tekst)));
+    QCOMPARE(Tel(b, clWhite, QRect(0, 0, 2, 120)) + Tel(b, clWhite, QRect(298, 0, 2, 120)), 4 * 120);
+    QCOMPARE(Tel(b, clWhite, QRect(0, 0, 300, 2)), 2 * 300);
+    QVERIFY(Tel(b, doos ? clYellow : TekstKleur(clRed), QRect(2, 2, 296, 116)) > 50);
+  }
+
   // A canvas text looks as Qt's own drawing of it, at every size and also the second time: small
   // letters within a few steps of rounding in the smoothing, large ones from kept letters.
   void largeTextLooksAsQtDrawsIt_data() {

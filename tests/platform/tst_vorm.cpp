@@ -74,6 +74,28 @@ class TestVorm : public QObject {
     QCOMPARE(LangeHint(QStringLiteral("geen streep")), QStringLiteral("geen streep"));
     ZetHintHandler({});
   }
+
+  // Where neither a control nor a parent has a hint, the window's status line is not wiped: the
+  // handler hears nothing and the window may show its own status text again.
+  void noHintLeavesTheStatusToTheWindow() {
+    QWidget vorm;
+    auto* kaal = new QLabel(&vorm);
+    auto* knop = new QPushButton(&vorm);
+    ZetHint(knop, QStringLiteral("|Klik"));
+    QStringList gezien;
+    int zonder = 0;
+    ZetHintHandler([&](const QString& h) { gezien << h; }, [&] { ++zonder; });
+    ToonHintVan(kaal);
+    QCOMPARE(gezien, QStringList());
+    QCOMPARE(zonder, 1);
+    ToonHintVan(knop);
+    QCOMPARE(gezien, QStringList{QStringLiteral("Klik")});
+    QCOMPARE(HuidigeHint(), QStringLiteral("Klik"));
+    ToonHintVan(&vorm);
+    QCOMPARE(zonder, 2);
+    QVERIFY(HuidigeHint().isEmpty());
+    ZetHintHandler({});
+  }
 };
 
 QTEST_MAIN(TestVorm)

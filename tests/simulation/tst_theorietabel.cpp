@@ -408,8 +408,8 @@ class TstTheorieTabel : public QObject {
     QTest::addColumn<Hoogte>("hoogte");
     const int M = 8;
     const QRect P = PlaatjeVak;
-    // Window-wide tables end before the picture side's frame line.
-    const int vensterBreed = std::min(640 - M, P.right()) - M;
+    // Window-wide tables end a margin inside the picture side's frame line.
+    const int vensterBreed = std::min(640 - M, P.right() + 1 - M) - M;
     QTest::newRow("som: vensterbreed, boven in het plaatje") << 1 << 2 << M << vensterBreed << Hoogte::BovenInPlaatje;
     QTest::newRow("risk: plaatjebreed, onder in het plaatje")
         << 2 << 0 << P.left() + M << P.width() - 2 * M << Hoogte::OnderInPlaatje;
@@ -517,10 +517,10 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(tabel->item(1, 1)->background().color(), QColor(Qt::white));
   }
 
-  void aboveTheStatusBar() {
+  void aMarginAboveWhereItMustEnd() {
     Vul(1, 2);
     const QRect oud = tabel->geometry();
-    ZetTabelBovenStatusBalk(*s, tabel.get(), 450);
+    ZetTabelBoven(*s, tabel.get(), 450);
     QCOMPARE(tabel->geometry(), QRect(oud.left(), 450 - s->Marge - oud.height(), oud.width(), oud.height()));
   }
 };

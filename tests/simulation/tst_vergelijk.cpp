@@ -5,6 +5,8 @@
 #include <QTest>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "Berichten.h"
 #include "Functies.h"
@@ -453,6 +455,41 @@ class TstVergelijk : public QObject {
     const ParameterTeksten teksten = Parameters(Binomiaal::Uit(n, p), DecimaalTeken());
     QCOMPARE(teksten.Blauw, blauw);
     QCOMPARE(teksten.Rood, rood);
+  }
+
+  // The line that says where all chance lies stays whole on a picture side of any width: in the
+  // red column where it fits, further left where it fits there, else broken after its comma.
+  void sigmaZeroLineFitsItsSide_data() {
+    QTest::addColumn<int>("extra");  // the side's width beyond what the line needs from the blue column
+    QTest::addColumn<int>("regels");
+    QTest::addColumn<bool>("midden");
+    QTest::newRow("wide: in the red column") << 1000 << 1 << true;
+    QTest::newRow("narrower: moved left") << 10 << 1 << false;
+    QTest::newRow("narrow: two lines, the first in the red column") << -10 << 2 << true;
+  }
+  void sigmaZeroLineFitsItsSide() {
+    QFETCH(int, extra);
+    QFETCH(int, regels);
+    QFETCH(bool, midden);
+    const QString zin = QStringLiteral("SD = 0: geen kromme, X is altijd 1000");
+    Canvas& c = s->PlaatjeBitmap.canvas();
+    c.Font.Size = TekstGrootte(*s, c, 1);
+    const int M = s->Marge, breedte = c.TextWidth(zin) + 3 * M + extra;
+    s->PlaatjeBitmap.ZetGrootte(breedte, s->PlaatjeBitmap.Height());
+    std::vector<std::pair<QRect, QString>> teksten;
+    c.ZetTekstMelder([&](const QRect& vak, const QString& t) {
+      if (t.startsWith(QStringLiteral("SD = 0")) || t.startsWith(QStringLiteral("X is"))) teksten.emplace_back(vak, t);
+    });
+    Normaal(1000, 1.0);
+    QCOMPARE(int(teksten.size()), regels);
+    QStringList delen;
+    for (const auto& [vak, t] : teksten) {
+      delen << t;
+      QVERIFY2(vak.x() >= 2 * M && vak.x() + vak.width() <= breedte - M, qPrintable(t));
+    }
+    QCOMPARE(delen.join(u' '), zin);
+    QCOMPARE(teksten.front().first.x() == breedte / 2 - 4 * M, midden);
+    if (regels == 2) QCOMPARE(teksten.back().first.y(), teksten.front().first.y() + s->RegelHoogte);
   }
 
   void binomialAgainstNormalTable_data() {
