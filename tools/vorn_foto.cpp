@@ -3,7 +3,9 @@
 // offscreen screen of the given size:
 //   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png [klaar]]
 // With "klaar" the window shows a finished series of the default settings, with "verander" the
-// lotto numbers being chosen (experiment 7); "info" in place of
+// lotto numbers being chosen (experiment 7); after "klaar", "langzaam N" or "snel N", the words
+// "marken" and "verloop" switch on the teacher's theory marks and the course of the relative
+// frequency. "info" in place of
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
@@ -124,6 +126,10 @@ int main(int argc, char* argv[]) {
     const int tikken = argc >= 8 ? std::atoi(argv[7]) : 0;
     const QString knop = argc >= 8 ? QString::fromLocal8Bit(argv[7]) : QString();
     const int keer = argc >= 9 ? std::atoi(argv[8]) : 0;
+    for (int i = 7; i < argc; ++i) {
+      if (QString::fromLocal8Bit(argv[i]) == QStringLiteral("marken")) s.TheorieInGrafiek = true;
+      if (QString::fromLocal8Bit(argv[i]) == QStringLiteral("verloop")) s.VerloopTonen = true;
+    }
     QTimer::singleShot(0, [&] {
       vorn::VornForm& f = *p.SimulatieVenster;
       if (soort == QStringLiteral("theorie")) {
