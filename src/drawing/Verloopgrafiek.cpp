@@ -14,15 +14,18 @@ namespace {
 // The line is drawn in pieces of this many points, so that a chart drawn again after a run
 // differs from the last time only in its last piece.
 constexpr std::size_t StukPunten = 48;
+// The band is filled in this many pieces.
+constexpr std::size_t BandStukken = 12;
 
 QString Procent(int tienden, QChar scheiding) {
   return VasteNotatie(tienden * 10.0, 0, 4, scheiding) + QStringLiteral("% ");
 }
 
-// Grid lines with their labels every `stap` tenths: as many as leave a label's height free.
+// Grid lines with their labels every `stap` tenths, from every fifth of the axis on: as many as
+// leave a label's height free.
 int LabelStap(const VerloopMaat& m, int th) {
   const double tiende = (m.Onder - m.Boven) / 10.0;
-  for (int stap : {1, 2, 5})
+  for (int stap : {2, 5})
     if (tiende * stap >= 1.3 * th) return stap;
   return 10;
 }
@@ -53,6 +56,9 @@ struct Tekenaar {
     c.Pen.Mode = PenMode::Copy;
   }
   int Dikte() const { return std::max(2, Rond(2 * s.InhoudSchaal())); }
+  // The columns between two points of the line and of the band's edges: the line's width, so
+  // that neither shows its corners, and every join of the line, round and costly, is worth it.
+  int Stap() const { return Dikte(); }
 
   void Band();
   void WaardeAs();
@@ -61,23 +67,29 @@ struct Tekenaar {
   void Teksten();
 };
 
-// Around the vorn from the first run to the last, one point per pixel column on each edge.
+// Around the vorn from the first run to the last, a point every few columns on each edge, in
+// pieces side by side: where a run's new line crosses the band, only the pieces it touches are
+// filled again.
 void Tekenaar::Band() {
   const double p = d.Verloop.Vorn;
   if (!(p > 0 && p < 1)) return;  // a certain outcome has no spread
-  std::vector<QPoint> rand;
-  for (int x = m.Links; x <= m.Rechts; ++x) {
-    const double n = std::pow(double(m.LaatsteRun), double(x - m.Links) / std::max(1, m.Rechts - m.Links));
-    rand.emplace_back(x, m.Y(std::min(1.0, p + BandHalf(p, n))));
-  }
-  for (int x = m.Rechts; x >= m.Links; --x) {
-    const double n = std::pow(double(m.LaatsteRun), double(x - m.Links) / std::max(1, m.Rechts - m.Links));
-    rand.emplace_back(x, m.Y(std::max(0.0, p - BandHalf(p, n))));
-  }
+  const int stap = Stap();
+  std::vector<int> kolommen;
+  for (int x = m.Links; x < m.Rechts; x += stap) kolommen.push_back(x);
+  kolommen.push_back(m.Rechts);
   c.Pen.Style = PenStyle::Clear;
   c.Brush.Style = BrushStyle::Solid;
   c.Brush.Color = clWhite;
-  c.Polygon(rand);
+  const std::size_t perStuk = std::max<std::size_t>(2, (kolommen.size() + BandStukken - 1) / BandStukken);
+  for (std::size_t begin = 0; begin + 1 < kolommen.size(); begin += perStuk - 1) {
+    const std::size_t einde = std::min(kolommen.size(), begin + perStuk);
+    std::vector<QPoint> rand;
+    for (std::size_t k = begin; k < einde; ++k)
+      rand.emplace_back(kolommen[k], m.Y(std::min(1.0, p + BandHalf(p, m.RunOp(kolommen[k])))));
+    for (std::size_t k = einde; k-- > begin;)
+      rand.emplace_back(kolommen[k], m.Y(std::max(0.0, p - BandHalf(p, m.RunOp(kolommen[k])))));
+    c.Polygon(rand);
+  }
 }
 
 void Tekenaar::WaardeAs() {
@@ -91,20 +103,24 @@ void Tekenaar::WaardeAs() {
 }
 
 // A grid line at every power of ten, a tick at its multiples, and labels at the powers of ten and
-// at the last run, where the one before it leaves room.
+// at the last run, where the one before it leaves room. The ticks are one line up and down along
+// the axis, which the frame covers: one drawing, not some thirty.
 void Tekenaar::RunAs() {
   const int tik = std::max(2, th / 3);
   std::vector<int> labels;
+  std::vector<QPoint> tikken{QPoint(m.Links, m.Onder)};
   for (int macht = 1; macht <= m.LaatsteRun; macht *= 10) {
     const int x = m.X(macht);
     if (macht > 1) Vlak(TRect{x, m.Boven, x + 1, m.Onder}, clBlack);
     labels.push_back(macht);
     for (int veelvoud = 2; veelvoud <= 9 && macht * veelvoud <= m.LaatsteRun; ++veelvoud) {
       const int xv = m.X(macht * veelvoud);
-      Vlak(TRect{xv, m.Onder - tik, xv + 1, m.Onder}, clBlack);
+      tikken.insert(tikken.end(), {QPoint(xv, m.Onder), QPoint(xv, m.Onder - tik), QPoint(xv, m.Onder)});
     }
     if (macht > m.LaatsteRun / 10) break;
   }
+  Pen(clBlack, 1);
+  c.Polyline(tikken);
   if (labels.back() != m.LaatsteRun) {
     const QString eind = QString::number(m.LaatsteRun);
     const QString vorige = QString::number(labels.back());
@@ -121,7 +137,7 @@ void Tekenaar::RunAs() {
 }
 
 void Tekenaar::Lijn() {
-  const std::vector<QPoint> punten = VerloopPunten(d.Verloop, m);
+  const std::vector<QPoint> punten = VerloopPunten(d.Verloop, m, Stap());
   if (punten.empty()) return;
   Pen(clBlue, Dikte());
   if (punten.size() == 1) {
@@ -173,11 +189,13 @@ int VerloopMaat::X(double run) const {
 
 int VerloopMaat::Y(double fractie) const { return Rond(Onder - std::clamp(fractie, 0.0, 1.0) * (Onder - Boven)); }
 
-int VerloopMaat::RunBij(int x) const {
+double VerloopMaat::RunOp(int x) const {
   if (Rechts <= Links) return 1;
   const double deel = std::clamp(double(x - Links) / (Rechts - Links), 0.0, 1.0);
-  return std::clamp(Rond(std::pow(double(LaatsteRun), deel)), 1, LaatsteRun);
+  return std::pow(double(LaatsteRun), deel);
 }
+
+int VerloopMaat::RunBij(int x) const { return std::clamp(Rond(RunOp(x)), 1, LaatsteRun); }
 
 VerloopMaat MeetVerloop(const Toestand& s, Canvas& c, const TRect& vak, int laatsteRun) {
   c.Font.Size = Rond(s.InhoudSchaal() * 7);
@@ -195,20 +213,20 @@ VerloopMaat MeetVerloop(const Toestand& s, Canvas& c, const TRect& vak, int laat
   return m;
 }
 
-std::vector<QPoint> VerloopPunten(const TVerloop& v, const VerloopMaat& m) {
+std::vector<QPoint> VerloopPunten(const TVerloop& v, const VerloopMaat& m, int stap) {
   const int runs = v.Runs();
   std::vector<QPoint> punten;
   if (runs < 1) return punten;
   const auto plaats = [&](int run) {
     const QPoint p(m.X(run), m.Y(v.Waarde(run)));
     // One point per column: a later run in the same column takes the place of the one before.
-    if (!punten.empty() && punten.back().x() == p.x())
+    if (!punten.empty() && punten.back().x() > p.x() - stap)
       punten.back() = p;
     else
       punten.push_back(p);
   };
   int vorige = 0;
-  for (int x = m.Links; x <= m.Rechts; ++x) {
+  for (int x = m.Links; x <= m.Rechts; x += std::max(1, stap)) {
     const int run = m.RunBij(x);
     if (run > runs) break;
     if (run > vorige) plaats(run);
@@ -238,10 +256,8 @@ void TekenVerloop(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiag
   t.Lijn();
   // The frame as the bar charts have it: open at the top.
   t.Pen(clBlack, std::max(1, Rond(s.Schaal * 1)));
-  c.MoveTo(t.m.Links, t.m.Boven);
-  c.LineTo(t.m.Links, t.m.Onder);
-  c.LineTo(t.m.Rechts, t.m.Onder);
-  c.LineTo(t.m.Rechts, t.m.Boven);
+  c.Polyline({QPoint(t.m.Links, t.m.Boven), QPoint(t.m.Links, t.m.Onder), QPoint(t.m.Rechts, t.m.Onder),
+              QPoint(t.m.Rechts, t.m.Boven)});
   t.Teksten();
 }
 

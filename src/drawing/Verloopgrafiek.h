@@ -27,7 +27,8 @@ struct VerloopMaat {
 
   int X(double run) const;
   int Y(double fractie) const;
-  // The run whose place is nearest to pixel column x.
+  // The number of runs, with a fraction, at pixel column x, and the run nearest to it.
+  double RunOp(int x) const;
   int RunBij(int x) const;
 };
 
@@ -35,9 +36,9 @@ struct VerloopMaat {
 // font, which it leaves on the canvas.
 VerloopMaat MeetVerloop(const Toestand& s, Canvas& c, const TRect& vak, int laatsteRun);
 
-// The points of the course's line: run 1 and then at most one point per pixel column, up to the
-// last run counted, which ends the line.
-std::vector<QPoint> VerloopPunten(const TVerloop& v, const VerloopMaat& m);
+// The points of the course's line: run 1 and then one point every `stap` pixel columns at most,
+// up to the last run counted, which ends the line.
+std::vector<QPoint> VerloopPunten(const TVerloop& v, const VerloopMaat& m, int stap = 1);
 
 // The chart of d's course in `vak` of the bitmap, for a series of `laatsteRun` runs. It records
 // itself as the bar chart does, so that a chart drawn again after a run draws only its new end.
