@@ -35,14 +35,18 @@ namespace {
 
 constexpr int Runs = 25000;
 
-// The window of experiment nr at its default settings, a slow series just started.
+// The window of experiment nr at its default settings, a slow series of 25000 runs just started:
+// longer than the settings offer, as extra batches make it, but asked for at the start, so that
+// the course's run axis is drawn as the series runs.
 void StartSerie(Programma& p, Toestand& s, int nr) {
   s.SimulatieNr = nr;
   s.SimulatieTitel = QStringLiteral("Simulatie");
   p.SimulatieVenster->show();
   p.SimulatieVenster->FormActivate();
+  auto* aantal = p.SimulatieVenster->findChild<QSpinBox*>(QStringLiteral("AantalEdit"));
+  aantal->setMaximum(Runs);
+  aantal->setValue(Runs);
   p.SimulatieVenster->StartButtonClick();
-  s.AantalGevraagd = Runs;
 }
 
 // The longest time between two moments the message loop ran during the finish, and the last

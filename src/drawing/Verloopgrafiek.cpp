@@ -13,9 +13,10 @@ namespace {
 
 // The line is drawn in pieces of this many points, so that a chart drawn again after a run
 // differs from the last time only in its last piece.
-constexpr std::size_t StukPunten = 48;
-// The band is filled in this many pieces.
-constexpr std::size_t BandStukken = 12;
+constexpr std::size_t StukPunten = 16;
+// A piece of the band ends where its edges have moved this share of the axis: the rectangle
+// around a piece, all that is known of where it drew, stays close to it.
+constexpr double BandStukHoogte = 0.05;
 
 QString Procent(int tienden, QChar scheiding) {
   return VasteNotatie(tienden * 10.0, 0, 4, scheiding) + QStringLiteral("% ");
@@ -56,9 +57,11 @@ struct Tekenaar {
     c.Pen.Mode = PenMode::Copy;
   }
   int Dikte() const { return std::max(2, Rond(2 * s.InhoudSchaal())); }
-  // The columns between two points of the line and of the band's edges: the line's width, so
-  // that neither shows its corners, and every join of the line, round and costly, is worth it.
+  // The columns between two points of the band's edges, and of the line: the line's width, and
+  // twice that, so that neither shows its corners and every join of the line, round and costly,
+  // is worth it.
   int Stap() const { return Dikte(); }
+  int LijnStap() const { return 2 * Dikte(); }
 
   void Band();
   void WaardeAs();
@@ -69,26 +72,32 @@ struct Tekenaar {
 
 // Around the vorn from the first run to the last, a point every few columns on each edge, in
 // pieces side by side: where a run's new line crosses the band, only the pieces it touches are
-// filled again.
+// filled again, and what was drawn before a series' end is known closely enough to be filled
+// over only where it lay.
 void Tekenaar::Band() {
   const double p = d.Verloop.Vorn;
   if (!(p > 0 && p < 1)) return;  // a certain outcome has no spread
-  const int stap = Stap();
-  std::vector<int> kolommen;
-  for (int x = m.Links; x < m.Rechts; x += stap) kolommen.push_back(x);
-  kolommen.push_back(m.Rechts);
+  std::vector<QPoint> boven, onder;
+  for (int x = m.Links;; x = std::min(x + Stap(), m.Rechts)) {
+    const double half = BandHalf(p, m.RunOp(x));
+    boven.emplace_back(x, m.Y(std::min(1.0, p + half)));
+    onder.emplace_back(x, m.Y(std::max(0.0, p - half)));
+    if (x == m.Rechts) break;
+  }
   c.Pen.Style = PenStyle::Clear;
   c.Brush.Style = BrushStyle::Solid;
   c.Brush.Color = clWhite;
-  const std::size_t perStuk = std::max<std::size_t>(2, (kolommen.size() + BandStukken - 1) / BandStukken);
-  for (std::size_t begin = 0; begin + 1 < kolommen.size(); begin += perStuk - 1) {
-    const std::size_t einde = std::min(kolommen.size(), begin + perStuk);
-    std::vector<QPoint> rand;
-    for (std::size_t k = begin; k < einde; ++k)
-      rand.emplace_back(kolommen[k], m.Y(std::min(1.0, p + BandHalf(p, m.RunOp(kolommen[k])))));
-    for (std::size_t k = einde; k-- > begin;)
-      rand.emplace_back(kolommen[k], m.Y(std::max(0.0, p - BandHalf(p, m.RunOp(kolommen[k])))));
+  const int grens = std::max(1, Rond(BandStukHoogte * (m.Onder - m.Boven)));
+  for (std::size_t begin = 0; begin + 1 < boven.size();) {
+    std::size_t einde = begin + 1;
+    while (einde + 1 < boven.size() && std::abs(boven[einde].y() - boven[begin].y()) < grens &&
+           std::abs(onder[einde].y() - onder[begin].y()) < grens)
+      ++einde;
+    std::vector<QPoint> rand(boven.begin() + std::ptrdiff_t(begin), boven.begin() + std::ptrdiff_t(einde) + 1);
+    rand.insert(rand.end(), std::make_reverse_iterator(onder.begin() + std::ptrdiff_t(einde) + 1),
+                std::make_reverse_iterator(onder.begin() + std::ptrdiff_t(begin)));
     c.Polygon(rand);
+    begin = einde;
   }
 }
 
@@ -137,7 +146,7 @@ void Tekenaar::RunAs() {
 }
 
 void Tekenaar::Lijn() {
-  const std::vector<QPoint> punten = VerloopPunten(d.Verloop, m, Stap());
+  const std::vector<QPoint> punten = VerloopPunten(d.Verloop, m, LijnStap());
   if (punten.empty()) return;
   Pen(clBlue, Dikte());
   if (punten.size() == 1) {
@@ -256,8 +265,10 @@ void TekenVerloop(const Toestand& s, Bitmap& doel, const TRect& vak, const TDiag
   t.Lijn();
   // The frame as the bar charts have it: open at the top.
   t.Pen(clBlack, std::max(1, Rond(s.Schaal * 1)));
-  c.Polyline({QPoint(t.m.Links, t.m.Boven), QPoint(t.m.Links, t.m.Onder), QPoint(t.m.Rechts, t.m.Onder),
-              QPoint(t.m.Rechts, t.m.Boven)});
+  c.MoveTo(t.m.Links, t.m.Boven);
+  c.LineTo(t.m.Links, t.m.Onder);
+  c.LineTo(t.m.Rechts, t.m.Onder);
+  c.LineTo(t.m.Rechts, t.m.Boven);
   t.Teksten();
 }
 
