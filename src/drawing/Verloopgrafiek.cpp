@@ -13,10 +13,10 @@ namespace {
 
 // The line is drawn in pieces of this many points, so that a chart drawn again after a run
 // differs from the last time only in its last piece.
-constexpr std::size_t StukPunten = 16;
+constexpr std::size_t StukPunten = 32;
 // A piece of the band ends where its edges have moved this share of the axis: the rectangle
 // around a piece, all that is known of where it drew, stays close to it.
-constexpr double BandStukHoogte = 0.05;
+constexpr double BandStukHoogte = 0.1;
 
 QString Procent(int tienden, QChar scheiding) {
   return VasteNotatie(tienden * 10.0, 0, 4, scheiding) + QStringLiteral("% ");
