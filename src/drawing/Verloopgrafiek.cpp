@@ -156,9 +156,21 @@ void Tekenaar::Lijn() {
     c.Ellipse(punten[0].x() - r, punten[0].y() - r, punten[0].x() + r, punten[0].y() + r);
     return;
   }
-  for (std::size_t begin = 0; begin + 1 < punten.size(); begin += StukPunten) {
-    const std::size_t einde = std::min(punten.size(), begin + StukPunten + 1);
-    c.Polyline(std::vector<QPoint>(punten.begin() + std::ptrdiff_t(begin), punten.begin() + std::ptrdiff_t(einde)));
+  // A piece ends after StukPunten points, or sooner where the line has risen or fallen a tenth of
+  // the axis: the rectangle around it stays close to it where the first runs jump.
+  const int grens = std::max(1, Rond(BandStukHoogte * (m.Onder - m.Boven)));
+  for (std::size_t begin = 0; begin + 1 < punten.size();) {
+    std::size_t einde = begin + 1;
+    int laag = std::min(punten[begin].y(), punten[einde].y()), hoog = std::max(punten[begin].y(), punten[einde].y());
+    while (einde + 1 < punten.size() && einde - begin < StukPunten) {
+      const int y = punten[einde + 1].y();
+      if (std::max(hoog, y) - std::min(laag, y) > grens) break;
+      laag = std::min(laag, y);
+      hoog = std::max(hoog, y);
+      ++einde;
+    }
+    c.Polyline(std::vector<QPoint>(punten.begin() + std::ptrdiff_t(begin), punten.begin() + std::ptrdiff_t(einde) + 1));
+    begin = einde;
   }
 }
 
