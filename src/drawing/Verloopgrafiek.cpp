@@ -11,12 +11,12 @@ namespace vorn {
 
 namespace {
 
-// The line is drawn in pieces of this many points, so that a chart drawn again after a run
-// differs from the last time only in its last piece.
+// The line is drawn in pieces of at most this many points, so that a chart drawn again after a
+// run differs from the last time only in its last piece.
 constexpr std::size_t StukPunten = 32;
-// A piece of the band ends where its edges have moved this share of the axis: the rectangle
-// around a piece, all that is known of where it drew, stays close to it.
-constexpr double BandStukHoogte = 0.1;
+// A piece of the line or of the band ends where it has risen or fallen this share of the axis:
+// the rectangle around a piece, all that is known of where it drew, stays close to it.
+constexpr double StukHoogte = 0.1;
 
 QString Procent(int tienden, QChar scheiding) {
   return VasteNotatie(tienden * 10.0, 0, 4, scheiding) + QStringLiteral("% ");
@@ -87,7 +87,7 @@ void Tekenaar::Band() {
   c.Pen.Style = PenStyle::Clear;
   c.Brush.Style = BrushStyle::Solid;
   c.Brush.Color = clWhite;
-  const int grens = std::max(1, Rond(BandStukHoogte * (m.Onder - m.Boven)));
+  const int grens = std::max(1, Rond(StukHoogte * (m.Onder - m.Boven)));
   for (std::size_t begin = 0; begin + 1 < boven.size();) {
     std::size_t einde = begin + 1;
     while (einde + 1 < boven.size() && std::abs(boven[einde].y() - boven[begin].y()) < grens &&
@@ -158,7 +158,7 @@ void Tekenaar::Lijn() {
   }
   // A piece ends after StukPunten points, or sooner where the line has risen or fallen a tenth of
   // the axis: the rectangle around it stays close to it where the first runs jump.
-  const int grens = std::max(1, Rond(BandStukHoogte * (m.Onder - m.Boven)));
+  const int grens = std::max(1, Rond(StukHoogte * (m.Onder - m.Boven)));
   for (std::size_t begin = 0; begin + 1 < punten.size();) {
     std::size_t einde = begin + 1;
     int laag = std::min(punten[begin].y(), punten[einde].y()), hoog = std::max(punten[begin].y(), punten[einde].y());
