@@ -77,7 +77,8 @@ void VornForm::StartButtonClick() {
 
   if (erbij) {
     s_.AantalGevraagd = besturing_->MetErbij(ErbijEdit->value());
-    for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2}) d->Verloop.Tellingen.reserve(std::size_t(s_.AantalGevraagd));
+    for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2})
+      if (d->Verloop.Categorie >= 0) d->Verloop.Tellingen.reserve(std::size_t(s_.AantalGevraagd));
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
     // The board, the portraits and the apples' final charts leave the picture side full.
