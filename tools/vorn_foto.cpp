@@ -3,7 +3,9 @@
 // offscreen screen of the given size:
 //   QT_QPA_PLATFORM=offscreen ./vorn_foto 1024 768 menu.png [experiment venster.png [klaar]]
 // With "klaar" the window shows a finished series of the default settings, with "verander" the
-// lotto numbers being chosen (experiment 7); "info" in place of
+// lotto numbers being chosen (experiment 7); after "klaar", "langzaam N" or "snel N", the words
+// "marken" and "verloop" switch on the teacher's theory marks and the course of the relative
+// frequency, and after "klaar" a number sets the runs of the series. "info" in place of
 // the experiment renders the program information of the explanation screen instead.
 // With "langzaam N" or "snel N" it saves N ticks of a running series at that speed, frame i in
 // venster.png with "%1" replaced by i (for instance frame%1.png).
@@ -124,6 +126,13 @@ int main(int argc, char* argv[]) {
     const int tikken = argc >= 8 ? std::atoi(argv[7]) : 0;
     const QString knop = argc >= 8 ? QString::fromLocal8Bit(argv[7]) : QString();
     const int keer = argc >= 9 ? std::atoi(argv[8]) : 0;
+    int runs = 0;
+    for (int i = 7; i < argc; ++i) {
+      const QString woord = QString::fromLocal8Bit(argv[i]);
+      if (woord == QStringLiteral("marken")) s.TheorieInGrafiek = true;
+      if (woord == QStringLiteral("verloop")) s.VerloopTonen = true;
+      if (klaar && woord.toInt() > 0) runs = woord.toInt();
+    }
     QTimer::singleShot(0, [&] {
       vorn::VornForm& f = *p.SimulatieVenster;
       if (soort == QStringLiteral("theorie")) {
@@ -152,6 +161,7 @@ int main(int argc, char* argv[]) {
       }
       if (soort == QStringLiteral("verander")) f.VeranderButtonClick();
       if (klaar) {
+        if (runs > 0) f.findChild<QSpinBox*>(QStringLiteral("AantalEdit"))->setValue(runs);
         f.StartButtonClick();
         if (nr <= 9) f.FinishButtonClick();  // the comparisons draw at once
         for (int i = 0; i < 50 && f.KlokLoopt(); ++i) f.KlokTimer();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accelerated finish of a series of 25000 runs in the real simulation window on a
-// 1920 × 1080 and a 3840 × 2160 offscreen screen, against its limit and the bare loop of the
-// same compact draws.
+// 1920 × 1080 and a 3840 × 2160 offscreen screen, with the bar charts, with their theory marks
+// and with the course of a relative frequency in their place, against its limit and the bare
+// loop of the same compact draws.
 // Counters: runs per second, the longest gap between two handled event batches during the
 // finish, and the stretch from the last of them to the end of the series on the screen.
 #include <benchmark/benchmark.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "Afmaken.h"
 #include "Berichten.h"
@@ -33,14 +35,18 @@ namespace {
 
 constexpr int Runs = 25000;
 
-// The window of experiment nr at its default settings, a slow series just started.
+// The window of experiment nr at its default settings, a slow series of 25000 runs just started:
+// longer than the settings offer, as extra batches make it, but asked for at the start, so that
+// the course's run axis is drawn as the series runs.
 void StartSerie(Programma& p, Toestand& s, int nr) {
   s.SimulatieNr = nr;
   s.SimulatieTitel = QStringLiteral("Simulatie");
   p.SimulatieVenster->show();
   p.SimulatieVenster->FormActivate();
+  auto* aantal = p.SimulatieVenster->findChild<QSpinBox*>(QStringLiteral("AantalEdit"));
+  aantal->setMaximum(Runs);
+  aantal->setValue(Runs);
   p.SimulatieVenster->StartButtonClick();
-  s.AantalGevraagd = Runs;
 }
 
 // The longest time between two moments the message loop ran during the finish, and the last
@@ -82,6 +88,7 @@ void VersneldAfmaken(benchmark::State& state) {
   Toestand s;
   Programma p(s);
   s.TheorieInGrafiek = state.range(3) != 0;
+  s.VerloopTonen = state.range(4) != 0;
   GatMeter gat;
   for (auto _ : state) {
     state.PauseTiming();
@@ -112,6 +119,7 @@ void AfmaakGrens(benchmark::State& state) {
   Toestand s;
   Programma p(s);
   s.TheorieInGrafiek = state.range(3) != 0;
+  s.VerloopTonen = state.range(4) != 0;
   VornForm& f = *p.SimulatieVenster;
   auto* tekst = f.findChild<VerfVak*>(QStringLiteral("Tekst"));
   auto* plaatje = f.findChild<VerfVak*>(QStringLiteral("Plaatje"));
@@ -138,13 +146,14 @@ void AfmaakGrens(benchmark::State& state) {
       benchmark::Counter(double(Runs) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// <experiment>/<screen width>/<screen height>/<theory marks on the charts: 0 or 1>.
+// <experiment>/<screen width>/<screen height>/<theory marks on the charts: 0 or 1>/<the course
+// in place of the charts: 0 or 1>. Each screen's three cases stand together, so that a run of
+// the benchmark measures them in turn.
 void Schermen(benchmark::internal::Benchmark* b) {
   for (int nr = 1; nr <= 9; ++nr)
-    for (int theorie : {0, 1}) {
-      b->Args({nr, 1920, 1080, theorie});
-      b->Args({nr, 3840, 2160, theorie});
-    }
+    for (const auto& [breedte, hoogte] : {std::pair{1920, 1080}, std::pair{3840, 2160}})
+      for (const auto& [theorie, verloop] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{0, 1}})
+        b->Args({nr, breedte, hoogte, theorie, verloop});
 }
 
 void KaleTrekking(benchmark::State& state) {

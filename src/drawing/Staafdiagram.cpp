@@ -10,6 +10,7 @@
 #include "Afronden.h"
 #include "Functies.h"
 #include "Getallen.h"
+#include "Middenmarken.h"
 
 namespace vorn {
 
@@ -129,6 +130,8 @@ struct Tekening {
   }
   bool TheorieOver(int i) const { return d.Theorie[std::size_t(i - d.Laag)] > d.Maximum; }
   int MarkDikte() const { return std::max(2, Rond(2 * s.InhoudSchaal())); }
+  // The marks of E(X) and the mean on the category axis, a little smaller than the labels.
+  static int MiddenMaat(int th) { return std::max(4, th); }
   // Red with a black edge, so the mark also shows on a bar in the mark colour.
   void TheorieMark(int l, int t, int r, int b) {
     c.Brush.Style = BrushStyle::Solid;
@@ -262,6 +265,7 @@ void Tekening::Staand() {
       if (TheorieOver(i))
         Pijl(x1 + W / 2, y - dik / 2 - std::max(2, th / 2), std::max(2, std::min(th / 3, W / 2)), true);
     }
+    TekenMiddenMarken(c, d, CategorieAs{L + w0 + tussen + W / 2, pitch, y0, false, MiddenMaat(th)});
   }
 
   if (tellingen) {
@@ -334,6 +338,7 @@ void Tekening::Liggend() {
       if (TheorieOver(i))
         Pijl(x + dik / 2 + std::max(2, rm / 2), y1 + H / 2, std::max(2, std::min(rm / 3, H / 2)), false);
     }
+    TekenMiddenMarken(c, d, CategorieAs{T + tm + tussen + H / 2, pitch, x0, true, MiddenMaat(th)});
   }
 
   if (tellingen) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Staafdiagram.h"
+#include "Verloopgrafiek.h"
 
 namespace vorn {
 
@@ -25,10 +26,16 @@ void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, i
 void TelIn(TDiagram& d, int c) {
   if (c < d.Laag || c > d.Hoog || c - d.Laag >= MaxCategorieen) return;
   d.Waarde(c) += 1.0;
+  const int gevolgd = d.Verloop.Categorie;
+  if (gevolgd >= d.Laag && gevolgd <= d.Hoog && gevolgd - d.Laag < MaxCategorieen)
+    d.Verloop.Tellingen.push_back(std::int32_t(d.Waarde(gevolgd)));
 }
 
 void TekenGrafiek(Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, int markering) {
-  TekenDiagram(s, doel, vak, d, clBlue, markering, clRed, 0);
+  if (s.VerloopTonen && HeeftVerloop(d))
+    TekenVerloop(s, doel, vak, d, s.AantalGevraagd);
+  else
+    TekenDiagram(s, doel, vak, d, clBlue, markering, clRed, 0);
 }
 
 void SchrijfUitslag(Toestand& s, const QString& tekst) {

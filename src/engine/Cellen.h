@@ -29,10 +29,12 @@ void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, 
 void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy,
                    const std::vector<TColor>& kleuren = {}, bool nu = true);
 
-// One more run in category c of a chart; a category outside the chart is not counted.
+// One more run in category c of a chart; a category outside the chart is not counted. The count
+// of the category the chart follows is kept for its course.
 void TelIn(TDiagram& d, int c);
 
-// The chart of an experiment: blue bars, the bar `markering` red, mode 0.
+// The chart of an experiment: blue bars, the bar `markering` red, mode 0; or, while the course is
+// shown, the course of the category the chart follows, over the whole series.
 void TekenGrafiek(Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d, int markering);
 
 // A result line in the canvas's own font, at the foot of the text side.

@@ -69,10 +69,14 @@ void Beschrijf(const Toestand& s, TDiagram& d, int laag, int hoog, bool liggend,
   d.Liggend = liggend;
   d.WaardeNaam = QStringLiteral("rel. freq.");
   d.AsNaam = QString::fromUtf8(asNaam);
+  d.MetGetallen = true;
+  d.Getallen.fill(0);
   for (int i = d.Laag; i <= d.Hoog; ++i) {
     d.Waarde(i) = 0;
     d.Naam(i) = QString::number(i);
+    d.Getallen[std::size_t(i - d.Laag)] = i;
   }
+  d.Verloop = TVerloop{};
 }
 
 void CatSom(const Toestand& s, const Instellingen& inst, TDiagram& d) {
@@ -81,6 +85,7 @@ void CatSom(const Toestand& s, const Instellingen& inst, TDiagram& d) {
 }
 void CatRisk(const Toestand& s, const Instellingen&, TDiagram& d) {
   Beschrijf(s, d, 0, 1, true, 0.1, "  Winnaar");
+  d.MetGetallen = false;
   d.Naam(0) = QStringLiteral("Ad");
   d.Naam(1) = QStringLiteral("Dik");
 }
@@ -89,7 +94,10 @@ void CatGalton(const Toestand& s, const Instellingen& inst, TDiagram& d) {
   const int n = inst.SteenWaarde;
   Beschrijf(s, d, 0, n, false, 0.2, "bakje");
   d.WaardeNaam = QStringLiteral("rel.freq.");
-  for (int i = d.Laag; i <= d.Hoog; ++i) d.Naam(i) = QString::number(i + 1);
+  for (int i = d.Laag; i <= d.Hoog; ++i) {
+    d.Naam(i) = QString::number(i + 1);
+    d.Getallen[std::size_t(i - d.Laag)] = i + 1;
+  }
 }
 void CatEnen(const Toestand& s, const Instellingen& inst, TDiagram& d) {
   Beschrijf(s, d, 0, inst.SteenWaarde, true, 0.1, "    enen");
@@ -100,19 +108,22 @@ void CatMunten(const Toestand& s, const Instellingen& inst, TDiagram& d) {
 void CatPortretten(const Toestand& s, const Instellingen& inst, TDiagram& d) {
   Beschrijf(s, d, 0, inst.SteenWaarde, false, 0.1, " Goed");
 }
-// k right, then the two prizes: k − 1 right with the extra ball, and all k right.
+// 0 to k − 1 right, then the two prizes: all k right, and k − 1 right with the extra ball, which
+// counts as k − 1 right numbers.
 void CatLotto(const Toestand& s, const Instellingen&, TDiagram& d) {
   const int k = Rond(s.KopVornWaarde);
   Beschrijf(s, d, 0, k + 1, false, 0.1, " Goed");
   if (k >= d.Laag && k + 1 <= d.Hoog) {
     d.Naam(k) = QStringLiteral("1e");
     d.Naam(k + 1) = QStringLiteral("2e");
+    d.Getallen[std::size_t(k + 1 - d.Laag)] = k - 1;
   }
 }
 void CatPoker(const Toestand& s, const Instellingen&, TDiagram& d) {
   static const std::array<const char*, 9> namen = {
       "Poker", "Carré", "Grote straat", "Kleine Straat", "Full House", "3 Dezelfde", "2 Paar", "1 Paar", "Rommel"};
   Beschrijf(s, d, 0, 8, true, 0.1, "   Resultaat");
+  d.MetGetallen = false;
   for (int i = 0; i <= 8; ++i) d.Naam(i) = QString::fromUtf8(namen[std::size_t(i)]);
 }
 void CatAppels(const Toestand& s, const Instellingen& inst, TDiagram& d) {

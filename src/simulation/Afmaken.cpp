@@ -151,7 +151,7 @@ double EindTop(const Toestand& s, const TDiagram& d) {
   return MinReal(1.0, (std::trunc(double(MaxWaarde(s, d)) / s.AantalGedaan * 10) + 1) * 0.1);
 }
 
-void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem) {
   const bool appels = IsExperiment(s, Experiment::Appels);
   const int r = appels ? 4 : 7;
   SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, &s.TekstBitmap);
@@ -167,6 +167,7 @@ void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& r
   Blauw(s, QStringLiteral("Geef het aantal nieuwe"), r + 2);
   Blauw(s, IsExperiment(s, Experiment::Galton) ? QStringLiteral("balletjes in.") : QStringLiteral("simulaties in."),
         r + 3);
+  return r + 4;
 }
 
 void TekenEindGrafieken(Toestand& s, int tabelHoogte) {

@@ -54,7 +54,8 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
 double EindTop(const Toestand& s, const TDiagram& d);
 
 // The closing texts of a series ("Klaar !", the settings, the request for new runs) on TekstBitmap.
-void SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem);
+// Returns the text row just below the last of them.
+double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem);
 
 // The final charts on PlaatjeBitmap, with a fitted scale; the table (`tabelHoogte` high) stands above.
 void TekenEindGrafieken(Toestand& s, int tabelHoogte);

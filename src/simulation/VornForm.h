@@ -118,8 +118,13 @@ class VornForm : public QDialog {
   // charts, and the picture and table taken out of the program.
   UitvoerMenu* Uitvoer() const { return uitvoer_; }
   void ZetTheorieInGrafiek(bool aan);
+  // The course of a relative frequency in place of the bar charts, and back.
+  void ZetVerloopTonen(bool aan);
   // The text side and the picture side as they stand on the screen, as one image.
   QImage SchermAfbeelding();
+
+  // Where the mean and spread of the finished series stand on the text side; empty where none do.
+  QRect KengetallenVak() const { return kengetallenVak_; }
 
   // The picture side's paint box in window coordinates, where the lesson's tables stand.
   QRect PlaatjeVak() const;
@@ -140,6 +145,10 @@ class VornForm : public QDialog {
   void FormDestroy();
   // The texts, result table and final charts at the end of a series.
   void SchrijfEinde();
+  // The part of the text side left free for the mean and spread, below the closing texts that
+  // end at text row `onderTeksten`.
+  QRect KengetallenRuimte(double onderTeksten) const;
+  QRect kengetallenVak_;
 
   // Components, named as in the window's design; tests and tools find them by objectName.
   VerfVak* Tekst = nullptr;
@@ -219,6 +228,10 @@ class VornForm : public QDialog {
   void MaakUitvoerMenu();
   // The theoretical chance of every category of the new series' charts, for the marks.
   void ZetTheorieMarken(const Instellingen& inst);
+  // The category each chart of the new series follows for its course, and room for its counts.
+  void BeginVerloop();
+  // The final chart of a finished series drawn again, after a switch of the teacher's menu.
+  void TekenEindGrafiekOpnieuw();
   UitvoerMenu* uitvoer_ = nullptr;
   // The ratio the window was fitted to the screen by (ScaleBy's m / d).
   int schaalM_ = 1;

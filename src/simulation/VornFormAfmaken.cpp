@@ -12,6 +12,7 @@
 
 #include "Afmaken.h"
 #include "Functies.h"
+#include "Kengetallen.h"
 #include "Onderdelen.h"
 #include "Tekenen.h"
 #include "TheorieTabel.h"
@@ -71,8 +72,20 @@ void VornForm::SchrijfEinde() {
   VulTheorieTabel(s_, EindTabel, s_.Diagram1, omgeving);
   EindTabel->raise();
   s_.Afmaken = 0;
-  SchrijfKlaarTeksten(s_, inst, RiskItemTekst());
+  const double onderTeksten = SchrijfKlaarTeksten(s_, inst, RiskItemTekst());
+  kengetallenVak_ = SchrijfKengetallen(s_, KengetallenRuimte(onderTeksten));
   TekenEindGrafieken(s_, EindTabel->height());
+}
+
+QRect VornForm::KengetallenRuimte(double onderTeksten) const {
+  // Below the closing texts and, where it reaches over the text side, the result table; above
+  // the panel that asks for more runs; a margin from every edge.
+  const int m = s_.Marge;
+  int boven = Rond(onderTeksten * s_.RegelHoogte) + m / 2;
+  const QRect tabel = EindTabel->geometry().translated(-Tekst->pos());
+  if (tabel.left() < Tekst->width()) boven = std::max(boven, tabel.bottom() + 1 + m / 2);
+  const int onder = ErbijPanel->y() - Tekst->y() - m / 4;
+  return QRect(QPoint(m, boven), QPoint(s_.TekstBitmap.Width() - m - 1, onder - 1));
 }
 
 void VornForm::ToonErbij() {

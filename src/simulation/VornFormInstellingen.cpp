@@ -36,6 +36,7 @@ void VornForm::ToonInstellingen(QObject* sender) {
   Klok->stop();
   // Charts drawn from here on (the comparisons, the lessons) are not a series: no theory marks.
   s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = false;
+  kengetallenVak_ = QRect();
 
   if (!s_.SerieGestart && sender != TheorieButton && sender != HelpButton) StandaardInstellingen();
 

@@ -53,6 +53,7 @@ void VornForm::StartButtonClick() {
   }
   s_.SnelheidWissel = 0;
   s_.SerieGestart = -1;
+  kengetallenVak_ = QRect();
   SchrijfTekst(s_, QString(), clBlue, false, 0, 0, 2, &s_.TekstBitmap);
   EindTabel->hide();
   SlowButton->show();
@@ -76,6 +77,8 @@ void VornForm::StartButtonClick() {
 
   if (erbij) {
     s_.AantalGevraagd = besturing_->MetErbij(ErbijEdit->value());
+    for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2})
+      if (d->Verloop.Categorie >= 0) d->Verloop.Tellingen.reserve(std::size_t(s_.AantalGevraagd));
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
     // The board, the portraits and the apples' final charts leave the picture side full.

@@ -7,11 +7,11 @@
 #include <QTimer>
 
 #include "Canvas.h"
+#include "Cellen.h"
 #include "Experiment.h"
 #include "Functies.h"
 #include "Loopbesturing.h"
 #include "Onderdelen.h"
-#include "Staafdiagram.h"
 #include "Tekenen.h"
 #include "Toestand.h"
 #include "Trekken.h"
@@ -32,6 +32,7 @@ void VornForm::SerieVoorbereiden() {
   if (e->Voorbereiden) e->Voorbereiden(s_, inst);
   kleurKlok_->start();
   ZetTheorieMarken(inst);
+  BeginVerloop();
   Bitmap& tekst = s_.TekstBitmap;
   Bitmap& grafiekDoek = e->GrafiekOpTekst ? tekst : s_.PlaatjeBitmap;
   switch (e->Soort) {
@@ -53,9 +54,9 @@ void VornForm::SerieVoorbereiden() {
   }
   // The Galton chart waits for the board: the first tick draws both.
   if (!IsExperiment(s_, Experiment::Galton)) {
-    TekenDiagram(s_, grafiekDoek, s_.TekenVak, d1, clBlue, e->VasteMarkering, clRed, 0);
+    TekenGrafiek(s_, grafiekDoek, s_.TekenVak, d1, e->VasteMarkering);
     if (IsExperiment(s_, Experiment::Appels)) {
-      TekenDiagram(s_, tekst, s_.TekenVak2, s_.Diagram2, clBlue, -1, clRed, 0);
+      TekenGrafiek(s_, tekst, s_.TekenVak2, s_.Diagram2, -1);
       TekenKrat(s_, inst, true);
     }
   }

@@ -41,6 +41,10 @@ void VornForm::MaakUitvoerMenu() {
       QStringLiteral("Theoretische vornen in grafiek"), QKeySequence(Qt::Key_T), [this] { return s_.TheorieInGrafiek; },
       [this](bool aan) { ZetTheorieInGrafiek(aan); });
   marken->setObjectName(QStringLiteral("TheorieInGrafiekActie"));
+  QAction* verloop = uitvoer_->VoegSchakelaarToe(
+      QStringLiteral("Verloop van de rel. freq."), QKeySequence(Qt::Key_V), [this] { return s_.VerloopTonen; },
+      [this](bool aan) { ZetVerloopTonen(aan); });
+  verloop->setObjectName(QStringLiteral("VerloopActie"));
 }
 
 void VornForm::ZetTheorieMarken(const Instellingen& inst) {
@@ -56,18 +60,57 @@ void VornForm::ZetTheorieMarken(const Instellingen& inst) {
   s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = s_.TheorieInGrafiek;
 }
 
+void VornForm::BeginVerloop() {
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->IsSimulatie()) return;
+  QString runs = QString::fromUtf8(e->SimAantLabel).toLower();
+  runs.remove(QLatin1Char(':'));
+  for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2}) {
+    if (d == &s_.Diagram2 && !IsExperiment(s_, Experiment::Appels)) {
+      d->Verloop = TVerloop{};  // only the apples count a second chart
+      break;
+    }
+    // The bar always shown red, or else the category with the largest vorn.
+    int gevolgd = d == &s_.Diagram1 ? e->VasteMarkering : -1;
+    if (gevolgd < d->Laag || gevolgd > d->Hoog) {
+      gevolgd = d->Laag;
+      for (int i = d->Laag; i <= d->Hoog && i - d->Laag < MaxCategorieen; ++i)
+        if (d->Theorie[std::size_t(i - d->Laag)] > d->Theorie[std::size_t(gevolgd - d->Laag)]) gevolgd = i;
+    }
+    TVerloop& v = d->Verloop;
+    v.Categorie = gevolgd;
+    v.Vorn = d->Theorie[std::size_t(gevolgd - d->Laag)];
+    v.Naam = TrimSpaties(d->AsNaam) + QStringLiteral(" = ") + d->Naam(gevolgd);
+    v.RunNaam = TrimSpaties(runs);
+    v.Tellingen.clear();
+    v.Tellingen.reserve(std::size_t(std::max(0, s_.AantalGevraagd)));
+  }
+}
+
+void VornForm::TekenEindGrafiekOpnieuw() {
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (IsExperiment(s_, Experiment::Risk))
+    TekenGrafiek(s_, s_.PlaatjeBitmap, s_.TekenVak, s_.Diagram1, e->VasteMarkering);
+  else
+    TekenEindGrafieken(s_, EindTabel->isVisible() ? EindTabel->height() : 0);
+  Plaatje->update();
+}
+
 void VornForm::ZetTheorieInGrafiek(bool aan) {
   s_.TheorieInGrafiek = aan;
   const ExperimentBeschrijving* e = HuidigExperiment(s_);
   if (!e || !e->IsSimulatie() || !s_.SerieGestart) return;
   s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = aan;
   // A running series shows the change at its next tick; a finished one now.
-  if (!SerieCompleet()) return;
-  if (IsExperiment(s_, Experiment::Risk))
-    TekenGrafiek(s_, s_.PlaatjeBitmap, s_.TekenVak, s_.Diagram1, e->VasteMarkering);
-  else
-    TekenEindGrafieken(s_, EindTabel->isVisible() ? EindTabel->height() : 0);
-  Plaatje->update();
+  if (SerieCompleet()) TekenEindGrafiekOpnieuw();
+}
+
+void VornForm::ZetVerloopTonen(bool aan) {
+  s_.VerloopTonen = aan;
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->IsSimulatie() || !s_.SerieGestart) return;
+  // As the theory marks: a running series at its next chart, a finished one now.
+  if (SerieCompleet()) TekenEindGrafiekOpnieuw();
 }
 
 QImage VornForm::SchermAfbeelding() {

@@ -54,6 +54,9 @@ struct Toestand {
   // The teacher's switch: the theoretical chances as red marks on the growing charts. It lasts
   // for the program's run and starts off.
   bool TheorieInGrafiek = false;
+  // The teacher's other switch: the course of one category's relative frequency in place of the
+  // bar charts of a series. It lasts for the program's run and starts off.
+  bool VerloopTonen = false;
 
   // Series and run control
   int AantalGevraagd = 0;

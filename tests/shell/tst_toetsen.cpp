@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -206,7 +207,7 @@ class TestToetsen : public QObject {
       QVERIFY2(inkt > 10, qPrintable(a->text()));
       ++gezien;
     }
-    QCOMPARE(gezien, 4);
+    QCOMPARE(gezien, 5);  // T, V, Ctrl+C, Ctrl+S and Ctrl+Shift+C
     menu->close();
     for (const char* zijde : {"Tekst", "Plaatje", "KeuzePanel"}) {
       ToonHintVan(k.f->findChild<QWidget*>(QLatin1String(zijde)));
@@ -237,6 +238,9 @@ class TestToetsen : public QObject {
         << 1 << Stand::Klaar << "ErbijEdit" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "table";
     QTest::newRow("Ctrl+Shift+C in StartButton")
         << 1 << Stand::Klaar << "StartButton" << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C) << "table";
+    QTest::newRow("V in ErbijEdit") << 1 << Stand::Klaar << "ErbijEdit" << QKeySequence(Qt::Key_V) << "course";
+    QTest::newRow("V in KopVornEdit") << 3 << Stand::Instellingen << "KopVornEdit" << QKeySequence(Qt::Key_V)
+                                      << "course";
     QTest::newRow("Ctrl+C over text the pupil selected in KopVornEdit")
         << 3 << Stand::Instellingen << "KopVornEdit*" << QKeySequence(Qt::CTRL | Qt::Key_C) << "text";
   }
@@ -259,11 +263,12 @@ class TestToetsen : public QObject {
     }
     const QString tekst = zelfGekozen ? KopVornEdit(*k.f)->text() : QString();
     QGuiApplication::clipboard()->setText(QStringLiteral("leeg"));
-    const bool marken = k.s.TheorieInGrafiek;
+    const bool marken = k.s.TheorieInGrafiek, verloop = k.s.VerloopTonen;
     const QKeyCombination c = toets[0];
     const bool dialoog = BestandsvensterNa([&] { k.Toets(c.key(), c.keyboardModifiers()); });
     const QMimeData* klembord = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(k.s.TheorieInGrafiek != marken, gevolg == QLatin1String("marks"));
+    QCOMPARE(k.s.VerloopTonen != verloop, gevolg == QLatin1String("course"));
     QCOMPARE(dialoog, gevolg == QLatin1String("file dialog"));
     if (gevolg == QLatin1String("picture"))
       QCOMPARE(QGuiApplication::clipboard()->image().size(),
@@ -275,7 +280,9 @@ class TestToetsen : public QObject {
     else
       QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("leeg"));
     // The key changed nothing in the field.
-    if (auto* spin = qobject_cast<QSpinBox*>(w)) QVERIFY(!spin->text().contains(u'T', Qt::CaseInsensitive));
+    if (auto* spin = qobject_cast<QSpinBox*>(w))
+      QVERIFY(!spin->text().contains(
+          QRegularExpression(QStringLiteral("[TV]"), QRegularExpression::CaseInsensitiveOption)));
   }
 
   // Enter, as Space, presses the focused button: Return and the keypad's Enter alike, in the
