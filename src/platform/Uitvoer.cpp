@@ -83,7 +83,9 @@ void BewaarAfbeelding(QWidget* ouder, const QImage& beeld, const QString& voorst
 
 QString VoorgesteldeNaam(const QString& titel, const QDate& dag) {
   QString naam = titel;
-  naam.replace(QRegularExpression(QStringLiteral("[^\\w\\- ]+")), QStringLiteral(" "));
+  static const QRegularExpression geenWoord(QStringLiteral("[^\\w\\- ]+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+  naam.replace(geenWoord, QStringLiteral(" "));
   naam = naam.simplified();
   if (naam.isEmpty()) naam = QStringLiteral("Vorn");
   return naam + QLatin1Char(' ') + dag.toString(Qt::ISODate) + QStringLiteral(".png");

@@ -193,6 +193,9 @@ class TestUitvoer : public QObject {
     QCOMPARE(VoorgesteldeNaam(QStringLiteral("Binomiaal / Hypergeom."), QDate(2026, 1, 2)),
              QStringLiteral("Binomiaal Hypergeom 2026-01-02.png"));
     QCOMPARE(VoorgesteldeNaam(QString(), QDate(2026, 1, 2)), QStringLiteral("Vorn 2026-01-02.png"));
+    // Accented letters are letters: a Dutch title keeps its words whole.
+    QCOMPARE(VoorgesteldeNaam(QStringLiteral("Eén Paar, mét één steen"), QDate(2026, 1, 2)),
+             QStringLiteral("Eén Paar mét één steen 2026-01-02.png"));
   }
 
   // The menu: the switch first and checked as its state stands, the table item only with a table,
