@@ -80,7 +80,8 @@ class HelpScherm : public QDialog {
 
   Toestand& S() { return s_; }
   LesUitvoerder& Les() { return les_; }
-  // Where PlaatjeBitmap stands in the window.
+  // Where TekstBitmap and PlaatjeBitmap stand in the window.
+  QPoint TekstPlek() const;
   QPoint PlaatjePlek() const;
   // True while a question waits for its answer.
   bool VraagOpen() const { return vraagOpen_; }

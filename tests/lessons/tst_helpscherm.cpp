@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 
 #include "../Modaal.h"
 #include "Experiment.h"
@@ -37,6 +39,15 @@ struct ProefDemo : Demonstratie {
     return true;
   }
   void Stop() override { ++*gestopt; }
+};
+
+// The regions an explanation screen is painted in.
+struct VerfGebieden : QObject {
+  QRegion gebied;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) gebied += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
 };
 
 // Runs the help lesson of demo1.txt up to its question.
@@ -84,6 +95,26 @@ class TestHelpScherm : public QObject {
         tekst += beeld.pixel(x, y0 + y) != t.s.TekstBitmap.Beeld().pixel(x, y);
     QVERIFY(gelijk > 0);
     QCOMPARE(tekst, 0);
+  }
+
+  // A step repaints only where it drew: the two lines of a step, not the whole screen.
+  void aStepRepaintsOnlyWhatItDrew() {
+    LesScherm t;
+    t.Open(1, true);
+    QTest::qWait(20);
+    VerfGebieden verf;
+    t.h().installEventFilter(&verf);
+    t.h().ContinueButtonClick();
+    QTRY_VERIFY(!verf.gebied.isEmpty());
+    qint64 pixels = 0;
+    for (const QRect& r : verf.gebied) pixels += qint64(r.width()) * r.height();
+    QVERIFY2(pixels < qint64(t.h().width()) * t.h().height() / 4,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(pixels).arg(t.h().width() * t.h().height())));
+    // What it repaints shows the bitmaps as they are.
+    const QImage beeld = t.h().grab().toImage();
+    const QPoint plek = t.h().PlaatjePlek();
+    const QImage& plaatje = std::as_const(t.s.PlaatjeBitmap).Beeld();
+    QCOMPARE(beeld.copy(QRect(plek, plaatje.size())).convertToFormat(plaatje.format()), plaatje);
   }
 
   // The lesson's picture side goes to the clipboard through the right-click menu's first item.
