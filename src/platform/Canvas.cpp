@@ -64,6 +64,8 @@ int ParameterHoek(const QRectF& vak, int x, int y) {
   return int(std::lround(graden * 16));
 }
 
+QRegion EffenIn(const std::vector<Opdracht>& opdrachten, TColor kleur, const QRegion& binnen);
+
 }  // namespace
 
 void Canvas::ZetPen(QPainter& p, const TPen& pen) {
@@ -113,6 +115,11 @@ Opdracht Canvas::Nieuw(Opdracht::Soort soort) const {
 }
 
 void Canvas::Raakt(const QRegion& gebied) {
+  if (!effen_.isEmpty() && effen_.intersects(gebied)) {
+    effen_ -= gebied;
+    // Too ragged to be worth its upkeep: forgotten, as if nothing were known to be plain.
+    if (effen_.rectCount() > GrootsteGebied) effen_ = QRegion();
+  }
   // Very many small drawings between two paints are repainted as one area.
   gewijzigd_ += gebied;
   if (gewijzigd_.rectCount() > GrootsteGebied) gewijzigd_ = gewijzigd_.boundingRect();
@@ -127,6 +134,28 @@ void Canvas::AllesGewijzigd() {
   BreekOpname();
   opnamen_.clear();
   gewijzigd_ = beeld_->rect();
+  effen_ = QRegion();
+}
+
+void Canvas::WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend) {
+  // A chart's background, say, is plain again where nothing lies on it.
+  effen_ += EffenIn(opdrachten, effenKleur_, getekend);
+  if (effen_.rectCount() > GrootsteGebied) effen_ = QRegion();
+}
+
+void Canvas::DoeVulling(const Opdracht& o) {
+  const QRegion nieuw = o.brush.Color == effenKleur_ ? QRegion(o.vak) - effen_ : QRegion(o.raakt);
+  if (nieuw.isEmpty()) return;
+  Raakt(nieuw);
+  Voer(o, nieuw == QRegion(o.raakt) ? nullptr : &nieuw);
+  if (o.brush.Color == effenKleur_) {
+    effen_ += o.vak;
+  } else if (qint64(o.vak.width()) * o.vak.height() >=
+             qint64(effen_.boundingRect().width()) * effen_.boundingRect().height()) {
+    // A fill at least as large as what is known plain in the other colour takes its place.
+    effen_ = o.vak;
+    effenKleur_ = o.brush.Color;
+  }
 }
 
 void Canvas::Doe(Opdracht o) {
@@ -137,6 +166,7 @@ void Canvas::Doe(Opdracht o) {
     lopend_->opdrachten.push_back(std::move(o));
     return;
   }
+  if (o.Vulling()) return DoeVulling(o);
   Raakt(o.raakt);
   Voer(o, nullptr);
 }
@@ -325,10 +355,13 @@ void Canvas::BreekOpname() {
         getekend += z.deel;
       }
       Raakt(getekend.rectCount() > GrootsteGebied ? gebied : getekend);
+      WeerEffen(nieuw.opdrachten, getekend);
     }
   } else {
-    Raakt(Geraakt(nieuw));
+    const QRegion geraakt = Geraakt(nieuw);
+    Raakt(geraakt);
     for (const Opdracht& o : nieuw.opdrachten) Voer(o, nullptr);
+    WeerEffen(nieuw.opdrachten, geraakt);
   }
   BewaarLaatste(opnamen_, std::move(nieuw), 4);
 }

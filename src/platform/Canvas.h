@@ -205,6 +205,15 @@ class Canvas {
   mutable std::optional<QFont> qtFont_;
   mutable std::optional<QFontMetrics> maat_;
   mutable QRegion gewijzigd_;
+  // Where the image is known to hold effenKleur_, as a plain fill left it with nothing drawn on
+  // it since: a fill in that colour changes no pixel there, so it is neither drawn nor reported
+  // there. A lesson's page is cleared so, most of it still plain.
+  QRegion effen_;
+  TColor effenKleur_ = clWhite;
+  // A plain fill drawn now, only where it changes pixels.
+  void DoeVulling(const Opdracht& o);
+  // What a recording drew within `getekend` that it left plain in effenKleur_.
+  void WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend);
   std::vector<Opname> opnamen_;  // the last ones, one per sleutel
   std::optional<Opname> lopend_;
   std::vector<QRect> binnenLopend_;  // the keys of recordings begun within the running one

@@ -19,6 +19,7 @@
 #include "Functies.h"
 #include "LesScherm.h"
 #include "Onderdelen.h"
+#include "Staafdiagram.h"
 #include "VornForm.h"
 #include "VornFormDelen.h"
 
@@ -403,6 +404,46 @@ class TestHelpScherm : public QObject {
     QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(nummer, 401);
     QVERIFY(f.isVisible());
+    f.hide();
+  }
+
+  // The screen only reads the work bitmaps, to paint them and to copy its picture: back from a
+  // lesson, a chart the simulation window recorded before it draws again only where the lesson
+  // left other pixels, not its whole area.
+  void backFromALessonAChartDrawsOnlyTheDifference() {
+    LesScherm t;
+    VornForm& f = *t.p->SimulatieVenster;
+    t.s.SimulatieNr = 1;
+    f.show();
+    f.FormActivate();
+    f.StartButtonClick();
+    Klok(f)->stop();
+    Bitmap& b = t.s.PlaatjeBitmap;
+    const TRect& vak = t.s.TekenVak;
+    const QRect grafiek(vak.Left, vak.Top, vak.Breedte(), vak.Hoogte());
+    auto teken = [&] {
+      TekenDiagram(t.s, b, vak, t.s.Diagram1, clBlue, -1, clRed, 0);
+      return b.canvas().NeemGewijzigd();
+    };
+    teken();
+    const QImage ervoor = std::as_const(b).Beeld().copy(grafiek);
+    proef::Modaal les(
+        t.p->Uitleg.get(),
+        [&] {
+          t.h().ContinueButtonClick();
+          t.h().repaint();
+          t.h().findChild<QMenu*>(QStringLiteral("UitvoerMenu"))->actions().first()->trigger();
+        },
+        [&] { t.h().EindButton->click(); });
+    f.HelpButtonClick();
+    QVERIFY2(les.Gelukt(), les.Melding());
+    b.canvas().NeemGewijzigd();
+    const QRegion opnieuw = teken();
+    QCOMPARE(std::as_const(b).Beeld().copy(grafiek), ervoor);
+    qint64 pixels = 0;
+    for (const QRect& r : opnieuw) pixels += qint64(r.width()) * r.height();
+    QVERIFY2(pixels < qint64(grafiek.width()) * grafiek.height() / 2,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(pixels).arg(grafiek.width() * grafiek.height())));
     f.hide();
   }
 };
