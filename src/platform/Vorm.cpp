@@ -68,6 +68,20 @@ void ZetVensterOpScherm(QWidget* vorm) {
   vorm->move(scherm.BruikbaarLinks, scherm.BruikbaarBoven);
 }
 
+int GrootsteGrootte(int van, double ruimte, const std::function<int(int)>& breedte, int hoogstens) {
+  const int begin = breedte(van);
+  if (begin > ruimte) return std::max(1, van - 1);
+  const int grens = van + std::max(0, hoogstens - 1);
+  int grootte = begin > 0 ? int(std::clamp(van * ruimte / begin, double(van), double(grens))) : grens;
+  if (breedte(grootte) <= ruimte) {
+    while (grootte < grens && breedte(grootte + 1) <= ruimte) ++grootte;
+  } else {
+    do --grootte;
+    while (grootte > van && breedte(grootte) > ruimte);
+  }
+  return std::max(1, grootte);
+}
+
 QFont ArialFont(int pixels, bool bold, bool italic) {
   QFont f(QStringLiteral("Arial"));
   f.setPixelSize(pixels);

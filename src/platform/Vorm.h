@@ -3,6 +3,7 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QFont;
@@ -25,6 +26,13 @@ void PasVensterAanScherm(QWidget* vorm, int breedte, int hoogte, QSize ruimte = 
 
 // Puts a form's frame at the top-left corner of the usable screen.
 void ZetVensterOpScherm(QWidget* vorm);
+
+// The size at which a text fills a width, as growing its font a size at a time from `van` finds
+// it: raised while the text's `breedte` at the size stays within `ruimte`, then lowered by one
+// (so one below `van` when it is too wide already), at most `hoogstens` times. Each size measured
+// is a font of its own, so the search starts from the size in proportion to the width at `van`,
+// for a width that grows with the size, and measures a few sizes around it.
+int GrootsteGrootte(int van, double ruimte, const std::function<int(int grootte)>& breedte, int hoogstens = 400);
 
 // An Arial font of the given pixel height (the forms' font sizes are pixels).
 QFont ArialFont(int pixels, bool bold = false, bool italic = false);

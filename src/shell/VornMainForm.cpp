@@ -219,9 +219,10 @@ void VornMainForm::TekenLogo() {
   c.Font = TFont{};
   c.Font.ZetPixelHoogte(font().pixelSize());
   const QString tekst = QStringLiteral("De Zalmerse");
-  const double ruimte = pw - 3 * s_.Schaal;
-  for (int i = 0; i < 400 && c.TextWidth(tekst) <= ruimte; ++i) ++c.Font.Size;
-  c.Font.Size = std::max(1, c.Font.Size - 1);
+  c.Font.Size = GrootsteGrootte(c.Font.Size, pw - 3 * s_.Schaal, [&c, &tekst](int grootte) {
+    c.Font.Size = grootte;
+    return c.TextWidth(tekst);
+  });
   c.Brush.Style = BrushStyle::Clear;
   c.TextOut((pw - c.TextWidth(tekst)) / 2 + int(std::nearbyint(s_.Schaal)),
             ph - c.TextHeight(QStringLiteral("Zal")) - int(std::nearbyint(s_.Schaal * 4)), tekst);
