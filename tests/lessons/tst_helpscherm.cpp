@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -98,24 +99,31 @@ class TestHelpScherm : public QObject {
     QCOMPARE(tekst, 0);
   }
 
-  // A step repaints only where it drew: the two lines of a step, not the whole screen.
+  // A step repaints only where it drew, a page turn only where the old page had ink, not the
+  // whole screen; and the screen then shows the bitmaps as they are.
   void aStepRepaintsOnlyWhatItDrew() {
     LesScherm t;
-    t.Open(1, true);
+    t.Open(3, true);
     QTest::qWait(20);
     VerfGebieden verf;
     t.h().installEventFilter(&verf);
-    t.h().ContinueButtonClick();
-    QTRY_VERIFY(!verf.gebied.isEmpty());
-    qint64 pixels = 0;
-    for (const QRect& r : verf.gebied) pixels += qint64(r.width()) * r.height();
-    QVERIFY2(pixels < qint64(t.h().width()) * t.h().height() / 4,
-             qPrintable(QStringLiteral("%1 of %2 pixels").arg(pixels).arg(t.h().width() * t.h().height())));
-    // What it repaints shows the bitmaps as they are.
-    const QImage beeld = t.h().grab().toImage();
-    const QPoint plek = t.h().PlaatjePlek();
-    const QImage& plaatje = std::as_const(t.s.PlaatjeBitmap).Beeld();
-    QCOMPARE(beeld.copy(QRect(plek, plaatje.size())).convertToFormat(plaatje.format()), plaatje);
+    for (int stap = 0; stap < 2; ++stap) {
+      verf.gebied = QRegion();
+      t.h().ContinueButtonClick();
+      QTRY_VERIFY(!verf.gebied.isEmpty());
+      qint64 pixels = 0;
+      for (const QRect& r : verf.gebied) pixels += qint64(r.width()) * r.height();
+      QVERIFY2(
+          pixels < qint64(t.h().width()) * t.h().height() / 4,
+          qPrintable(
+              QStringLiteral("step %1: %2 of %3 pixels").arg(stap).arg(pixels).arg(t.h().width() * t.h().height())));
+      const QImage scherm = t.h().screen()->grabWindow(t.h().winId()).toImage();
+      for (const auto& [plek, bitmap] : {std::pair{QPoint(0, Rond(2 * t.s.Schaal)), &t.s.TekstBitmap},
+                                         std::pair{t.h().PlaatjePlek(), &t.s.PlaatjeBitmap}}) {
+        const QImage& beeld = std::as_const(*bitmap).Beeld();
+        QCOMPARE(scherm.copy(QRect(plek, beeld.size())).convertToFormat(beeld.format()), beeld);
+      }
+    }
   }
 
   // The lesson's picture side goes to the clipboard through the right-click menu's first item.
