@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <utility>
 
@@ -291,8 +292,13 @@ void VornMainForm::FormActivate() {
   if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void VornMainForm::VulAan() {
+  if (auto aanvulling = std::exchange(aanvulling_, nullptr)) aanvulling();
+}
+
 void VornMainForm::ButtonClick(QPushButton* sender) {
   if (bezoekOpen_) return;
+  VulAan();
   s_.SimulatieNr = sender->property("Tag").toInt();
   const QString caption = sender->text();
   const qsizetype p = caption.indexOf(u'&');
@@ -306,7 +312,9 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
 }
 
 void VornMainForm::HelpButtonClick() {
-  if (!helpScherm_ || bezoekOpen_) return;
+  if (bezoekOpen_) return;
+  VulAan();
+  if (!helpScherm_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   helpScherm_->EindButton->hide();
   s_.HelpModus = -1;
@@ -317,7 +325,9 @@ void VornMainForm::HelpButtonClick() {
 }
 
 void VornMainForm::ProgInfoPanelClick() {
-  if (!helpScherm_ || bezoekOpen_) return;
+  if (bezoekOpen_) return;
+  VulAan();
+  if (!helpScherm_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   s_.SimulatieNr = -1;
   Bezoek(helpScherm_);
@@ -339,6 +349,8 @@ void VornMainForm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
 
 bool VornMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
+  // Once the menu is on the screen; a click meanwhile builds it first.
+  if (e->type() == QEvent::Paint && aanvulling_) QTimer::singleShot(0, this, [this] { VulAan(); });
   return QWidget::event(e);
 }
 

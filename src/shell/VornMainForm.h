@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QDialog;
 class QFrame;
@@ -26,6 +27,9 @@ class VornMainForm : public QWidget {
 
   // The other two windows, created after this one.
   void ZetVensters(VornForm* vornForm, HelpScherm* helpScherm);
+  // Builds what the menu does not show: run once, after the menu's first paint or before a window
+  // is opened from it, whichever comes first.
+  void ZetAanvulling(std::function<void()> aanvulling) { aanvulling_ = std::move(aanvulling); }
 
   void FormCreate();
   void FormActivate();
@@ -59,6 +63,7 @@ class VornMainForm : public QWidget {
   void TekenLogo();
   void ZetHulpGlyph();
   void Indeling();
+  void VulAan();
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
@@ -72,6 +77,7 @@ class VornMainForm : public QWidget {
   bool bezoekOpen_ = false;
   bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;
+  std::function<void()> aanvulling_;
   bool vernietigd_ = false;
 };
 

@@ -207,6 +207,58 @@ class TestMainForm : public QObject {
     QCOMPARE(s.SimulatieNr, -1);
   }
 
+  // The program shows its menu before it builds the windows the menu opens: they are built once
+  // the menu has been painted, or by the first click that opens one, and look as built with it.
+  void windowsTheMenuOpensAreBuiltAfterIt_data() {
+    QTest::addColumn<bool>("klikEerst");
+    QTest::newRow("after the menu's first paint") << false;
+    QTest::newRow("by a click before it") << true;
+  }
+  void windowsTheMenuOpensAreBuiltAfterIt() {
+    QFETCH(bool, klikEerst);
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s, Opbouw::NaMenu);
+    QVERIFY(!p.SimulatieVenster && !p.Uitleg);
+    QVERIFY(s.PlaatjeBitmap.Empty() && s.VornPlaatje.Empty());
+    if (klikEerst) {
+      // The window the click opens is closed as soon as it is up.
+      QTimer kijk;
+      kijk.setInterval(5);
+      bool open = false;
+      connect(&kijk, &QTimer::timeout, [&] {
+        if (auto* f = qobject_cast<VornForm*>(QApplication::activeModalWidget())) {
+          open = f->isVisible();
+          EindButton(*f)->click();
+        } else if (QWidget* ander = QApplication::activeModalWidget()) {
+          ander->close();
+        }
+      });
+      kijk.start();
+      p.MainForm->Button[1]->click();
+      QVERIFY(open);
+    } else {
+      p.MainForm->show();
+      QTRY_VERIFY(p.SimulatieVenster && p.Uitleg);
+    }
+    QVERIFY(!s.PlaatjeBitmap.Empty() && !s.VornPlaatje.Empty());
+    // The same screens as the windows built with the menu show.
+    auto beelden = [](Programma& q, Toestand& t) {
+      t.SimulatieNr = 1;
+      q.SimulatieVenster->FormActivate();
+      const QImage venster = q.SimulatieVenster->grab().toImage();
+      t.SimulatieNr = -1;
+      q.Uitleg->FormActivate();
+      const QImage uitleg = q.Uitleg->grab().toImage();
+      q.MainForm->hide();
+      return std::pair{venster, uitleg};
+    };
+    const auto later = beelden(p, s);
+    Toestand s2;
+    Programma samen(s2);
+    QVERIFY(beelden(samen, s2) == later);
+  }
+
   // On every screen shape the logo and the information panel stand as a row with no hole in its
   // middle: the gap between them is no wider than the margins beside them.
   void topRowHasNoHoleOnWideScreens_data() {
