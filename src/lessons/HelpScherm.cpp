@@ -462,4 +462,9 @@ void HelpScherm::done(int r) {
   QDialog::done(r);
 }
 
+void HelpScherm::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  GeefVrijWanneerVerborgen(this, e, [this] { destroy(); });
+}
+
 }  // namespace vorn

@@ -106,6 +106,7 @@ class HelpScherm : public QDialog {
   QTimer* WaitTimer = nullptr;
 
  protected:
+  void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

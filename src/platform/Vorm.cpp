@@ -2,6 +2,8 @@
 #include "Vorm.h"
 
 #include <QFont>
+#include <QHideEvent>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -80,6 +82,15 @@ int GrootsteGrootte(int van, double ruimte, const std::function<int(int)>& breed
     while (grootte > van && breedte(grootte) > ruimte);
   }
   return std::max(1, grootte);
+}
+
+void GeefVrijWanneerVerborgen(QWidget* venster, const QHideEvent* e, std::function<void()> geefVrij) {
+  // A minimised window keeps what it has.
+  if (e->spontaneous() || !venster->isWindow()) return;
+  QTimer::singleShot(0, venster, [venster, geefVrij = std::move(geefVrij)] {
+    // A dialog that has ended is no longer "created", but keeps its window and backing store.
+    if (!venster->isVisible() && venster->windowHandle()) geefVrij();
+  });
 }
 
 QFont ArialFont(int pixels, bool bold, bool italic) {

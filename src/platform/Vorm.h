@@ -7,6 +7,7 @@
 
 class QWidget;
 class QFont;
+class QHideEvent;
 
 namespace vorn {
 
@@ -23,6 +24,12 @@ void PasAanScherm(QWidget* vorm, int breedte, int hoogte);
 // controls are scaled as PasAanScherm does, and the client area is what the window manager's frame
 // (HuidigScherm) leaves, but at least `ruimte` smaller, the room a form's design keeps for a frame.
 void PasVensterAanScherm(QWidget* vorm, int breedte, int hoogte, QSize ruimte = {});
+
+// For a window's hideEvent: a window the program hides gives its window-system resources back,
+// its backing store the size of the screen among them (33 MB at 3840 × 2160), once the message
+// loop runs while it is still hidden; showing it makes them anew. Of the three windows only one
+// is on the screen at a time. `geefVrij` is the window's own QWidget::destroy().
+void GeefVrijWanneerVerborgen(QWidget* venster, const QHideEvent* e, std::function<void()> geefVrij);
 
 // Puts a form's frame at the top-left corner of the usable screen.
 void ZetVensterOpScherm(QWidget* vorm);

@@ -367,4 +367,9 @@ void VornMainForm::FormDestroy() {
   ZetKnopKleur(s_.OudeKnopKleur);
 }
 
+void VornMainForm::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  GeefVrijWanneerVerborgen(this, e, [this] { destroy(); });
+}
+
 }  // namespace vorn

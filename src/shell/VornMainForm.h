@@ -55,6 +55,7 @@ class VornMainForm : public QWidget {
   std::array<QPushButton*, 12> Button{};  // Button[1] .. Button[11]
 
  protected:
+  void hideEvent(QHideEvent* e) override;
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 

@@ -291,4 +291,9 @@ void VornForm::done(int r) {
   if (bezoek_) bezoek_->exit();
 }
 
+void VornForm::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  GeefVrijWanneerVerborgen(this, e, [this] { destroy(); });
+}
+
 }  // namespace vorn

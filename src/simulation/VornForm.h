@@ -126,6 +126,7 @@ class VornForm : public QDialog {
   KlokStand& Klokstand();
 
  protected:
+  void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;

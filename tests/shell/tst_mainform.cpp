@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -257,6 +259,36 @@ class TestMainForm : public QObject {
     Toestand s2;
     Programma samen(s2);
     QVERIFY(beelden(samen, s2) == later);
+  }
+
+  // Only one of the three windows is on the screen at a time: a hidden one gives back its window
+  // and its backing store, the size of the screen, and makes them anew when it is shown again.
+  void hiddenWindowsGiveBackTheirBackingStore() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    QTRY_VERIFY(p.MainForm->backingStore());
+    bool menuVrij = false;
+    proef::Modaal m(
+        p.SimulatieVenster.get(),
+        [&] {
+          QTRY_VERIFY(!p.MainForm->windowHandle());
+          menuVrij = !p.MainForm->backingStore();
+        },
+        [&] { EindButton(*p.SimulatieVenster)->click(); });
+    p.MainForm->Button[1]->click();
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QVERIFY(menuVrij);
+    // The simulation window's visit has ended as a dialog ends.
+    QTRY_VERIFY(!p.SimulatieVenster->windowHandle());
+    QVERIFY(!p.SimulatieVenster->backingStore());
+    QVERIFY(p.MainForm->isVisible());
+    QTRY_VERIFY(p.MainForm->backingStore());
+    // Shown again, it paints what it showed.
+    const QImage menu = p.MainForm->screen()->grabWindow(p.MainForm->winId()).toImage();
+    QCOMPARE(menu.convertToFormat(QImage::Format_RGB32),
+             p.MainForm->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // On every screen shape the logo and the information panel stand as a row with no hole in its
