@@ -81,7 +81,7 @@ inline void LoopLes(Programma& p, Toestand& s, int nr, int sectie, const StapMet
   h.hide();
   h.EindButton->show();
   s.HelpModus = 0;
-  f.hide();
+  f.accept();  // Einde: the visit ends
 }
 
 // Every lesson the program opens: the help of each experiment and each theory section its script

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "sessie_geheugen: series %d not complete\n", nr);
       return 1;
     }
-    f.hide();
+    f.accept();  // Einde: the visit ends
   }
   std::printf("%dx%d na de lessen en negen keer 25000 runs: piek %.1f MB\n", breedte, hoogte, PiekMB());
   return 0;

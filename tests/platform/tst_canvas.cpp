@@ -258,6 +258,27 @@ class TestCanvas : public QObject {
     QCOMPARE(Tel(b, clSilver, QRect(0, 0, 60, 60)), 3600);
   }
 
+  // A series' dice at 3840 × 2160 are a megabyte a copy: scaled copies, white areas and coloured
+  // copies of many sizes stay within their budgets together, and without the coloured ones and
+  // the white areas once a window lets them go.
+  void storesStayWithinTheirBudgets() {
+    QImage bron(100, 100, QImage::Format_RGB32);
+    bron.fill(Qt::white);
+    {
+      QPainter p(&bron);
+      p.setPen(QPen(Qt::black, 4));
+      p.drawRect(10, 10, 80, 80);
+    }
+    Bitmap b(700, 700);
+    for (int maat = 400; maat < 440; ++maat) {
+      b.canvas().CopyRect(TRect{0, 0, maat, maat}, bron, TRect{0, 0, 100, 100});
+      b.canvas().KleurKopie(TRect{0, 0, maat, maat}, bron, TRect{0, 0, 100, 100}, QPoint(maat / 2, maat / 2), clRed);
+    }
+    QVERIFY2(Canvas::BewaardeBytes() <= 40 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
+    Canvas::VergeetKopieen();
+    QVERIFY2(Canvas::BewaardeBytes() <= 8 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
+  }
+
   // A coloured copy is the copy with its white area filled, whether made or kept; one whose fill
   // ran out of it into the white around is made afresh wherever it stands.
   void colouredCopiesMatchCopyAndFill_data() {
