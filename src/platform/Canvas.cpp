@@ -138,8 +138,10 @@ void Canvas::AllesGewijzigd() {
 }
 
 void Canvas::WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend) {
-  // A chart's background, say, is plain again where nothing lies on it.
-  effen_ += EffenIn(opdrachten, effenKleur_, getekend);
+  // A chart's background, say, is plain again where nothing lies on it. After a recording every
+  // pixel within its drawings holds what drawing all of it gives, drawn again now or not: the
+  // rectangle around what was drawn serves as well as its many pieces, and costs far less.
+  effen_ += EffenIn(opdrachten, effenKleur_, QRegion(getekend.boundingRect()));
   if (effen_.rectCount() > GrootsteGebied) effen_ = QRegion();
 }
 

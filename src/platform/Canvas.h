@@ -220,7 +220,7 @@ class Canvas {
   TColor effenKleur_ = clWhite;
   // A plain fill drawn now, only where it changes pixels.
   void DoeVulling(const Opdracht& o);
-  // What a recording drew within `getekend` that it left plain in effenKleur_.
+  // What a recording left plain in effenKleur_ around what it drew now, `getekend`.
   void WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend);
   std::vector<Opname> opnamen_;  // the last ones, one per sleutel
   std::optional<Opname> lopend_;
