@@ -66,6 +66,9 @@ int ParameterHoek(const QRectF& vak, int x, int y) {
 
 QRegion EffenIn(const std::vector<Opdracht>& opdrachten, TColor kleur, const QRegion& binnen);
 
+// The most drawings of a recording whose plain fills are looked for: a chart of a few categories.
+constexpr std::size_t GrootsteEffenLijst = 80;
+
 }  // namespace
 
 void Canvas::ZetPen(QPainter& p, const TPen& pen) {
@@ -140,7 +143,11 @@ void Canvas::AllesGewijzigd() {
 void Canvas::WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend) {
   // A chart's background, say, is plain again where nothing lies on it. After a recording every
   // pixel within its drawings holds what drawing all of it gives, drawn again now or not: the
-  // rectangle around what was drawn serves as well as its many pieces, and costs far less.
+  // rectangle around what was drawn serves as well as its many pieces, and costs far less. Each
+  // drawing cuts the plain part once more, so only a first recording is looked at, of a few dozen
+  // drawings such as a chart: what is drawn again run after run, or a whole quick run's picture,
+  // stays as drawn on, as a fill would leave it.
+  if (opdrachten.size() > GrootsteEffenLijst) return;
   effen_ += EffenIn(opdrachten, effenKleur_, QRegion(getekend.boundingRect()));
   if (effen_.rectCount() > GrootsteGebied) effen_ = QRegion();
 }
@@ -357,7 +364,6 @@ void Canvas::BreekOpname() {
         getekend += z.deel;
       }
       Raakt(getekend.rectCount() > GrootsteGebied ? gebied : getekend);
-      WeerEffen(nieuw.opdrachten, getekend);
     }
   } else {
     const QRegion geraakt = Geraakt(nieuw);
