@@ -222,8 +222,8 @@ std::deque<Canvas::LaterKopie>& Canvas::Later() {
 namespace {
 
 // The coloured copies kept: a series' dice in their colours, at 3840 × 2160 a megabyte each.
-// The largest, the sum of one die in five colours, needs thirty; it keeps most of them.
-constexpr qsizetype KopieenBytes = qsizetype(24) << 20;
+// The largest, the sum of one die in five colours, needs thirty of them, 31 MB.
+constexpr qsizetype KopieenBytes = qsizetype(32) << 20;
 constexpr std::size_t KopieenHoogstens = 64;
 
 }  // namespace

@@ -274,7 +274,7 @@ class TestCanvas : public QObject {
       b.canvas().CopyRect(TRect{0, 0, maat, maat}, bron, TRect{0, 0, 100, 100});
       b.canvas().KleurKopie(TRect{0, 0, maat, maat}, bron, TRect{0, 0, 100, 100}, QPoint(maat / 2, maat / 2), clRed);
     }
-    QVERIFY2(Canvas::BewaardeBytes() <= 40 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
+    QVERIFY2(Canvas::BewaardeBytes() <= 48 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
     Canvas::VergeetKopieen();
     QVERIFY2(Canvas::BewaardeBytes() <= 8 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
   }
