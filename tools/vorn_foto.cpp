@@ -98,11 +98,13 @@ int main(int argc, char* argv[]) {
   }
   vorn::ZetScherm(vorn::SchermMaten{std::atoi(argv[1]), std::atoi(argv[2]), {}});
   vorn::Toestand s;
-  vorn::Programma p(s);
+  // Built as the program builds them: the menu first, the other windows once it is painted.
+  vorn::Programma p(s, vorn::Opbouw::NaMenu);
   p.MainForm->show();
   p.MainForm->FormActivate();
   QApplication::processEvents();
   p.MainForm->grab().save(QString::fromLocal8Bit(argv[3]));
+  p.BouwVensters();
   if (argc >= 8 && QString::fromLocal8Bit(argv[4]) == QStringLiteral("lesloop")) {
     OpenLes(p, std::atoi(argv[5]), std::atoi(argv[6]), QString::fromLocal8Bit(argv[7]),
             argc >= 9 && QString::fromLocal8Bit(argv[8]) == QStringLiteral("alle"));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window on an offscreen screen of 1920 × 1080 or 3840 × 2160: one quick tick
 // with the paint that puts it on the screen, and the end of a series with its final paint.
-// Counters: the median and the longest tick, in milliseconds.
+// Counters: the first, the median and the longest, in milliseconds. The first end of a series in
+// a process is its own: run one benchmark alone, --benchmark_filter=SerieEinde/1/3840/2160, for it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -51,6 +52,7 @@ double MetVerf(const std::function<void()>& stap) {
 
 void Verslag(benchmark::State& state, std::vector<double> ms) {
   if (ms.empty()) return;
+  state.counters["eerste_ms"] = ms.front();
   std::sort(ms.begin(), ms.end());
   state.counters["mediaan_ms"] = ms[ms.size() / 2];
   state.counters["langste_ms"] = ms.back();

@@ -10,7 +10,7 @@
 namespace vorn {
 
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w) {
-  doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel);
+  doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, std::as_const(s.VornPlaatje).Beeld(), cel);
 }
 
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy) {

@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 
 #include "Berichten.h"
 #include "Bronnen.h"
@@ -20,6 +21,7 @@
 #include "Getallen.h"
 #include "Hints.h"
 #include "LesBestand.h"
+#include "Onderdelen.h"
 #include "Tekenen.h"
 #include "TheorieTabel.h"
 #include "Toestand.h"
@@ -61,6 +63,9 @@ QFrame* MaakPanel(QWidget* ouder, const char* naam, const QRect& vak) {
 HelpScherm::HelpScherm(Toestand& s) : QDialog(nullptr), s_(s), les_(s) {
   setObjectName(QStringLiteral("HelpScherm"));
   EnterDruktKnoppen();
+  // The screen fills its background itself, beside the work bitmaps: under them it would be
+  // painted over at once, on a 4K screen some thirty megabytes a step.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFont(ArialFont(17));
   resize(640, 480);
 
@@ -170,7 +175,7 @@ Demonstratie* HelpScherm::DemonstratieVoor() const {
 void HelpScherm::FormCreate() {
   // The lesson's picture side goes to the clipboard or a file through the right-click menu.
   new UitvoerMenu(this, {this},
-                  {[this] { return s_.PlaatjeBitmap.Beeld().copy(); },
+                  {[this] { return std::as_const(s_.PlaatjeBitmap).Beeld().copy(); },
                    [this] { return VoorgesteldeNaam(windowTitle(), QDate::currentDate()); },
                    {}});
   PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
@@ -195,6 +200,8 @@ void HelpScherm::FormCreate() {
 }
 
 QWidget* HelpScherm::Opener() const { return s_.SimulatieNr <= 0 ? hoofdVenster_ : static_cast<QWidget*>(vornForm_); }
+
+QPoint HelpScherm::TekstPlek() const { return QPoint(0, Rond(2 * s_.Schaal)); }
 
 QPoint HelpScherm::PlaatjePlek() const {
   const int x = gegevens_ ? gegevens_().Plaatje.x() : Rond(230 * s_.InhoudSchaal());
@@ -412,7 +419,12 @@ void HelpScherm::ZetStatus(const QString& tekst) {
   StatusBalk->setText(tekst);
 }
 
-void HelpScherm::FormPaint() { update(); }
+void HelpScherm::FormPaint() {
+  // Only what was drawn on since is repainted, as the simulation window's paint boxes do.
+  const QRegion gewijzigd = s_.TekstBitmap.canvas().NeemGewijzigd().translated(TekstPlek()) +
+                            s_.PlaatjeBitmap.canvas().NeemGewijzigd().translated(PlaatjePlek());
+  if (!gewijzigd.isEmpty()) update(VerfGebied(gewijzigd));
+}
 
 void HelpScherm::FormClose() {
   WaitTimer->stop();
@@ -432,11 +444,24 @@ void HelpScherm::showEvent(QShowEvent* e) {
 }
 
 void HelpScherm::paintEvent(QPaintEvent* e) {
-  QDialog::paintEvent(e);
-  if (s_.SimulatieNr < 0) return;
   QPainter p(this);
-  p.drawImage(QPoint(0, Rond(2 * s_.Schaal)), s_.TekstBitmap.Beeld());
-  p.drawImage(PlaatjePlek(), s_.PlaatjeBitmap.Beeld());
+  // Read only: the work bitmaps keep what their canvases recorded, the simulation window's too.
+  const std::pair<QPoint, const QImage*> beelden[] = {{TekstPlek(), &std::as_const(s_.TekstBitmap).Beeld()},
+                                                      {PlaatjePlek(), &std::as_const(s_.PlaatjeBitmap).Beeld()}};
+  const bool les = s_.SimulatieNr >= 0;
+  for (const QRect& vak : e->region()) {
+    // Clipped to one rectangle a picture is copied line by line, not blended span by span.
+    p.setClipRect(vak);
+    QRegion rest(vak);
+    for (const auto& [plek, beeld] : beelden) {
+      const QRect deel = vak & QRect(plek, beeld->size());
+      if (!les || deel.isEmpty()) continue;
+      p.drawImage(deel.topLeft(), *beeld, deel.translated(-plek));
+      rest -= deel;
+    }
+    // The background only beside the bitmaps, not under them first.
+    for (const QRect& r : rest) p.fillRect(r, palette().brush(backgroundRole()));
+  }
 }
 
 void HelpScherm::keyPressEvent(QKeyEvent* e) {
@@ -468,6 +493,11 @@ bool HelpScherm::eventFilter(QObject* object, QEvent* e) {
 void HelpScherm::done(int r) {
   FormClose();
   QDialog::done(r);
+}
+
+void HelpScherm::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  GeefVrijWanneerVerborgen(this, e, [this] { destroy(); });
 }
 
 }  // namespace vorn

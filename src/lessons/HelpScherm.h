@@ -86,7 +86,8 @@ class HelpScherm : public QDialog {
 
   Toestand& S() { return s_; }
   LesUitvoerder& Les() { return les_; }
-  // Where PlaatjeBitmap stands in the window.
+  // Where TekstBitmap and PlaatjeBitmap stand in the window.
+  QPoint TekstPlek() const;
   QPoint PlaatjePlek() const;
   // True while a question waits for its answer.
   bool VraagOpen() const { return vraagOpen_; }
@@ -111,6 +112,7 @@ class HelpScherm : public QDialog {
   QTimer* WaitTimer = nullptr;
 
  protected:
+  void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;

@@ -16,4 +16,18 @@ T& BewaarLaatste(std::vector<T>& lijst, T nieuw, std::size_t hoogstens) {
   return lijst.back();
 }
 
+// The same, the oldest also giving way while the kept things' `bytes` together, `nieuw`'s
+// included, exceed `budget`.
+template <class T, class Bytes>
+T& BewaarLaatste(std::vector<T>& lijst, T nieuw, std::size_t hoogstens, long long budget, Bytes bytes) {
+  long long samen = bytes(nieuw);
+  for (const T& t : lijst) samen += bytes(t);
+  while (!lijst.empty() && (lijst.size() >= hoogstens || samen > budget)) {
+    samen -= bytes(lijst.front());
+    lijst.erase(lijst.begin());
+  }
+  lijst.push_back(std::move(nieuw));
+  return lijst.back();
+}
+
 }  // namespace vorn

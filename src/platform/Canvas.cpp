@@ -64,6 +64,11 @@ int ParameterHoek(const QRectF& vak, int x, int y) {
   return int(std::lround(graden * 16));
 }
 
+QRegion EffenIn(const std::vector<Opdracht>& opdrachten, TColor kleur, const QRegion& binnen);
+
+// The most drawings of a recording whose plain fills are looked for: a chart of a few categories.
+constexpr std::size_t GrootsteEffenLijst = 80;
+
 }  // namespace
 
 void Canvas::ZetPen(QPainter& p, const TPen& pen) {
@@ -113,6 +118,11 @@ Opdracht Canvas::Nieuw(Opdracht::Soort soort) const {
 }
 
 void Canvas::Raakt(const QRegion& gebied) {
+  if (!effen_.isEmpty() && effen_.intersects(gebied)) {
+    effen_ -= gebied;
+    // Too ragged to be worth its upkeep: forgotten, as if nothing were known to be plain.
+    if (effen_.rectCount() > GrootsteGebied) effen_ = QRegion();
+  }
   // Very many small drawings between two paints are repainted as one area.
   gewijzigd_ += gebied;
   if (gewijzigd_.rectCount() > GrootsteGebied) gewijzigd_ = gewijzigd_.boundingRect();
@@ -127,6 +137,34 @@ void Canvas::AllesGewijzigd() {
   BreekOpname();
   opnamen_.clear();
   gewijzigd_ = beeld_->rect();
+  effen_ = QRegion();
+}
+
+void Canvas::WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend) {
+  // A chart's background, say, is plain again where nothing lies on it. After a recording every
+  // pixel within its drawings holds what drawing all of it gives, drawn again now or not: the
+  // rectangle around what was drawn serves as well as its many pieces, and costs far less. Each
+  // drawing cuts the plain part once more, so only a first recording is looked at, of a few dozen
+  // drawings such as a chart: what is drawn again run after run, or a whole quick run's picture,
+  // stays as drawn on, as a fill would leave it.
+  if (opdrachten.size() > GrootsteEffenLijst) return;
+  effen_ += EffenIn(opdrachten, effenKleur_, QRegion(getekend.boundingRect()));
+  if (effen_.rectCount() > GrootsteGebied) effen_ = QRegion();
+}
+
+void Canvas::DoeVulling(const Opdracht& o) {
+  const QRegion nieuw = o.brush.Color == effenKleur_ ? QRegion(o.vak) - effen_ : QRegion(o.raakt);
+  if (nieuw.isEmpty()) return;
+  Raakt(nieuw);
+  Voer(o, nieuw == QRegion(o.raakt) ? nullptr : &nieuw);
+  if (o.brush.Color == effenKleur_) {
+    effen_ += o.vak;
+  } else if (qint64(o.vak.width()) * o.vak.height() >=
+             qint64(effen_.boundingRect().width()) * effen_.boundingRect().height()) {
+    // A fill at least as large as what is known plain in the other colour takes its place.
+    effen_ = o.vak;
+    effenKleur_ = o.brush.Color;
+  }
 }
 
 void Canvas::Doe(Opdracht o) {
@@ -137,6 +175,7 @@ void Canvas::Doe(Opdracht o) {
     lopend_->opdrachten.push_back(std::move(o));
     return;
   }
+  if (o.Vulling()) return DoeVulling(o);
   Raakt(o.raakt);
   Voer(o, nullptr);
 }
@@ -335,8 +374,10 @@ void Canvas::BreekOpname() {
       Raakt(getekend.rectCount() > GrootsteGebied ? gebied : getekend);
     }
   } else {
-    Raakt(Geraakt(nieuw));
+    const QRegion geraakt = Geraakt(nieuw);
+    Raakt(geraakt);
     for (const Opdracht& o : nieuw.opdrachten) Voer(o, nullptr);
+    WeerEffen(nieuw.opdrachten, geraakt);
   }
   BewaarLaatste(opnamen_, std::move(nieuw), 4);
 }
@@ -452,17 +493,35 @@ struct Schaalkopie {
 
 }  // namespace
 
+// The scaled copies kept: a series' cells at their sizes, at 3840 × 2160 a megabyte a die.
+constexpr long long GeschaaldBytes = 8LL << 20;
+
 // The part cut out first, so the smoothing never draws in the neighbouring cells of a sheet.
 // Sprite cells are drawn at the same few sizes run after run, so the last scaled copies are
 // kept; a changed source has a new cache key.
-const QImage& Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
+namespace {
+std::vector<Schaalkopie>& Schaalkopieen() {
   static std::vector<Schaalkopie> kopieen;
+  return kopieen;
+}
+}  // namespace
+
+qsizetype Canvas::GeschaaldeBytes() {
+  qsizetype bytes = 0;
+  for (const Schaalkopie& k : Schaalkopieen()) bytes += k.beeld.sizeInBytes();
+  return bytes;
+}
+
+const QImage& Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
+  std::vector<Schaalkopie>& kopieen = Schaalkopieen();
   for (const Schaalkopie& k : kopieen)
     if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat) return k.beeld;
   QImage deel = bron.copy(vak);
   if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   deel.setDevicePixelRatio(1.0);
-  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, 32).beeld;
+  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, 32, GeschaaldBytes,
+                       [](const Schaalkopie& k) { return k.beeld.sizeInBytes(); })
+      .beeld;
 }
 
 void Canvas::StretchDraw(const TRect& doel, const QImage& bron) {

@@ -115,6 +115,12 @@ class Canvas {
   static bool MaakLaterKopie();
   // Drops the coloured copies still to make.
   static void VergeetLaterKopieen();
+  // Drops the coloured copies made and where the white areas of parts lie, as at the end of a
+  // window's series, whose copies the next series makes ready again.
+  static void VergeetKopieen();
+  // How many bytes the stores of scaled copies, white areas and coloured copies keep, each within
+  // its budget.
+  static qsizetype BewaardeBytes();
   // How often a part's white area has been looked for so far, kept or not.
   static int KleurplannenGezocht();
   // How many coloured copies have been made so far, kept or not.
@@ -185,6 +191,7 @@ class Canvas {
   struct Kleurplan;
   struct GekleurdeKopie;
   static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  static std::vector<Kleurplan>& Plannen();
   // The plan of a part, where one can stand in for copy-and-fill at any place within a canvas.
   static const Kleurplan* PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak);
   struct LaterKopie;
@@ -197,6 +204,7 @@ class Canvas {
   static const QImage* GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur);
   // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
   static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
+  static qsizetype GeschaaldeBytes();
   // A picture at its own size with its top-left corner at the place's.
   void TekenBeeld(const QRect& plek, const QImage& beeld);
   // The part of the source CopyRect copies, in device pixels; empty when there is nothing to copy.
@@ -215,6 +223,15 @@ class Canvas {
   mutable std::optional<QFont> qtFont_;
   mutable std::optional<QFontMetrics> maat_;
   mutable QRegion gewijzigd_;
+  // Where the image is known to hold effenKleur_, as a plain fill left it with nothing drawn on
+  // it since: a fill in that colour changes no pixel there, so it is neither drawn nor reported
+  // there. A lesson's page is cleared so, most of it still plain.
+  QRegion effen_;
+  TColor effenKleur_ = clWhite;
+  // A plain fill drawn now, only where it changes pixels.
+  void DoeVulling(const Opdracht& o);
+  // What a recording left plain in effenKleur_ around what it drew now, `getekend`.
+  void WeerEffen(const std::vector<Opdracht>& opdrachten, const QRegion& getekend);
   std::vector<Opname> opnamen_;  // the last ones, one per sleutel
   std::optional<Opname> lopend_;
   std::vector<QRect> binnenLopend_;  // the keys of recordings begun within the running one

@@ -153,6 +153,9 @@ namespace {
 // Only a colour that no white pixel is close to leaves the white area the same in every colour.
 bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
 
+// Where the white areas of the last parts lie: their copies as scaled, and their spans.
+constexpr long long PlannenBytes = 8LL << 20;
+
 // How often PlanVoor has looked for a part's white area, and GekleurdBeeld has coloured a copy.
 int gezocht = 0, gekleurd = 0;
 
@@ -160,10 +163,22 @@ int gezocht = 0, gekleurd = 0;
 
 int Canvas::KleurplannenGezocht() { return gezocht; }
 
+qsizetype Canvas::BewaardeBytes() {
+  qsizetype bytes = GeschaaldeBytes();
+  for (const Kleurplan& k : Plannen()) bytes += k.cel.sizeInBytes();
+  for (const GekleurdeKopie& k : Kopieen()) bytes += k.beeld.sizeInBytes();
+  return bytes;
+}
+
 int Canvas::KopieenGekleurd() { return gekleurd; }
 
-const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
+std::vector<Canvas::Kleurplan>& Canvas::Plannen() {
   static std::vector<Kleurplan> plannen;
+  return plannen;
+}
+
+const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
+  std::vector<Kleurplan>& plannen = Plannen();
   for (const Kleurplan& k : plannen)
     if (k.deel == deel) return &k;
   ++gezocht;
@@ -179,7 +194,9 @@ const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, 
   // A fill that reached the part's edge, or looked beyond it, would run on into what lies around it.
   if (!plan.gevuld.empty() && !gevuld.rect().contains(SpannenVak(plan.gevuld).adjusted(-3, -3, 3, 3))) return nullptr;
   plan.rand = vuller.RandVan(plan.gevuld, NaarQColor(clWhite).rgb());
-  return &BewaarLaatste(plannen, std::move(plan), 16);
+  return &BewaarLaatste(plannen, std::move(plan), 16, PlannenBytes, [](const Kleurplan& k) {
+    return k.cel.sizeInBytes() + (long long)(k.gevuld.size() * sizeof(Spanne) + k.rand.size() * sizeof(RandPixel));
+  });
 }
 
 // A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
@@ -204,8 +221,9 @@ std::deque<Canvas::LaterKopie>& Canvas::Later() {
 
 namespace {
 
-// The coloured copies kept: a series' dice in all their colours, at 3840 × 2160 a megabyte each.
-constexpr qsizetype KopieenBytes = qsizetype(48) << 20;
+// The coloured copies kept: a series' dice in their colours, at 3840 × 2160 a megabyte each.
+// The largest, the sum of one die in five colours, needs thirty of them, 31 MB.
+constexpr qsizetype KopieenBytes = qsizetype(32) << 20;
 constexpr std::size_t KopieenHoogstens = 64;
 
 }  // namespace
@@ -233,6 +251,12 @@ bool Canvas::MaakLaterKopie() {
 
 void Canvas::VergeetLaterKopieen() { Later().clear(); }
 
+void Canvas::VergeetKopieen() {
+  VergeetLaterKopieen();
+  Kopieen().clear();
+  Plannen().clear();
+}
+
 std::vector<Canvas::GekleurdeKopie>& Canvas::Kopieen() {
   static std::vector<GekleurdeKopie> kopieen;
   return kopieen;
@@ -252,18 +276,29 @@ const QImage* Canvas::GekleurdBeeld(const Deel& deel, const QImage& bron, const 
   const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanVoorDeel(deel, bron, bronVak) : nullptr;
   if (!plan) return nullptr;
   ++gekleurd;
-  QImage los = plan->cel.copy();
+  const QImage& cel = plan->cel;
+  std::vector<GekleurdeKopie>& kopieen = Kopieen();
+  qsizetype bytes = cel.sizeInBytes();
+  for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
+  // The memory of a copy that gives way serves the new one: fresh memory is most of what making a
+  // copy costs.
+  QImage los;
+  while (!kopieen.empty() && (bytes > KopieenBytes || kopieen.size() >= KopieenHoogstens)) {
+    QImage& oud = kopieen.front().beeld;
+    bytes -= oud.sizeInBytes();
+    if (los.isNull() && oud.size() == cel.size() && oud.format() == cel.format()) los = std::move(oud);
+    kopieen.erase(kopieen.begin());
+  }
+  if (los.isNull()) {
+    los = cel.copy();
+  } else {
+    // Written in place unless a recording still shows the old copy, which then keeps it.
+    for (int y = 0; y < cel.height(); ++y) std::copy_n(cel.constScanLine(y), cel.bytesPerLine(), los.scanLine(y));
+  }
   if (!alleenKopie) {
     for (const Spanne& s : plan->gevuld)
       std::fill_n(reinterpret_cast<QRgb*>(los.scanLine(s.y)) + s.links, s.rechts - s.links + 1, nieuw);
     Canvas(&los).KleurRand(plan->rand, wit, nieuw);
-  }
-  std::vector<GekleurdeKopie>& kopieen = Kopieen();
-  qsizetype bytes = los.sizeInBytes();
-  for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
-  while (!kopieen.empty() && (bytes > KopieenBytes || kopieen.size() >= KopieenHoogstens)) {
-    bytes -= kopieen.front().beeld.sizeInBytes();
-    kopieen.erase(kopieen.begin());
   }
   kopieen.push_back(GekleurdeKopie{deel, kleur, std::move(los)});
   return &kopieen.back().beeld;

@@ -44,10 +44,15 @@ Letter MaakLetter(const LetterSleutel& k) {
   run.setRawFont(k.font);
   run.setGlyphIndexes({k.letter});
   run.setPositions({QPointF(l.oorsprong) + QPointF(double(k.standX) / Standen, double(k.standY) / Standen)});
-  QPainter p(&l.beeld);
-  p.setRenderHint(QPainter::TextAntialiasing, true);
-  p.setPen(QColor::fromRgba(k.kleur));
-  p.drawGlyphRun(QPointF(), run);
+  {
+    QPainter p(&l.beeld);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(QColor::fromRgba(k.kleur));
+    p.drawGlyphRun(QPointF(), run);
+  }
+  // An image keeps the paint engine that drew on it, with its rasteriser's buffers, several
+  // kilobytes beside a small letter's own pixels: the letter is kept as a copy without it.
+  l.beeld = l.beeld.copy();
   return l;
 }
 

@@ -19,6 +19,10 @@
 
 namespace vorn {
 
+namespace {
+constexpr int BewaardeKnoppenKB = 4 * 1024;
+}  // namespace
+
 void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, bool aan, const QPalette& kleuren) {
   p->save();
   p->setRenderHint(QPainter::Antialiasing, true);
@@ -49,7 +53,11 @@ void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, b
 QColor FocusKleur() { return QColor(0, 70, 200); }
 
 VornStijl::VornStijl(double schaal)
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), ring_(std::max(2, int(std::lround(2 * schaal)))) {}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), ring_(std::max(2, int(std::lround(2 * schaal)))) {
+  // The pictures the style keeps, Fusion's and the tool buttons: at 3840 × 2160 a tool button is a
+  // megabyte, and those of the window on the screen are what is drawn again.
+  QPixmapCache::setCacheLimit(BewaardeKnoppenKB);
+}
 
 int VornStijl::PijlBreedte(int veldHoogte) { return std::max(14, int(std::lround(veldHoogte * 0.6))); }
 
@@ -187,6 +195,9 @@ void VornStijl::drawControl(ControlElement ce, const QStyleOption* optie, QPaint
 
 namespace {
 
+// The captions kept: at 3840 × 2160 a status line's is a megabyte, and every hint is one.
+constexpr long long OpschriftenBytes = 4LL << 20;
+
 // A caption as the style draws it, kept as an image of the part its letters take.
 struct Opschrift {
   QString font, tekst;
@@ -201,7 +212,18 @@ struct Opschrift {
   QImage beeld;
 };
 
+std::vector<Opschrift>& Opschriften() {
+  static std::vector<Opschrift> kept;
+  return kept;
+}
+
 }  // namespace
+
+qsizetype VornStijl::BewaardeOpschriftenBytes() {
+  qsizetype bytes = 0;
+  for (const Opschrift& o : Opschriften()) bytes += o.beeld.sizeInBytes();
+  return bytes;
+}
 
 void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan,
                              const QString& tekst, QPalette::ColorRole rol) const {
@@ -217,7 +239,7 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
     QProxyStyle::drawItemText(p, vak, vlaggen, kleuren, aan, tekst, rol);
     return;
   }
-  static std::vector<Opschrift> kept;
+  std::vector<Opschrift>& kept = Opschriften();
   const QRgb pen = p->pen().color().rgba();
   const int groep = int(kleuren.currentColorGroup());
   const qreal dichtheid = p->device() ? p->device()->devicePixelRatioF() : 1.0;
@@ -251,7 +273,8 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
     q.translate(-deel.topLeft());
     QProxyStyle::drawItemText(&q, QRect(QPoint(0, 0), vak.size()), vlaggen, kleuren, aan, tekst, rol);
     q.end();
-    opschrift = &BewaarLaatste(kept, std::move(nieuw), 48);
+    opschrift = &BewaarLaatste(kept, std::move(nieuw), 48, OpschriftenBytes,
+                               [](const Opschrift& o) { return o.beeld.sizeInBytes(); });
   }
   p->drawImage(vak.topLeft() + opschrift->plek, opschrift->beeld);
 }

@@ -25,7 +25,9 @@ class VornStijl : public QProxyStyle {
                           const QWidget* widget) const override;
   void drawPrimitive(PrimitiveElement pe, const QStyleOption* optie, QPainter* p, const QWidget* widget) const override;
   void drawControl(ControlElement ce, const QStyleOption* optie, QPainter* p, const QWidget* widget) const override;
-  // Captions in letters taller than Qt keeps images of are drawn once and copied since.
+  // Captions in letters taller than Qt keeps images of are drawn once and copied since; the bytes
+  // kept so, within their budget.
+  static qsizetype BewaardeOpschriftenBytes();
   void drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan, const QString& tekst,
                     QPalette::ColorRole rol = QPalette::NoRole) const override;
 

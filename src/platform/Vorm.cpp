@@ -2,7 +2,9 @@
 #include "Vorm.h"
 
 #include <QFont>
+#include <QHideEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -67,6 +69,29 @@ void ZetVensterOpScherm(QWidget* vorm) {
   const SchermMaten scherm = HuidigScherm();
   // For a window, the position is that of its frame.
   vorm->move(scherm.BruikbaarLinks, scherm.BruikbaarBoven);
+}
+
+int GrootsteGrootte(int van, double ruimte, const std::function<int(int)>& breedte, int hoogstens) {
+  const int begin = breedte(van);
+  if (begin > ruimte) return std::max(1, van - 1);
+  const int grens = van + std::max(0, hoogstens - 1);
+  int grootte = begin > 0 ? int(std::clamp(van * ruimte / begin, double(van), double(grens))) : grens;
+  if (breedte(grootte) <= ruimte) {
+    while (grootte < grens && breedte(grootte + 1) <= ruimte) ++grootte;
+  } else {
+    do --grootte;
+    while (grootte > van && breedte(grootte) > ruimte);
+  }
+  return std::max(1, grootte);
+}
+
+void GeefVrijWanneerVerborgen(QWidget* venster, const QHideEvent* e, std::function<void()> geefVrij) {
+  // A minimised window keeps what it has.
+  if (e->spontaneous() || !venster->isWindow()) return;
+  QTimer::singleShot(0, venster, [venster, geefVrij = std::move(geefVrij)] {
+    // A dialog that has ended is no longer "created", but keeps its window and backing store.
+    if (!venster->isVisible() && venster->windowHandle()) geefVrij();
+  });
 }
 
 QFont ArialFont(int pixels, bool bold, bool italic) {

@@ -3,11 +3,13 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
 #include "Kleur.h"
 
 class QWidget;
 class QFont;
+class QHideEvent;
 
 namespace vorn {
 
@@ -25,8 +27,21 @@ void PasAanScherm(QWidget* vorm, int breedte, int hoogte);
 // (HuidigScherm) leaves, but at least `ruimte` smaller, the room a form's design keeps for a frame.
 void PasVensterAanScherm(QWidget* vorm, int breedte, int hoogte, QSize ruimte = {});
 
+// For a window's hideEvent: a window the program hides gives its window-system resources back,
+// its backing store the size of the screen among them (33 MB at 3840 × 2160), once the message
+// loop runs while it is still hidden; showing it makes them anew. Of the three windows only one
+// is on the screen at a time. `geefVrij` is the window's own QWidget::destroy().
+void GeefVrijWanneerVerborgen(QWidget* venster, const QHideEvent* e, std::function<void()> geefVrij);
+
 // Puts a form's frame at the top-left corner of the usable screen.
 void ZetVensterOpScherm(QWidget* vorm);
+
+// The size at which a text fills a width, as growing its font a size at a time from `van` finds
+// it: raised while the text's `breedte` at the size stays within `ruimte`, then lowered by one
+// (so one below `van` when it is too wide already), at most `hoogstens` times. Each size measured
+// is a font of its own, so the search starts from the size in proportion to the width at `van`,
+// for a width that grows with the size, and measures a few sizes around it.
+int GrootsteGrootte(int van, double ruimte, const std::function<int(int grootte)>& breedte, int hoogstens = 400);
 
 // An Arial font of the given pixel height (the forms' font sizes are pixels).
 QFont ArialFont(int pixels, bool bold = false, bool italic = false);

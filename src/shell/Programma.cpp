@@ -24,14 +24,21 @@
 
 namespace vorn {
 
-Programma::Programma(Toestand& s)
-    : MainForm(std::make_unique<VornMainForm>(s)),
-      SimulatieVenster(std::make_unique<VornForm>(s)),
-      Uitleg(std::make_unique<HelpScherm>(s)) {
+Programma::Programma(Toestand& s, Opbouw opbouw) : MainForm(std::make_unique<VornMainForm>(s)), s_(s) {
   // The main menu has measured the screen: spin arrows and focus rings take the windows' scale.
   QApplication::setStyle(new VornStijl(s.InhoudSchaal()));
   // The maths' errors reach the pupil as an error box.
   ZetRekenFoutMelder([](const QString& tekst) { ToonBericht(tekst, BerichtSoort::Fout); });
+  if (opbouw == Opbouw::Samen)
+    BouwVensters();
+  else
+    MainForm->ZetAanvulling([this] { BouwVensters(); });
+}
+
+void Programma::BouwVensters() {
+  if (SimulatieVenster) return;
+  SimulatieVenster = std::make_unique<VornForm>(s_);
+  Uitleg = std::make_unique<HelpScherm>(s_);
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
   SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
@@ -74,7 +81,7 @@ int StartProgramma(QApplication& app) {
   const bool zelftest = ZelftestGevraagd();
   ZetBerichtWeergave(zelftest ? BerichtOnderschepper{} : ToonBerichtVenster);
   Toestand s;
-  Programma programma(s);
+  Programma programma(s, Opbouw::NaMenu);
   if (!s.ResLib) return 1;
   app.setWindowIcon(ProgrammaIcoon());
   programma.MainForm->show();

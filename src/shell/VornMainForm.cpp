@@ -6,8 +6,11 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
+#include <utility>
 
 #include "Berichten.h"
 #include "Bronnen.h"
@@ -135,13 +138,15 @@ void VornMainForm::MaakComponenten() {
         static_cast<QWidget*>(Label1), static_cast<QWidget*>(VersieLabel), static_cast<QWidget*>(DatumLabel)})
     BijKlik(w, [this] { ProgInfoPanelClick(); });
 
-  GroupBox2 = new QGroupBox(QStringLiteral(" Vornen:  Simulaties  &&  Uitleg "), this);
+  // The boxes' captions come once their fonts have their sizes on the screen: a caption measures
+  // its font, and each size measured is a font of its own to find.
+  GroupBox2 = new QGroupBox(this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(4, 222, 627, 177);
   GroupBox2->setFont(ArialFont(17, true));
   ZetTekstKleur(GroupBox2, clBlue);
 
-  GroupBox1 = new QGroupBox(QStringLiteral(" Verdelingen vergelijken "), GroupBox2);
+  GroupBox1 = new QGroupBox(GroupBox2);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(418, 65, 205, 108);
   GroupBox1->setFont(ArialFont(15, true));
@@ -178,6 +183,8 @@ void VornMainForm::FormCreate() {
   s_.SchermHoogte = BruikbareMaat(scherm).height();
 
   PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
+  GroupBox2->setTitle(QStringLiteral(" Vornen:  Simulaties  &&  Uitleg "));
+  GroupBox1->setTitle(QStringLiteral(" Verdelingen vergelijken "));
   StatusBalk->setGeometry(0, height() - StatusBalk->height(), width(), StatusBalk->height());
   // The window's width is that of its frame, which covers the usable screen's width.
   s_.Schaal = s_.SchermBreedte * 0.0015625;
@@ -211,22 +218,27 @@ void VornMainForm::TekenLogo() {
   logo.canvas().FillRect(TRect{0, 0, pw, ph});
   if (!s_.HulpBitmap.Empty()) {
     const int h = int(std::nearbyint(double(s_.HulpBitmap.Height()) / s_.HulpBitmap.Width() * pw));
-    // Smoothly scaled first: a plain stretch leaves the dice's pips ragged at odd scales.
-    const QImage glad = s_.HulpBitmap.Beeld().scaled(pw, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    logo.canvas().StretchDraw(TRect{0, 0, pw, h}, glad);
+    // Smoothly scaled first: a plain stretch leaves the dice's pips ragged at odd scales. Drawn
+    // at once in its pixels, not through the canvas's store of scaled copies, which would keep
+    // another copy of it for nothing.
+    QImage glad = std::as_const(s_.HulpBitmap).Beeld().scaled(pw, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    glad.setDevicePixelRatio(1.0);
+    QPainter(&logo.Beeld()).drawImage(0, 0, glad);
   }
   // The maker's line at the largest size that fits the logo's width.
   Canvas& c = logo.canvas();
   c.Font = TFont{};
   c.Font.ZetPixelHoogte(font().pixelSize());
   const QString tekst = QStringLiteral("De Zalmerse");
-  const double ruimte = pw - 3 * s_.Schaal;
-  for (int i = 0; i < 400 && c.TextWidth(tekst) <= ruimte; ++i) ++c.Font.Size;
-  c.Font.Size = std::max(1, c.Font.Size - 1);
+  c.Font.Size = GrootsteGrootte(c.Font.Size, pw - 3 * s_.Schaal, [&c, &tekst](int grootte) {
+    c.Font.Size = grootte;
+    return c.TextWidth(tekst);
+  });
   c.Brush.Style = BrushStyle::Clear;
   c.TextOut((pw - c.TextWidth(tekst)) / 2 + int(std::nearbyint(s_.Schaal)),
             ph - c.TextHeight(QStringLiteral("Zal")) - int(std::nearbyint(s_.Schaal * 4)), tekst);
-  ZalMetLogo->setPixmap(QPixmap::fromImage(logo.Beeld()));
+  // The picture itself becomes the pixmap, not a copy of it.
+  ZalMetLogo->setPixmap(QPixmap::fromImage(std::move(logo.Beeld())));
 }
 
 void VornMainForm::ZetHulpGlyph() {
@@ -281,8 +293,13 @@ void VornMainForm::FormActivate() {
   if (!focusWidget()) Button[1]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void VornMainForm::VulAan() {
+  if (auto aanvulling = std::exchange(aanvulling_, nullptr)) aanvulling();
+}
+
 void VornMainForm::ButtonClick(QPushButton* sender) {
   if (bezoekOpen_) return;
+  VulAan();
   s_.SimulatieNr = sender->property("Tag").toInt();
   const QString caption = sender->text();
   const qsizetype p = caption.indexOf(u'&');
@@ -296,7 +313,9 @@ void VornMainForm::ButtonClick(QPushButton* sender) {
 }
 
 void VornMainForm::HelpButtonClick() {
-  if (!helpScherm_ || bezoekOpen_) return;
+  if (bezoekOpen_) return;
+  VulAan();
+  if (!helpScherm_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   helpScherm_->EindButton->hide();
   s_.HelpModus = -1;
@@ -307,7 +326,9 @@ void VornMainForm::HelpButtonClick() {
 }
 
 void VornMainForm::ProgInfoPanelClick() {
-  if (!helpScherm_ || bezoekOpen_) return;
+  if (bezoekOpen_) return;
+  VulAan();
+  if (!helpScherm_) return;
   helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   s_.SimulatieNr = -1;
   Bezoek(helpScherm_);
@@ -329,6 +350,8 @@ void VornMainForm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
 
 bool VornMainForm::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate) FormActivate();
+  // Once the menu is on the screen; a click meanwhile builds it first.
+  if (e->type() == QEvent::Paint && aanvulling_) QTimer::singleShot(0, this, [this] { VulAan(); });
   return QWidget::event(e);
 }
 
@@ -343,6 +366,11 @@ void VornMainForm::FormDestroy() {
   s_.HulpBitmap.ZetGrootte(0, 0);
   s_.VornPlaatje.ZetGrootte(0, 0);
   ZetKnopKleur(s_.OudeKnopKleur);
+}
+
+void VornMainForm::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  GeefVrijWanneerVerborgen(this, e, [this] { destroy(); });
 }
 
 }  // namespace vorn

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QDialog;
 class QFrame;
@@ -26,6 +27,9 @@ class VornMainForm : public QWidget {
 
   // The other two windows, created after this one.
   void ZetVensters(VornForm* vornForm, HelpScherm* helpScherm);
+  // Builds what the menu does not show: run once, after the menu's first paint or before a window
+  // is opened from it, whichever comes first.
+  void ZetAanvulling(std::function<void()> aanvulling) { aanvulling_ = std::move(aanvulling); }
 
   void FormCreate();
   void FormActivate();
@@ -51,6 +55,7 @@ class VornMainForm : public QWidget {
   std::array<QPushButton*, 12> Button{};  // Button[1] .. Button[11]
 
  protected:
+  void hideEvent(QHideEvent* e) override;
   bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
 
@@ -59,6 +64,7 @@ class VornMainForm : public QWidget {
   void TekenLogo();
   void ZetHulpGlyph();
   void Indeling();
+  void VulAan();
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;
@@ -72,6 +78,7 @@ class VornMainForm : public QWidget {
   bool bezoekOpen_ = false;
   bool activatieUitgesteld_ = false;
   HelpScherm* helpScherm_ = nullptr;
+  std::function<void()> aanvulling_;
   bool vernietigd_ = false;
 };
 

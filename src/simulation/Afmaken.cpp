@@ -26,7 +26,14 @@ bool Hertekenen(const Toestand& s, bool tekenen) {
 }
 
 // A screen shows a new picture at most once a frame; charts drawn more often are never seen.
-constexpr qint64 BeeldMs = 16;
+constexpr qint64 BeeldNs = 16'000'000;
+
+int klokGelezen = 0;
+
+qint64 LeesNs(const QElapsedTimer& klok) {
+  ++klokGelezen;
+  return klok.nsecsElapsed();
+}
 
 // "Even afmaken !" and the series' settings on a cleared text side, the Galton board anew.
 void SchrijfAfmaakBegin(Toestand& s, const Instellingen& inst, const QString& riskItem) {
@@ -42,10 +49,17 @@ void SchrijfAfmaakBegin(Toestand& s, const Instellingen& inst, const QString& ri
 
 BerichtenPauze::BerichtenPauze(std::function<void()> verwerk) : verwerk_(std::move(verwerk)) { sinds_.start(); }
 
+int AfmaakKlokGelezen() { return klokGelezen; }
+
 void BerichtenPauze::NaRun(bool laatste) {
-  if (!laatste && sinds_.nsecsElapsed() < PauzeNs) return;
+  if (!laatste) {
+    if (++runs_ < KlokElk) return;
+    runs_ = 0;
+    if (LeesNs(sinds_) < PauzeNs) return;
+  }
   if (verwerk_) verwerk_();
   sinds_.start();
+  runs_ = 0;
 }
 
 QString RiskAd(const QString& item) { return item.left(17); }
@@ -121,7 +135,8 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   QElapsedTimer klok;
   klok.start();
   qint64 getekend = 0;
-  bool begonnen = false, getoond = false;
+  int runs = 0;  // since the clock was last read
+  bool tekenen = false, begonnen = false, getoond = false;
   const auto toon = [&] {
     if (scherm.ToonPlaatje) scherm.ToonPlaatje();
     if (scherm.ToonTekst) scherm.ToonTekst();
@@ -132,13 +147,18 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   stil.ToonPlaatje = nullptr;
   while (s.AantalGedaan < s.AantalGevraagd && s.Afmaken) {
     const bool laatste = s.AantalGedaan + 1 >= s.AantalGevraagd;
-    const bool tekenen = klok.elapsed() - getekend >= BeeldMs;
+    // Once a frame has passed, the chart is drawn at the next tenth run.
+    if (!tekenen && ++runs >= KlokElk) {
+      runs = 0;
+      tekenen = LeesNs(klok) - getekend >= BeeldNs;
+    }
     if (tekenen && !begonnen) {
       SchrijfAfmaakBegin(s, inst, riskItem);
       begonnen = true;
     }
     if (AfmaakRun(s, inst, laatste ? stil : scherm, tekenen)) {
-      getekend = klok.elapsed();
+      getekend = LeesNs(klok);
+      tekenen = false;
       if (!getoond && !laatste) toon();
     }
     if (scherm.VerwerkBerichten) scherm.VerwerkBerichten();

@@ -18,6 +18,13 @@ struct SerieScherm {
   std::function<void()> VerwerkBerichten;         // let the message loop handle what is pending
 };
 
+// The finish reads its clocks once every KlokElk runs: a compact run takes about a microsecond
+// and a read of the clock a tenth of that, so with two reads a run the clock was a twentieth of a
+// finish. A frame or a millisecond late by a few dozen microseconds is not seen.
+inline constexpr int KlokElk = 32;
+// How often the finish has read a clock so far.
+int AfmaakKlokGelezen();
+
 // Lets the message loop run after a run of the finish only once a millisecond has passed since it
 // last ran, and after the last run: a run takes about a microsecond, handling events far longer.
 class BerichtenPauze {
@@ -29,6 +36,7 @@ class BerichtenPauze {
   static constexpr qint64 PauzeNs = 1'000'000;
   std::function<void()> verwerk_;
   QElapsedTimer sinds_;
+  int runs_ = 0;  // since the clock was last read
 };
 
 // The chosen Risk item split in its two players, "Ad 2 dobbelstenen" and "Dik 1 dobbelsteen".

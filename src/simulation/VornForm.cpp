@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "Bronnen.h"
+#include "Canvas.h"
 #include "Experiment.h"
 #include "Functies.h"
 #include "Galton.h"
@@ -308,7 +309,15 @@ int VornForm::exec() {
 void VornForm::done(int r) {
   FormClose();
   QDialog::done(r);
+  // The coloured dice and portraits of this visit's series: the next visit's series makes its own
+  // ready, and a megabyte each at 3840 × 2160 they should not outlive the window.
+  Canvas::VergeetKopieen();
   if (bezoek_) bezoek_->exit();
+}
+
+void VornForm::hideEvent(QHideEvent* e) {
+  QDialog::hideEvent(e);
+  GeefVrijWanneerVerborgen(this, e, [this] { destroy(); });
 }
 
 }  // namespace vorn

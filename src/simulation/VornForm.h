@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Instellingen.h"
+#include "TheorieTabel.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -134,6 +135,7 @@ class VornForm : public QDialog {
   KlokStand& Klokstand();
 
  protected:
+  void hideEvent(QHideEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
@@ -242,6 +244,16 @@ class VornForm : public QDialog {
   // of the message loop; a finish stops it.
   QTimer* kleurKlok_ = nullptr;
   void MaakKleurKopie();
+  // After the coloured copies, one step a turn, what the end of the series draws the first time:
+  // the theory table, the status line's text and the panel for more runs, each drawn once into an
+  // image nobody sees, so that their fonts, letters, captions and button pictures are kept then.
+  // False when nothing remains.
+  bool BereidEindeVoor();
+  int eindeVoorbereid_ = 0;         // steps done for the series
+  QWidget* proefHouder_ = nullptr;  // hidden: where a table is filled as the end fills EindTabel
+  QTableWidget* proefTabel_ = nullptr;
+  // What the theory table at the end of a series stands in.
+  TabelOmgeving EindTabelOmgeving() const;
   // The run control, on the clock Klok.
   std::unique_ptr<TimerKlok> klok_;
   std::unique_ptr<Loopbesturing> besturing_;  // the loop of the modal visit that exec() runs

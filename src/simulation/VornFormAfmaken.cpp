@@ -2,6 +2,7 @@
 // The accelerated finish of a series and its completion: texts, result table, final charts.
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -56,10 +57,7 @@ void VornForm::SerieKlaar() {
   ToonErbij();
 }
 
-void VornForm::SchrijfEinde() {
-  VulBitmap(s_, s_.TekstBitmap, clBtnFace);
-  SlowButton->show();
-  QuickButton->show();
+TabelOmgeving VornForm::EindTabelOmgeving() const {
   const Instellingen inst = LeesInstellingen();
   TabelOmgeving omgeving;
   omgeving.SteenWaarde = inst.SteenWaarde;
@@ -69,7 +67,70 @@ void VornForm::SchrijfEinde() {
   omgeving.VensterBreedte = width();
   omgeving.LabelFontPixels = std::max(1, 17 * schaalM_ / schaalD_);
   omgeving.EindGrafieken = true;
-  VulTheorieTabel(s_, EindTabel, s_.Diagram1, omgeving);
+  return omgeving;
+}
+
+namespace {
+
+// Draws a widget, shown or not, into an image of its size on the screen's density.
+void TekenOngezien(QWidget* w) {
+  const qreal dichtheid = w->devicePixelRatioF();
+  QImage beeld((QSizeF(w->size()) * dichtheid).toSize(), QImage::Format_ARGB32_Premultiplied);
+  beeld.setDevicePixelRatio(dichtheid);
+  beeld.fill(Qt::transparent);
+  w->render(&beeld);
+}
+
+}  // namespace
+
+bool VornForm::BereidEindeVoor() {
+  switch (eindeVoorbereid_++) {
+    case 0: {
+      // The table filled as the end fills it, in a place never shown; the text side's font,
+      // which the fitting leaves at its size, as it was.
+      if (!proefHouder_) {
+        proefHouder_ = new QWidget(this);
+        proefHouder_->setObjectName(QStringLiteral("EindProef"));
+        proefHouder_->hide();
+        proefTabel_ = new QTableWidget(proefHouder_);
+        proefTabel_->setEnabled(false);
+      }
+      proefHouder_->resize(size());
+      const TFont font = s_.TekstBitmap.canvas().Font;
+      VulTheorieTabel(s_, proefTabel_, s_.Diagram1, EindTabelOmgeving());
+      s_.TekstBitmap.canvas().Font = font;
+      TekenOngezien(proefTabel_);
+      return true;
+    }
+    case 1: {
+      // The status line with the end's request, drawn and given back its own text.
+      const QString tekst = StatusBalk->text();
+      StatusBalk->setText(QStringLiteral("Geef aantal nieuwe simulaties in"));
+      TekenOngezien(StatusBalk);
+      StatusBalk->setText(tekst);
+      return true;
+    }
+    case 2:
+      // The panel for more runs, with what of it the series hides.
+      TekenOngezien(ErbijPanel);
+      TekenOngezien(SimuLabel);
+      TekenOngezien(ErbijLabel);
+      TekenOngezien(ErbijEdit);
+      return true;
+    case 3:
+      TekenOngezien(StartButton);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void VornForm::SchrijfEinde() {
+  VulBitmap(s_, s_.TekstBitmap, clBtnFace);
+  SlowButton->show();
+  QuickButton->show();
+  const Instellingen inst = LeesInstellingen();
+  VulTheorieTabel(s_, EindTabel, s_.Diagram1, EindTabelOmgeving());
   EindTabel->raise();
   s_.Afmaken = 0;
   const double onderTeksten = SchrijfKlaarTeksten(s_, inst, RiskItemTekst());

@@ -30,6 +30,7 @@ void VornForm::SerieVoorbereiden() {
   if (IsExperiment(s_, Experiment::Appels)) e->Categorieen(s_, inst, s_.Diagram2);
   Canvas::VergeetLaterKopieen();
   if (e->Voorbereiden) e->Voorbereiden(s_, inst);
+  eindeVoorbereid_ = 0;
   kleurKlok_->start();
   ZetTheorieMarken(inst);
   BeginVerloop();
@@ -67,7 +68,8 @@ void VornForm::SerieVoorbereiden() {
 
 void VornForm::MaakKleurKopie() {
   // A finish shows no dice; the runs after it colour what they still need themselves.
-  if (s_.Afmaken != 0 || !Canvas::MaakLaterKopie()) kleurKlok_->stop();
+  if (s_.Afmaken == 0 && (Canvas::MaakLaterKopie() || BereidEindeVoor())) return;
+  kleurKlok_->stop();
 }
 
 void VornForm::TekenRiskKader() {

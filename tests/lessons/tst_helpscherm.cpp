@@ -8,16 +8,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
+#include <utility>
 
 #include "../Modaal.h"
 #include "Experiment.h"
 #include "Functies.h"
 #include "LesScherm.h"
 #include "Onderdelen.h"
+#include "Staafdiagram.h"
 #include "VornForm.h"
 #include "VornFormDelen.h"
 
@@ -38,6 +42,15 @@ struct ProefDemo : Demonstratie {
     return true;
   }
   void Stop() override { ++*gestopt; }
+};
+
+// The regions an explanation screen is painted in.
+struct VerfGebieden : QObject {
+  QRegion gebied;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) gebied += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
 };
 
 // Runs the help lesson of demo1.txt up to its question.
@@ -85,6 +98,33 @@ class TestHelpScherm : public QObject {
         tekst += beeld.pixel(x, y0 + y) != t.s.TekstBitmap.Beeld().pixel(x, y);
     QVERIFY(gelijk > 0);
     QCOMPARE(tekst, 0);
+  }
+
+  // A step repaints only where it drew, a page turn only where the old page had ink, not the
+  // whole screen; and the screen then shows the bitmaps as they are.
+  void aStepRepaintsOnlyWhatItDrew() {
+    LesScherm t;
+    t.Open(3, true);
+    QTest::qWait(20);
+    VerfGebieden verf;
+    t.h().installEventFilter(&verf);
+    for (int stap = 0; stap < 2; ++stap) {
+      verf.gebied = QRegion();
+      t.h().ContinueButtonClick();
+      QTRY_VERIFY(!verf.gebied.isEmpty());
+      qint64 pixels = 0;
+      for (const QRect& r : verf.gebied) pixels += qint64(r.width()) * r.height();
+      QVERIFY2(
+          pixels < qint64(t.h().width()) * t.h().height() / 4,
+          qPrintable(
+              QStringLiteral("step %1: %2 of %3 pixels").arg(stap).arg(pixels).arg(t.h().width() * t.h().height())));
+      const QImage scherm = t.h().screen()->grabWindow(t.h().winId()).toImage();
+      for (const auto& [plek, bitmap] : {std::pair{QPoint(0, Rond(2 * t.s.Schaal)), &t.s.TekstBitmap},
+                                         std::pair{t.h().PlaatjePlek(), &t.s.PlaatjeBitmap}}) {
+        const QImage& beeld = std::as_const(*bitmap).Beeld();
+        QCOMPARE(scherm.copy(QRect(plek, beeld.size())).convertToFormat(beeld.format()), beeld);
+      }
+    }
   }
 
   // The lesson's picture side goes to the clipboard through the right-click menu's first item.
@@ -523,6 +563,46 @@ class TestHelpScherm : public QObject {
     QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(nummer, 401);
     QVERIFY(f.isVisible());
+    f.hide();
+  }
+
+  // The screen only reads the work bitmaps, to paint them and to copy its picture: back from a
+  // lesson, a chart the simulation window recorded before it draws again only where the lesson
+  // left other pixels, not its whole area.
+  void backFromALessonAChartDrawsOnlyTheDifference() {
+    LesScherm t;
+    VornForm& f = *t.p->SimulatieVenster;
+    t.s.SimulatieNr = 1;
+    f.show();
+    f.FormActivate();
+    f.StartButtonClick();
+    Klok(f)->stop();
+    Bitmap& b = t.s.PlaatjeBitmap;
+    const TRect& vak = t.s.TekenVak;
+    const QRect grafiek(vak.Left, vak.Top, vak.Breedte(), vak.Hoogte());
+    auto teken = [&] {
+      TekenDiagram(t.s, b, vak, t.s.Diagram1, clBlue, -1, clRed, 0);
+      return b.canvas().NeemGewijzigd();
+    };
+    teken();
+    const QImage ervoor = std::as_const(b).Beeld().copy(grafiek);
+    proef::Modaal les(
+        t.p->Uitleg.get(),
+        [&] {
+          t.h().ContinueButtonClick();
+          t.h().repaint();
+          t.h().findChild<QMenu*>(QStringLiteral("UitvoerMenu"))->actions().first()->trigger();
+        },
+        [&] { t.h().EindButton->click(); });
+    f.HelpButtonClick();
+    QVERIFY2(les.Gelukt(), les.Melding());
+    b.canvas().NeemGewijzigd();
+    const QRegion opnieuw = teken();
+    QCOMPARE(std::as_const(b).Beeld().copy(grafiek), ervoor);
+    qint64 pixels = 0;
+    for (const QRect& r : opnieuw) pixels += qint64(r.width()) * r.height();
+    QVERIFY2(pixels < qint64(grafiek.width()) * grafiek.height() / 2,
+             qPrintable(QStringLiteral("%1 of %2 pixels").arg(pixels).arg(grafiek.width() * grafiek.height())));
     f.hide();
   }
 };

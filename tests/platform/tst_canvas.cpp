@@ -212,6 +212,73 @@ class TestCanvas : public QObject {
     QCOMPARE(c.NeemGewijzigd(), QRect(9, 9, 22, 22));
   }
 
+  // A fill in the colour the image already has where nothing was drawn since changes only what
+  // was drawn, and is reported only there; whatever else touched the image, the fill covers it.
+  void fillOverAPlainImageDrawsOnlyWhatWasDrawnSince_data() {
+    QTest::addColumn<int>("tussendoor");
+    QTest::addColumn<QRect>("gewijzigd");
+    QTest::newRow("nothing") << 0 << QRect();
+    QTest::newRow("a line") << 1 << QRect(9, 9, 13, 3);
+    QTest::newRow("a pixel") << 2 << QRect(30, 30, 1, 1);
+    QTest::newRow("a fill in another colour") << 3 << QRect(40, 40, 10, 10);
+    QTest::newRow("the image itself") << 4 << QRect(0, 0, 60, 60);
+    QTest::newRow("a recording leaves its plain fill") << 5 << QRect(9, 39, 13, 3);
+  }
+  void fillOverAPlainImageDrawsOnlyWhatWasDrawnSince() {
+    QFETCH(int, tussendoor);
+    QFETCH(QRect, gewijzigd);
+    Bitmap b(60, 60);
+    Canvas& c = b.canvas();
+    c.Brush.Style = BrushStyle::Solid;
+    c.Brush.Color = clSilver;
+    c.FillRect(TRect{0, 0, 60, 60});
+    c.Pen.Color = clBlack;
+    if (tussendoor == 1) {
+      c.MoveTo(10, 10);
+      c.LineTo(20, 10);
+    }
+    if (tussendoor == 2) c.ZetPixel(30, 30, clRed);
+    if (tussendoor == 3) {
+      c.Brush.Color = clRed;
+      c.FillRect(TRect{40, 40, 50, 50});
+    }
+    if (tussendoor == 4) b.Beeld().setPixel(5, 5, qRgb(1, 2, 3));
+    if (tussendoor == 5) {
+      // A chart's background with a line on it, its fill left plain where the line is not.
+      const Opnemen opname(c, QRect(0, 30, 60, 30));
+      c.Brush.Color = clSilver;
+      c.FillRect(TRect{0, 30, 60, 60});
+      c.MoveTo(10, 40);
+      c.LineTo(20, 40);
+    }
+    c.NeemGewijzigd();
+    c.Brush.Color = clSilver;
+    c.FillRect(TRect{0, 0, 60, 60});
+    QCOMPARE(c.NeemGewijzigd().boundingRect(), gewijzigd);
+    QCOMPARE(Tel(b, clSilver, QRect(0, 0, 60, 60)), 3600);
+  }
+
+  // A series' dice at 3840 × 2160 are a megabyte a copy: scaled copies, white areas and coloured
+  // copies of many sizes stay within their budgets together, and without the coloured ones and
+  // the white areas once a window lets them go.
+  void storesStayWithinTheirBudgets() {
+    QImage bron(100, 100, QImage::Format_RGB32);
+    bron.fill(Qt::white);
+    {
+      QPainter p(&bron);
+      p.setPen(QPen(Qt::black, 4));
+      p.drawRect(10, 10, 80, 80);
+    }
+    Bitmap b(700, 700);
+    for (int maat = 400; maat < 440; ++maat) {
+      b.canvas().CopyRect(TRect{0, 0, maat, maat}, bron, TRect{0, 0, 100, 100});
+      b.canvas().KleurKopie(TRect{0, 0, maat, maat}, bron, TRect{0, 0, 100, 100}, QPoint(maat / 2, maat / 2), clRed);
+    }
+    QVERIFY2(Canvas::BewaardeBytes() <= 48 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
+    Canvas::VergeetKopieen();
+    QVERIFY2(Canvas::BewaardeBytes() <= 8 << 20, qPrintable(QString::number(Canvas::BewaardeBytes())));
+  }
+
   // A coloured copy is the copy with its white area filled, whether made or kept; one whose fill
   // ran out of it into the white around is made afresh wherever it stands.
   void colouredCopiesMatchCopyAndFill_data() {

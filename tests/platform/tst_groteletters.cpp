@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <malloc.h>
+
 #include <QFont>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 #include <algorithm>
 #include <cstdlib>
@@ -108,6 +113,44 @@ class TestGroteLetters : public QObject {
       else
         QCOMPARE(verschil, 0);
     }
+  }
+
+  // A kept letter costs about its own pixels: the paint engine that drew it, with its
+  // rasteriser's buffers several kilobytes, is not kept with it.
+  void keptLettersCostTheirPixels() {
+    QImage doel(2000, 300, QImage::Format_RGB32);
+    doel.fill(Qt::white);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(GrootsteLetterbeeld + 2);
+    const QString tekst = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    auto teken = [&](const QColor& kleur, double stand) {
+      QPainter p(&doel);
+      p.setFont(font);
+      p.setPen(kleur);
+      TekenTekst(p, QPointF(10 + stand, 200), tekst);
+    };
+    teken(Qt::black, 0);  // Qt's own caches for the font
+    // The pixels of every letter, with a generous margin for smoothing.
+    QTextLayout layout(tekst, font, &doel);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qint64 pixels = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+      for (const quint32 letter : run.glyphIndexes()) {
+        const QRect r = run.rawFont().boundingRect(letter).toAlignedRect();
+        pixels += qint64(r.width() + 8) * (r.height() + 8);
+      }
+    const std::size_t ervoor = mallinfo2().uordblks;
+    int keer = 0;
+    for (const QColor& kleur : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::darkGreen)})
+      for (double stand : {0.0, 0.25, 0.5, 0.75}) {
+        teken(kleur, stand);
+        ++keer;
+      }
+    const qint64 gegroeid = qint64(mallinfo2().uordblks) - qint64(ervoor);
+    QVERIFY2(gegroeid <= 4 * pixels * keer * 11 / 10,
+             qPrintable(QStringLiteral("%1 bytes for %2 letter pixels").arg(gegroeid).arg(pixels * keer)));
   }
 };
 

@@ -142,6 +142,22 @@ class TestStijl : public QObject {
     }
   }
 
+  // Every hint in the status line of a 4K screen is a caption of its own, some megabyte large:
+  // the kept ones stay within their budget.
+  void keptCaptionsStayWithinTheirBudget() {
+    VornStijl stijl(6.0);
+    QImage beeld(3800, 120, QImage::Format_RGB32);
+    QPainter p(&beeld);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(100);
+    p.setFont(font);
+    for (int i = 0; i < 40; ++i)
+      stijl.drawItemText(&p, beeld.rect(), Qt::AlignCenter, QPalette(), true,
+                         QStringLiteral("Hint %1 in de statusregel van het venster").arg(i), QPalette::WindowText);
+    QVERIFY2(VornStijl::BewaardeOpschriftenBytes() <= 4 << 20,
+             qPrintable(QString::number(VornStijl::BewaardeOpschriftenBytes())));
+  }
+
   // Large captions come from kept images: as the platform's style draws them, within a few steps
   // of rounding in the smoothing, for each caption, colour and state, also when asked again. A
   // font in points takes its pixels from the device it is drawn on, here one of 192 dpi.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <cmath>
 
 #include "Hints.h"
 #include "Vorm.h"
@@ -41,6 +43,39 @@ class TestVorm : public QObject {
     QCOMPARE(paneel->geometry(), paneelVak);
     QCOMPARE(b->geometry(), knop);
     QCOMPARE(b->font().pixelSize(), font);
+  }
+
+  // The logo's maker's line: the size found is the one growing the font a size at a time finds,
+  // in a few measurements instead of one a size.
+  void largestSizeThatFitsInFewMeasurements_data() {
+    QTest::addColumn<int>("van");
+    QTest::addColumn<double>("ruimte");
+    QTest::addColumn<QString>("tekst");
+    QTest::addColumn<int>("hoogstensGemeten");
+    const QString zalmerse = QStringLiteral("De Zalmerse");
+    QTest::newRow("at 640 x 480") << 13 << 237.0 << zalmerse << 5;
+    QTest::newRow("at 1920 x 1080") << 29 << 531.0 << zalmerse << 5;
+    QTest::newRow("at 3840 x 2160") << 57 << 1062.0 << zalmerse << 5;
+    QTest::newRow("too wide already: one below") << 200 << 100.0 << zalmerse << 1;
+    QTest::newRow("no text: as far as it may grow") << 13 << 237.0 << QString() << 2;
+  }
+  void largestSizeThatFitsInFewMeasurements() {
+    QFETCH(int, van);
+    QFETCH(double, ruimte);
+    QFETCH(QString, tekst);
+    QFETCH(int, hoogstensGemeten);
+    int gemeten = 0;
+    // A size in points at 96 dpi, as the canvas's fonts have it.
+    auto breedte = [&](int grootte) {
+      ++gemeten;
+      return QFontMetrics(ArialFont(int(std::lround(grootte * 96.0 / 72.0)))).horizontalAdvance(tekst);
+    };
+    int eenPerEen = van;
+    for (int i = 0; i < 400 && breedte(eenPerEen) <= ruimte; ++i) ++eenPerEen;
+    eenPerEen = std::max(1, eenPerEen - 1);
+    gemeten = 0;
+    QCOMPARE(GrootsteGrootte(van, ruimte, breedte), eenPerEen);
+    QVERIFY2(gemeten <= hoogstensGemeten, qPrintable(QString::number(gemeten)));
   }
 
   void ampersandsAreAccelerators_data() {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QBackingStore>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -206,6 +209,90 @@ class TestMainForm : public QObject {
     QCOMPARE(s.SimulatieNr, -1);  // the activation it held back
     p.MainForm->FormActivate();
     QCOMPARE(s.SimulatieNr, -1);
+  }
+
+  // The program shows its menu before it builds the windows the menu opens: they are built once
+  // the menu has been painted, or by the first click that opens one, and look as built with it.
+  void windowsTheMenuOpensAreBuiltAfterIt_data() {
+    QTest::addColumn<bool>("klikEerst");
+    QTest::newRow("after the menu's first paint") << false;
+    QTest::newRow("by a click before it") << true;
+  }
+  void windowsTheMenuOpensAreBuiltAfterIt() {
+    QFETCH(bool, klikEerst);
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s, Opbouw::NaMenu);
+    QVERIFY(!p.SimulatieVenster && !p.Uitleg);
+    QVERIFY(s.PlaatjeBitmap.Empty() && s.VornPlaatje.Empty());
+    if (klikEerst) {
+      // The window the click opens is closed as soon as it is up.
+      QTimer kijk;
+      kijk.setInterval(5);
+      bool open = false;
+      connect(&kijk, &QTimer::timeout, [&] {
+        if (auto* f = qobject_cast<VornForm*>(QApplication::activeModalWidget())) {
+          open = f->isVisible();
+          EindButton(*f)->click();
+        } else if (QWidget* ander = QApplication::activeModalWidget()) {
+          ander->close();
+        }
+      });
+      kijk.start();
+      p.MainForm->Button[1]->click();
+      QVERIFY(open);
+    } else {
+      p.MainForm->show();
+      QTRY_VERIFY(p.SimulatieVenster && p.Uitleg);
+    }
+    QVERIFY(!s.PlaatjeBitmap.Empty() && !s.VornPlaatje.Empty());
+    // The same screens as the windows built with the menu show.
+    auto beelden = [](Programma& q, Toestand& t) {
+      t.SimulatieNr = 1;
+      q.SimulatieVenster->FormActivate();
+      // A window that was on the screen keeps its field's selection; that is use, not building.
+      for (QLineEdit* veld : q.SimulatieVenster->findChildren<QLineEdit*>()) veld->deselect();
+      const QImage venster = q.SimulatieVenster->grab().toImage();
+      t.SimulatieNr = -1;
+      q.Uitleg->FormActivate();
+      const QImage uitleg = q.Uitleg->grab().toImage();
+      q.MainForm->hide();
+      return std::pair{venster, uitleg};
+    };
+    const auto later = beelden(p, s);
+    Toestand s2;
+    Programma samen(s2);
+    QVERIFY(beelden(samen, s2) == later);
+  }
+
+  // Only one of the three windows is on the screen at a time: a hidden one gives back its window
+  // and its backing store, the size of the screen, and makes them anew when it is shown again.
+  void hiddenWindowsGiveBackTheirBackingStore() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    Toestand s;
+    Programma p(s);
+    p.MainForm->show();
+    QTRY_VERIFY(p.MainForm->backingStore());
+    bool menuVrij = false;
+    proef::Modaal m(
+        p.SimulatieVenster.get(),
+        [&] {
+          QTRY_VERIFY(!p.MainForm->windowHandle());
+          menuVrij = !p.MainForm->backingStore();
+        },
+        [&] { EindButton(*p.SimulatieVenster)->click(); });
+    p.MainForm->Button[1]->click();
+    QVERIFY2(m.Gelukt(), m.Melding());
+    QVERIFY(menuVrij);
+    // The simulation window's visit has ended as a dialog ends.
+    QTRY_VERIFY(!p.SimulatieVenster->windowHandle());
+    QVERIFY(!p.SimulatieVenster->backingStore());
+    QVERIFY(p.MainForm->isVisible());
+    QTRY_VERIFY(p.MainForm->backingStore());
+    // Shown again, it paints what it showed.
+    const QImage menu = p.MainForm->screen()->grabWindow(p.MainForm->winId()).toImage();
+    QCOMPARE(menu.convertToFormat(QImage::Format_RGB32),
+             p.MainForm->grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // On every screen shape the logo and the information panel stand as a row with no hole in its

@@ -343,6 +343,29 @@ class TestAfmaken : public QObject {
     QCOMPARE(verwerkt, ervoor + 2);
   }
 
+  // A finish as the window runs it, with its pauses for messages, reads its clocks once every
+  // few dozen runs, not twice a run.
+  void theFinishReadsItsClocksSeldom() {
+    Toestand s;
+    TekstKant(s, 1);
+    s.PlaatjeBitmap.ZetGrootte(400, 400);
+    s.TekenVak = TRect{10, 10, 390, 390};
+    s.Diagram1.Laag = 2;
+    s.Diagram1.Hoog = 12;
+    s.AantalGevraagd = 10000;
+    Instellingen inst = TekstInstellingen();
+    inst.SteenWaarde = 2;
+    BerichtenPauze pauze([] {});
+    SerieScherm scherm;
+    scherm.VerwerkBerichten = [&] { pauze.NaRun(s.AantalGedaan >= s.AantalGevraagd); };
+    const int ervoor = AfmaakKlokGelezen();
+    AfmaakLus(s, inst, QString(), scherm);
+    QCOMPARE(s.AantalGedaan, 10000);
+    const int gelezen = AfmaakKlokGelezen() - ervoor;
+    // Each clock once every KlokElk runs, and once more for every chart drawn.
+    QVERIFY2(gelezen <= 2 * 10000 / KlokElk + 20, qPrintable(QString::number(gelezen)));
+  }
+
   void riskItemSplitsIntoItsPlayers() {
     const QString item = QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen");
     QCOMPARE(RiskAd(item), QStringLiteral("Ad 3 dobbelstenen"));

@@ -60,6 +60,27 @@ class TestVoorbereiden : public QObject {
     QCOMPARE(Canvas::KleurplannenGezocht(), klaar);
     QCOMPARE(Canvas::KopieenGekleurd(), gekleurd);
   }
+
+  // The end of a visit lets its series' coloured copies go, a megabyte each at 3840 × 2160; the
+  // next visit's series makes its own ready again.
+  void theEndOfAVisitLetsItsCopiesGo() {
+    Venster v(1920, 1080);
+    VornForm& f = *v.f;
+    auto serie = [&] {
+      v.Kies(1);
+      f.QuickImageClick();
+      f.StartButtonClick();
+      Klok(f)->stop();
+      for (int i = 0; i < 200; ++i) QCoreApplication::processEvents();
+    };
+    serie();
+    const qsizetype metKopieen = Canvas::BewaardeBytes();
+    const int gekleurd = Canvas::KopieenGekleurd();
+    f.accept();
+    QVERIFY2(Canvas::BewaardeBytes() < metKopieen / 2, qPrintable(QString::number(Canvas::BewaardeBytes())));
+    serie();
+    QVERIFY(Canvas::KopieenGekleurd() > gekleurd);
+  }
 };
 
 QTEST_MAIN(TestVoorbereiden)

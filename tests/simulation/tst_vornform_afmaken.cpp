@@ -11,6 +11,7 @@
 
 #include "Afmaken.h"
 #include "Onderdelen.h"
+#include "Stijl.h"
 #include "Venster.h"
 #include "VornFormDelen.h"
 
@@ -254,6 +255,26 @@ class TestVornFormAfmaken : public QObject {
     QCOMPARE(v.s.AantalGedaan, 400);
     QCOMPARE(Opgeteld(v.s.Diagram1), 400);
     QCOMPARE(Opgeteld(v.s.Diagram2), 400);
+  }
+
+  // While a series waits for its ticks the window makes ready what its end draws the first time:
+  // at 3840 × 2160 the end then paints its status line, panel and table from kept captions,
+  // making none.
+  void theEndIsMadeReadyWhileTheSeriesWaits() {
+    QApplication::setStyle(new VornStijl(6.0));
+    Venster v(3840, 2160);
+    VornForm& f = *v.f;
+    v.Kies(1);
+    f.show();
+    f.StartButtonClick();
+    Klok(f)->stop();
+    QTest::qWait(100);  // the wait for its ticks
+    const qsizetype ervoor = VornStijl::BewaardeOpschriftenBytes();
+    f.SerieKlaar();
+    QApplication::processEvents();
+    QCOMPARE(VornStijl::BewaardeOpschriftenBytes(), ervoor);
+    QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
+    f.hide();
   }
 };
 
