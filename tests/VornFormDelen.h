@@ -19,17 +19,11 @@
 #include <QToolButton>
 #include <QtGlobal>
 
+#include "Delen.h"
 #include "Onderdelen.h"
 #include "VornForm.h"
 
 namespace vorn {
-
-template <class T>
-T* Deel(const QObject& venster, const char* naam) {
-  T* d = venster.findChild<T*>(QLatin1StringView(naam));
-  if (!d) qFatal("The simulation window has no component %s", naam);
-  return d;
-}
 
 inline VerfVak* Tekst(const VornForm& f) { return Deel<VerfVak>(f, "Tekst"); }
 inline VerfVak* Plaatje(const VornForm& f) { return Deel<VerfVak>(f, "Plaatje"); }

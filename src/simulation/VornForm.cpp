@@ -228,29 +228,31 @@ QRect VornForm::PlaatjeVak() const { return Plaatje->geometry(); }
 
 bool VornForm::KlokLoopt() const { return Klok->isActive(); }
 
-void VornForm::OpenUitleg() {
+void VornForm::OpenUitleg(const UitlegVraag& vraag) {
   // The explanation screen hides this window while it is open; its return is no new visit.
   uitlegOpen_ = true;
-  if (uitleg_) uitleg_(uitlegTitel_);
+  if (uitleg_) uitleg_(vraag);
   uitlegOpen_ = false;
 }
 
+UitlegVraag VornForm::HulpVraag() const { return UitlegVraag::Hulp(s_.SimulatieNr, uitlegTitel_); }
+
+UitlegVraag VornForm::TheorieVraag() const {
+  return UitlegVraag::Theorie(s_.SimulatieNr, TheorieSectie(s_.SimulatieNr, SteenEdit->value(), RiskBox->ItemIndex()),
+                              uitlegTitel_);
+}
+
 void VornForm::HelpButtonClick() {
-  s_.UitlegVariant = -1;
   Klok->stop();
-  s_.HelpModus = -1;
-  OpenUitleg();
-  s_.HelpModus = 0;
+  OpenUitleg(HulpVraag());
   if (s_.SerieGestart) Klok->start();
   ToonInstellingen(HelpButton);
 }
 
 void VornForm::TheorieButtonClick() {
-  const int variant = TheorieSectie(s_.SimulatieNr, SteenEdit->value(), RiskBox->ItemIndex());
-  s_.UitlegVariant = variant;
-  s_.HelpModus = 0;
+  const UitlegVraag vraag = TheorieVraag();
   Klok->stop();
-  OpenUitleg();
+  OpenUitleg(vraag);
   TabelButton->hide();
   ToonInstellingen(TheorieButton);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Instellingen.h"
+#include "UitlegVraag.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -54,11 +55,15 @@ class VornForm : public QDialog {
 
   // The main menu, which this window hides while it is shown.
   void ZetHoofdVenster(QWidget* hoofdVenster) { hoofdVenster_ = hoofdVenster; }
-  // Opens the explanation screen modally with the given caption (the help and theory buttons).
-  using UitlegOpener = std::function<void(const QString& titel)>;
+  // Opens the explanation screen modally for what the help or theory button asks.
+  using UitlegOpener = std::function<void(const UitlegVraag& vraag)>;
   void ZetUitlegOpener(UitlegOpener opener) { uitleg_ = std::move(opener); }
   // The explanation screen's caption as the settings screen last set it.
   QString UitlegTitel() const { return uitlegTitel_; }
+  // What the help button and the theory button ask of the explanation screen, with the
+  // settings as they stand: the theory's section follows from them.
+  UitlegVraag HulpVraag() const;
+  UitlegVraag TheorieVraag() const;
 
   // One modal visit, ended only by done() (Einde, the close box): the explanation screen hides
   // this window while it is open, and a hidden window is still in its visit.
@@ -206,7 +211,7 @@ class VornForm : public QDialog {
   void ZetPlaatjes();
   void StandaardInstellingen();
   void SchrijfIntroductie();
-  void OpenUitleg();
+  void OpenUitleg(const UitlegVraag& vraag);
   void ToonKopVorn();
   void ZetPechvorn();
   void BewaakInvoer();

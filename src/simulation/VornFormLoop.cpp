@@ -108,7 +108,6 @@ void VornForm::StartButtonClick() {
     StatusPanel->show();
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     ZetSnelheid(s_.SnelModus);
-    if (IsExperiment(s_, Experiment::Risk)) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
     if (IsExperiment(s_, Experiment::Lotto)) {
       for (int n = 1; n <= LottoBallenMax; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
       for (int g : LottoGetallen())

@@ -49,8 +49,6 @@ struct Toestand {
   int SimulatieNr = 0;
   QString SimulatieTitel;
   double KopVornWaarde = 0.0;
-  int UitlegVariant = 0;
-  int HelpModus = 0;
   // The teacher's switch: the theoretical chances as red marks on the growing charts. It lasts
   // for the program's run and starts off.
   bool TheorieInGrafiek = false;

@@ -13,8 +13,10 @@
 
 #include "Berichten.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "Kleur.h"
 #include "LesRegel.h"
+#include "MainFormDelen.h"
 #include "OmlijndLabel.h"
 #include "Programma.h"
 #include "Scherm.h"

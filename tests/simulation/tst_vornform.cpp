@@ -491,10 +491,10 @@ class TestVornForm : public QObject {
     int modus = 1;
     int uitleg = 99;
     bool klok = true;
-    v.f->ZetUitlegOpener([&](const QString& t) {
-      titel = t;
-      modus = v.s.HelpModus;
-      uitleg = v.s.UitlegVariant;
+    v.f->ZetUitlegOpener([&](const UitlegVraag& vraag) {
+      titel = vraag.Titel;
+      modus = vraag.IsHulp() ? -1 : 0;
+      uitleg = vraag.Sectie;
       klok = Klok(*v.f)->isActive();
     });
     v.Kies(nr);
@@ -511,7 +511,6 @@ class TestVornForm : public QObject {
     v.f->HelpButtonClick();
     QCOMPARE(uitleg, -1);
     QCOMPARE(modus, -1);
-    QCOMPARE(v.s.HelpModus, 0);
     QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
   }
 
@@ -531,7 +530,7 @@ class TestVornForm : public QObject {
     Venster v;
     Uitleg uitleg(v.f.get());
     bool uitlegOpen = false;
-    v.f->ZetUitlegOpener([&](const QString&) {
+    v.f->ZetUitlegOpener([&](const UitlegVraag&) {
       proef::Modaal u(&uitleg, {}, [&] { uitleg.accept(); });
       uitleg.exec();
       uitlegOpen = u.Gelukt();
@@ -571,8 +570,8 @@ class TestVornForm : public QObject {
     v.f->ZetHoofdVenster(&menu);
     Uitleg uitleg(v.f.get());
     bool binnen = false;
-    v.f->ZetUitlegOpener([&](const QString& titel) {
-      uitleg.setWindowTitle(titel);
+    v.f->ZetUitlegOpener([&](const UitlegVraag& vraag) {
+      uitleg.setWindowTitle(vraag.Titel);
       proef::Modaal u(
           &uitleg, [&] { QVERIFY(!v.f->isVisible()); }, [&] { uitleg.accept(); });
       uitleg.exec();
