@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -36,7 +35,6 @@ inline QToolButton* QuickButton(const VornForm& f) { return Deel<QToolButton>(f,
 inline QToolButton* FinishButton(const VornForm& f) { return Deel<QToolButton>(f, "FinishButton"); }
 inline QPushButton* HelpButton(const VornForm& f) { return Deel<QPushButton>(f, "HelpButton"); }
 inline QPushButton* TabelButton(const VornForm& f) { return Deel<QPushButton>(f, "TabelButton"); }
-inline QListWidget* ListBox(const VornForm& f) { return Deel<QListWidget>(f, "ListBox"); }
 inline QFrame* KeuzePanel(const VornForm& f) { return Deel<QFrame>(f, "KeuzePanel"); }
 inline QLabel* InstelLabel(const VornForm& f) { return Deel<QLabel>(f, "InstelLabel"); }
 inline QFrame* Bevel1(const VornForm& f) { return Deel<QFrame>(f, "Bevel1"); }

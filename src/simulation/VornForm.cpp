@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -27,6 +26,7 @@
 #include "Pictogrammen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
+#include "Vergelijk.h"
 #include "Vorm.h"
 
 namespace vorn {
@@ -211,7 +211,8 @@ void VornForm::EindButtonClick() {
   EindTabel->hide();
   KlaarButton->hide();
   TabelButton->hide();
-  TabelButton->setText(QStringLiteral("&Tabel"));
+  verdelingTabel_ = false;
+  TabelButton->setText(TabelKnopTekst(verdelingTabel_));
   ZetHint(Plaatje, ZijdeHint());
   for (int n = 1; n <= LottoBallenMax; ++n)
     if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();

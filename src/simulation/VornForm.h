@@ -18,7 +18,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -168,7 +167,6 @@ class VornForm : public QDialog {
   QButtonGroup* SnelheidGroep = nullptr;
   QPushButton* HelpButton = nullptr;
   QPushButton* TabelButton = nullptr;
-  QListWidget* ListBox = nullptr;
   QFrame* KeuzePanel = nullptr;
   QLabel* InstelLabel = nullptr;
   QFrame* Bevel1 = nullptr;
@@ -230,6 +228,8 @@ class VornForm : public QDialog {
   UitlegOpener uitleg_;
   QString uitlegTitel_;
   bool uitlegOpen_ = false;
+  // True while a comparison shows its table in place of its charts (TabelButton).
+  bool verdelingTabel_ = false;
   void MaakUitvoerMenu();
   // The theoretical chance of every category of the new series' charts, for the marks.
   void ZetTheorieMarken(const Instellingen& inst);

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -104,11 +103,6 @@ void VornForm::MaakComponenten() {
   Plaatje->setEnabled(false);
   // Either side opens the teacher's menu on a right click; the status line says so.
   for (QWidget* zijde : std::initializer_list<QWidget*>{Tekst, Plaatje}) ZetHint(zijde, ZijdeHint());
-
-  ListBox = new QListWidget(this);
-  ListBox->setObjectName(QStringLiteral("ListBox"));
-  ListBox->setGeometry(170, 100, 121, 97);
-  ListBox->hide();
 
   MaakStatusBalk();
   MaakKeuzePanel();

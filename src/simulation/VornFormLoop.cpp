@@ -35,10 +35,7 @@ Instellingen VornForm::LeesInstellingen() const {
   return inst;
 }
 
-bool VornForm::SerieCompleet() const {
-  // An extra batch hides the panel but leaves its edit as it was; only both together mean Complete.
-  return !ErbijEdit->isHidden() && !ErbijPanel->isHidden();
-}
+bool VornForm::SerieCompleet() const { return besturing_->Compleet(); }
 
 void VornForm::StartButtonClick() {
   const ExperimentBeschrijving* e = HuidigExperiment(s_);
@@ -79,6 +76,7 @@ void VornForm::StartButtonClick() {
     s_.AantalGevraagd = besturing_->MetErbij(ErbijEdit->value());
     for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2})
       if (d->Verloop.Categorie >= 0) d->Verloop.Tellingen.reserve(std::size_t(s_.AantalGevraagd));
+    besturing_->ZetCompleet(false);
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
     // The board, the portraits and the apples' final charts leave the picture side full.
@@ -101,6 +99,7 @@ void VornForm::StartButtonClick() {
   s_.AantalGedaan = 0;
   StartButton->hide();
   HelpButton->hide();
+  besturing_->ZetCompleet(false);
   ErbijPanel->hide();
   s_.PlaatjeBitmap.canvas().Font.Bold = false;
   s_.PlaatjeBitmap.canvas().Font.Italic = false;
@@ -156,9 +155,9 @@ void VornForm::KlokTimer() { besturing_->Tik(); }
 
 void VornForm::ZetSnelheid(int snel) { besturing_->ZetSnelheid(snel != 0); }
 
-void VornForm::SlowButtonClick() { besturing_->VraagLangzaam(SerieCompleet()); }
+void VornForm::SlowButtonClick() { besturing_->VraagLangzaam(); }
 
-void VornForm::QuickButtonClick() { besturing_->VraagSnel(SerieCompleet()); }
+void VornForm::QuickButtonClick() { besturing_->VraagSnel(); }
 
 void VornForm::SlowImageClick() {
   SlowRadio->setChecked(true);
@@ -198,7 +197,7 @@ void VornForm::VergelijkBinomNormaal(bool volledig) {
 
 void VornForm::TabelButtonClick() {
   VergelijkWidgets w{KeuzePanel, EindTabel, TabelButton};
-  vorn::TabelButtonClick(s_, VergelijkGegevens(), w);
+  verdelingTabel_ = vorn::TabelButtonClick(s_, VergelijkGegevens(), w, verdelingTabel_);
   FormPaint();
 }
 

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -184,7 +183,7 @@ class TestVornForm : public QObject {
     for (QWidget* w : std::initializer_list<QWidget*>{KeuzePanel(f), TheorieButton(f), ErbijPanel(f), StartButton(f)})
       QVERIFY(v.Zichtbaar(w));
     for (QWidget* w : std::initializer_list<QWidget*>{ErbijEdit(f), ErbijLabel(f), StatusPanel(f), EindTabel(f),
-                                                      TabelButton(f), KlaarButton(f), ListBox(f)})
+                                                      TabelButton(f), KlaarButton(f)})
       QVERIFY(!v.Zichtbaar(w));
     QVERIFY(!Klok(f)->isActive());
     QCOMPARE(v.s.SerieGestart, 0);
