@@ -2,7 +2,6 @@
 // The simulation window's life cycle and its small handlers.
 #include "VornForm.h"
 
-#include <QCheckBox>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
@@ -22,6 +21,7 @@
 #include "Galton.h"
 #include "Hints.h"
 #include "Loopbesturing.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"
@@ -167,8 +167,7 @@ void VornForm::FormActivate() {
   TabelButton->hide();
   // The window may have been closed in the middle of anything: choosing lotto numbers, a speed
   // change or a finish that was still waiting. None of it belongs to the new visit.
-  for (QCheckBox* box : s_.LottoNr)
-    if (box) box->hide();
+  lotto_->VerbergVakjes();
   ZetHint(Plaatje, ZijdeHint());
   s_.Afmaken = 0;
   s_.SnelheidWissel = 0;
@@ -214,8 +213,7 @@ void VornForm::EindButtonClick() {
   verdelingTabel_ = false;
   TabelButton->setText(TabelKnopTekst(verdelingTabel_));
   ZetHint(Plaatje, ZijdeHint());
-  for (int n = 1; n <= LottoBallenMax; ++n)
-    if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
+  lotto_->VerbergVakjes();
   if (s_.SerieGestart) {
     ToonInstellingen(EindButton);
     ZetEersteFocus();
@@ -269,8 +267,6 @@ void VornForm::FormDestroy() {
   Klok->stop();
   s_.PlaatjeBitmap.ZetGrootte(0, 0);
   s_.TekstBitmap.ZetGrootte(0, 0);
-  // The check boxes die with the window; nobody may reach them through the shared state after.
-  for (QCheckBox*& box : s_.LottoNr) box = nullptr;
 }
 
 void VornForm::keyPressEvent(QKeyEvent* e) {

@@ -12,7 +12,6 @@
 #include "UitlegVraag.h"
 
 class QButtonGroup;
-class QCheckBox;
 class QEventLoop;
 class QFrame;
 class QGroupBox;
@@ -40,6 +39,7 @@ struct VergelijkInvoer;
 struct SerieScherm;
 class TimerKlok;
 class Loopbesturing;
+class LottoKeuze;
 
 // The simulation window: one window for all eleven experiments, shown modally by the main menu.
 // Its parts live in several files: set-up (VornForm, VornFormBouw), the settings screen
@@ -115,7 +115,7 @@ class VornForm : public QDialog {
   void VeranderButtonClick();
   void LottoNrChange();
   void KlaarButtonClick();
-  // The pupil's k lotto numbers as LottoTabel shows them.
+  // The pupil's k lotto numbers, which LottoTabel shows.
   std::vector<int> LottoGetallen() const;
 
   // The teacher's menu, on a right click over either side or the Menu key: theory marks on the
@@ -213,7 +213,6 @@ class VornForm : public QDialog {
   void ToonKopVorn();
   void ZetPechvorn();
   void BewaakInvoer();
-  void ZetLottoGetallen(const std::vector<int>& getallen);
   void TrekLottoGetallen(int k, int n);
   void ZetTrekAantal(int k);
   void ZetPakGrens();
@@ -249,7 +248,9 @@ class VornForm : public QDialog {
   void MaakKleurKopie();
   // The run control, on the clock Klok.
   std::unique_ptr<TimerKlok> klok_;
-  std::unique_ptr<Loopbesturing> besturing_;  // the loop of the modal visit that exec() runs
+  std::unique_ptr<Loopbesturing> besturing_;
+  // The pupil's lotto numbers and the boxes they are picked with by hand.
+  std::unique_ptr<LottoKeuze> lotto_;
 };
 
 }  // namespace vorn

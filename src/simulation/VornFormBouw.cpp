@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window's components in their design places (a 632 × 453 client area).
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,6 +16,7 @@
 #include "Hints.h"
 #include "Klik.h"
 #include "Loopbesturing.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Toestand.h"
 #include "Toetsen.h"
@@ -328,16 +328,8 @@ void VornForm::MaakLottoNrs() {
   const int m = s_.Marge;
   const int w = (Plaatje->width() - 5 * m) / 4;
   const int h = (s_.PlaatjeBitmap.Height() - 5 * s_.RegelHoogte) / 15;
-  for (int n = 1; n <= LottoBallenMax; ++n) {
-    auto* box = new QCheckBox(QStringLiteral(" %1").arg(n), this);
-    box->setObjectName(QStringLiteral("LottoNr%1").arg(n));
-    const int r = (n - 1) / 4, c = (n - 1) % 4;
-    box->setGeometry(Plaatje->x() + m + c * (m + w), Plaatje->y() + m + r * (h + m), w, h);
-    box->setFont(ArialFont(std::max(8, h * 3 / 4), true));
-    box->hide();
-    connect(box, &QCheckBox::clicked, this, &VornForm::LottoNrChange);
-    s_.LottoNr[std::size_t(n)] = box;
-  }
+  lotto_ = std::make_unique<LottoKeuze>(LottoTabel);
+  lotto_->MaakVakjes(this, Plaatje->geometry(), m, w, h, [this] { LottoNrChange(); });
   KlaarButton->raise();
 }
 

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the start of a series and of an extra batch, the clock, the two speeds.
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "Experiment.h"
 #include "Functies.h"
 #include "Loopbesturing.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Stap.h"
 #include "Tekenen.h"
@@ -30,8 +30,7 @@ Instellingen VornForm::LeesInstellingen() const {
   inst.RiskItem = std::max(0, RiskBox->ItemIndex());
   inst.PakWaarde = PakAantal->value();
   inst.KopVornTekst = KopVornEdit->text();
-  for (int n = 1; n <= LottoBallenMax; ++n)
-    if (const QCheckBox* box = s_.LottoNr[std::size_t(n)]) inst.LottoGekozen[std::size_t(n)] = box->isChecked();
+  inst.LottoGekozen = lotto_->Gekozen();
   return inst;
 }
 
@@ -107,11 +106,6 @@ void VornForm::StartButtonClick() {
     StatusPanel->show();
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     ZetSnelheid(s_.SnelModus);
-    if (IsExperiment(s_, Experiment::Lotto)) {
-      for (int n = 1; n <= LottoBallenMax; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
-      for (int g : LottoGetallen())
-        if (g >= 1 && g <= LottoBallenMax) s_.LottoNr[std::size_t(g)]->setChecked(true);
-    }
     SerieVoorbereiden();
   } else if (IsExperiment(s_, Experiment::BinomHyper)) {
     VergelijkBinomHyper();

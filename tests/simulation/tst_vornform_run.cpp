@@ -273,7 +273,7 @@ class TestVornFormRun : public QObject {
     int gekozen = 0;
     for (int n = 1; n <= 41; ++n) {
       const bool hoort = std::find(getallen.begin(), getallen.end(), n) != getallen.end();
-      QCOMPARE(v.s.LottoNr[std::size_t(n)]->isChecked(), hoort);
+      QCOMPARE(v.f->LeesInstellingen().LottoGekozen[std::size_t(n)], hoort);
       gekozen += hoort;
     }
     QCOMPARE(gekozen, 4);
