@@ -181,8 +181,6 @@ void HelpScherm::ToonDoorgaan() {
 
 void HelpScherm::VerbergDoorgaan() { ContinueButton->hide(); }
 
-bool HelpScherm::DoorgaanGetoond() const { return !ContinueButton->isHidden(); }
-
 int HelpScherm::Nummer() const {
   const Demonstratie* d = DoorgaanDemonstratie();
   return d && d->Stap() > 0 ? d->Stap() : les_.RegelNummer();

@@ -116,7 +116,6 @@ class HelpScherm : public QDialog {
   QFrame* KeuzePanel(int nr) const;
   void ToonDoorgaan();  // shown, with the focus
   void VerbergDoorgaan();
-  bool DoorgaanGetoond() const;
 
  protected:
   void showEvent(QShowEvent* e) override;

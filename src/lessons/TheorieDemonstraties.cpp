@@ -49,8 +49,8 @@ void NormaalDemonstratie::NormaalButtonClick(const QPushButton* knop) {
 }
 
 void NormaalDemonstratie::NormaalStap() {
-  if (!demo_.NormaalStap(stap_)) scherm_.VerbergDoorgaan();
-  if (!scherm_.DoorgaanGetoond()) {
+  if (!demo_.NormaalStap(stap_)) {
+    scherm_.VerbergDoorgaan();
     scherm_.EindButtonClick();
     return;
   }
