@@ -76,8 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // are all reached.
   const int keuze = size > 0 ? data[0] : 0;
   s.SimulatieNr = keuze % 12;
-  s.HelpModus = (keuze & 0x80) ? -1 : 0;
-  s.UitlegVariant = (keuze >> 4) % 10;
   s.VornPlaatje.Laad(Vel());
   s.TekstBitmap.ZetGrootte(229, 403);
   s.PlaatjeBitmap.ZetGrootte(403, 403);
@@ -88,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   vorn::LesUitvoerder les(s);
   les.ZetScheiding((keuze & 1) ? u'.' : u',');
+  les.ZetSectie((keuze & 0x80) != 0, (keuze >> 4) % 10);
   les.ZetInstellingen({QStringLiteral("0,5"), QStringLiteral("4")});
   les.ZetRegels(regels);
   les.HeeftSectie();

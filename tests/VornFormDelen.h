@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -19,17 +18,11 @@
 #include <QToolButton>
 #include <QtGlobal>
 
+#include "Delen.h"
 #include "Onderdelen.h"
 #include "VornForm.h"
 
 namespace vorn {
-
-template <class T>
-T* Deel(const QObject& venster, const char* naam) {
-  T* d = venster.findChild<T*>(QLatin1StringView(naam));
-  if (!d) qFatal("The simulation window has no component %s", naam);
-  return d;
-}
 
 inline VerfVak* Tekst(const VornForm& f) { return Deel<VerfVak>(f, "Tekst"); }
 inline VerfVak* Plaatje(const VornForm& f) { return Deel<VerfVak>(f, "Plaatje"); }
@@ -42,7 +35,6 @@ inline QToolButton* QuickButton(const VornForm& f) { return Deel<QToolButton>(f,
 inline QToolButton* FinishButton(const VornForm& f) { return Deel<QToolButton>(f, "FinishButton"); }
 inline QPushButton* HelpButton(const VornForm& f) { return Deel<QPushButton>(f, "HelpButton"); }
 inline QPushButton* TabelButton(const VornForm& f) { return Deel<QPushButton>(f, "TabelButton"); }
-inline QListWidget* ListBox(const VornForm& f) { return Deel<QListWidget>(f, "ListBox"); }
 inline QFrame* KeuzePanel(const VornForm& f) { return Deel<QFrame>(f, "KeuzePanel"); }
 inline QLabel* InstelLabel(const VornForm& f) { return Deel<QLabel>(f, "InstelLabel"); }
 inline QFrame* Bevel1(const VornForm& f) { return Deel<QFrame>(f, "Bevel1"); }
@@ -73,5 +65,9 @@ inline QToolButton* StartButton(const VornForm& f) { return Deel<QToolButton>(f,
 inline QTableWidget* EindTabel(const VornForm& f) { return Deel<QTableWidget>(f, "EindTabel"); }
 inline QPushButton* KlaarButton(const VornForm& f) { return Deel<QPushButton>(f, "KlaarButton"); }
 inline QTimer* Klok(const VornForm& f) { return Deel<QTimer>(f, "Klok"); }
+// LottoNr1 .. LottoNr41, the boxes the pupil picks the lotto numbers with.
+inline QCheckBox* LottoNr(const VornForm& f, int n) {
+  return Deel<QCheckBox>(f, ("LottoNr" + QByteArray::number(n)).constData());
+}
 
 }  // namespace vorn

@@ -2,7 +2,6 @@
 #include "FotoLes.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QTimer>
 #include <cstdio>
 
@@ -20,13 +19,14 @@ void FotoLes(Programma& p, Toestand& s, int nr, const QString& sectie, int drukk
   s.SimulatieNr = nr;
   if (nr > 0) p.SimulatieVenster->FormActivate();  // the experiment's default settings
   const bool hulp = sectie == QStringLiteral("hulp");
-  s.HelpModus = hulp ? -1 : 0;
-  s.UitlegVariant = hulp ? -1 : sectie.toInt();
+  // The general help keeps Einde hidden, as the main menu opens it.
+  const UitlegVraag vraag =
+      hulp ? UitlegVraag::Hulp(nr, QString(), nr != 0) : UitlegVraag::Theorie(nr, sectie.toInt(), QString());
   HelpScherm& h = *p.Uitleg;
-  if (nr == 0) h.EindButton->hide();
+  const QTimer* wacht = h.findChild<QTimer*>(QStringLiteral("WaitTimer"));
   QTimer::singleShot(0, [&] {
     for (int i = 0; i < drukken && h.isVisible(); ++i) {
-      if (h.WaitTimer->isActive())
+      if (wacht->isActive())
         h.WaitTimerTimer();
       else
         h.ContinueButtonClick();
@@ -39,8 +39,7 @@ void FotoLes(Programma& p, Toestand& s, int nr, const QString& sectie, int drukk
       std::fprintf(stderr, "de les is al afgelopen\n");
     }
   });
-  h.exec();
-  h.EindButton->show();
+  h.Open(vraag);
   ZetBerichtOnderschepper({});
 }
 

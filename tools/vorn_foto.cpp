@@ -38,6 +38,11 @@
 
 namespace {
 
+// The main menu's button of experiment nr.
+QPushButton* Knop(vorn::Programma& p, int nr) {
+  return p.MainForm->findChild<QPushButton*>(QStringLiteral("Button%1").arg(nr));
+}
+
 // Runs the lesson that is open in the explanation screen to its end and saves the last step,
 // or every step.
 void LoopLes(vorn::Programma& p, const QString& pad, bool alle) {
@@ -50,7 +55,7 @@ void LoopLes(vorn::Programma& p, const QString& pad, bool alle) {
     laatste = beeld;
     if (h.VraagOpen()) {
       const vorn::BekendeVraag* v = vorn::ZoekVraag(h.S().SimulatieNr, h.Les().RegelNummer());
-      h.InvoerVeld->setText(QString::number(v ? v->Antwoord : 1));
+      h.findChild<QLineEdit*>(QStringLiteral("InvoerVeld"))->setText(QString::number(v ? v->Antwoord : 1));
     }
     h.ContinueButtonClick();
   }
@@ -72,9 +77,7 @@ void OpenLes(vorn::Programma& p, int nr, int sectie, const QString& pad, bool al
     if (sectie < 0) {
       f.HelpButtonClick();
     } else if (nr == 8) {
-      p.Uitleg->S().UitlegVariant = sectie;
-      p.Uitleg->S().HelpModus = 0;
-      p.Uitleg->exec();
+      p.Uitleg->Open(vorn::UitlegVraag::Theorie(nr, sectie, QString()));
     } else {
       if (nr == 2)
         f.findChild<vorn::KeuzeGroep*>(QStringLiteral("RiskBox"))->ZetItemIndex(sectie - 1);
@@ -84,7 +87,7 @@ void OpenLes(vorn::Programma& p, int nr, int sectie, const QString& pad, bool al
     }
     f.reject();
   });
-  if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
+  if (nr >= 1 && nr <= 11) Knop(p, nr)->click();
   if (nr == 0) QApplication::processEvents();
 }
 
@@ -119,7 +122,7 @@ int main(int argc, char* argv[]) {
       p.Uitleg->reject();
     });
     QMouseEvent los(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, {});
-    QApplication::sendEvent(p.MainForm->ProgNaamLabel, &los);
+    QApplication::sendEvent(p.MainForm->findChild<QWidget*>(QStringLiteral("ProgNaamLabel")), &los);
   } else if (argc >= 6) {
     const int nr = std::atoi(argv[4]);
     const QString pad = QString::fromLocal8Bit(argv[5]);
@@ -141,7 +144,8 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, [&] {
           vorn::HelpScherm& h = *p.Uitleg;
           if (auto* b = h.findChild<QPushButton*>(knop); b && !knop.isEmpty()) b->click();
-          for (int i = 0; i < keer && h.isVisible(); ++i) h.ContinueButton->click();
+          auto* doorgaan = h.findChild<QPushButton*>(QStringLiteral("ContinueButton"));
+          for (int i = 0; i < keer && h.isVisible(); ++i) doorgaan->click();
           QApplication::processEvents();
           h.grab().save(pad);
           h.reject();
@@ -172,7 +176,7 @@ int main(int argc, char* argv[]) {
       p.SimulatieVenster->grab().save(pad);
       p.SimulatieVenster->reject();
     });
-    if (nr >= 1 && nr <= 11) p.MainForm->Button[std::size_t(nr)]->click();
+    if (nr >= 1 && nr <= 11) Knop(p, nr)->click();
   }
   return 0;
 }

@@ -63,15 +63,16 @@ inline void LoopLes(Programma& p, Toestand& s, int nr, int sectie, const StapMet
   } else {
     p.MainForm->show();
   }
-  s.HelpModus = sectie < 0 ? -1 : 0;
-  s.UitlegVariant = sectie;
-  if (nr == 0) h.EindButton->hide();
+  // The main menu's help keeps Einde hidden.
+  h.ZetVraag(sectie < 0 ? UitlegVraag::Hulp(nr, QString(), nr != 0) : UitlegVraag::Theorie(nr, sectie, QString()));
+  auto* invoer = h.findChild<QLineEdit*>(QStringLiteral("InvoerVeld"));
+  auto* wacht = h.findChild<QTimer*>(QStringLiteral("WaitTimer"));
   h.show();
   WachtEenFrame();
   for (int stap = 0; stap < 400 && h.isVisible(); ++stap) {
-    if (h.VraagOpen()) h.InvoerVeld->setText(QStringLiteral("7"));
-    meet([&h] {
-      if (h.WaitTimer->isActive())
+    if (h.VraagOpen()) invoer->setText(QStringLiteral("7"));
+    meet([&h, wacht] {
+      if (wacht->isActive())
         h.WaitTimerTimer();
       else
         h.ContinueButtonClick();
@@ -79,8 +80,6 @@ inline void LoopLes(Programma& p, Toestand& s, int nr, int sectie, const StapMet
     WachtEenFrame();
   }
   h.hide();
-  h.EindButton->show();
-  s.HelpModus = 0;
   f.accept();  // Einde: the visit ends
 }
 

@@ -162,14 +162,49 @@ void HelpScherm::ZetVensters(QWidget* hoofdVenster, QWidget* vornForm) {
 
 void HelpScherm::ZetLogo(const QPixmap& logo) { ProgramIcon->setPixmap(logo); }
 
+int HelpScherm::Open(const UitlegVraag& vraag) {
+  ZetVraag(vraag);
+  return exec();
+}
+
+void HelpScherm::ZetVraag(const UitlegVraag& vraag) {
+  vraag_ = vraag;
+  setWindowTitle(vraag_.Titel);
+  EindButton->setVisible(vraag_.MetEinde);
+}
+
+void HelpScherm::KiesSectie(int sectie) { les_.ZetSectie(false, sectie); }
+
+QFrame* HelpScherm::KeuzePanel(int nr) const {
+  return nr == 8 ? PokerKeuzePanel : nr == 11 ? NormaalKeuzePanel : nullptr;
+}
+
+void HelpScherm::ToonDoorgaan() {
+  ContinueButton->show();
+  ContinueButton->setFocus();
+}
+
+void HelpScherm::VerbergDoorgaan() { ContinueButton->hide(); }
+
+int HelpScherm::Nummer() const {
+  const Demonstratie* d = DoorgaanDemonstratie();
+  return d && d->Stap() > 0 ? d->Stap() : les_.RegelNummer();
+}
+
 void HelpScherm::ZetDemonstratie(int nr, std::unique_ptr<Demonstratie> demonstratie) {
   if (nr >= 0 && nr < int(demonstraties_.size())) demonstraties_[std::size_t(nr)] = std::move(demonstratie);
 }
 
 Demonstratie* HelpScherm::DemonstratieVoor() const {
-  const int nr = s_.SimulatieNr;
+  const int nr = vraag_.Experiment;
   if (nr != 8 && nr != 11) return nullptr;
   return demonstraties_[std::size_t(nr)].get();
+}
+
+Demonstratie* HelpScherm::DoorgaanDemonstratie() const {
+  // The normal demonstration takes its own steps; the poker chooser's sections run as script.
+  if (vraag_.Experiment != 11 || vraag_.Wat != UitlegVraag::Soort::Theorie || les_.Sectie() < 0) return nullptr;
+  return DemonstratieVoor();
 }
 
 void HelpScherm::FormCreate() {
@@ -199,7 +234,9 @@ void HelpScherm::FormCreate() {
   les_.ZetScheiding(DecimaalTeken());
 }
 
-QWidget* HelpScherm::Opener() const { return s_.SimulatieNr <= 0 ? hoofdVenster_ : static_cast<QWidget*>(vornForm_); }
+QWidget* HelpScherm::Opener() const {
+  return vraag_.Experiment <= 0 ? hoofdVenster_ : static_cast<QWidget*>(vornForm_);
+}
 
 QPoint HelpScherm::TekstPlek() const { return QPoint(0, Rond(2 * s_.Schaal)); }
 
@@ -220,26 +257,29 @@ void HelpScherm::FormActivate() {
   ContinueButton->hide();
   PokerKeuzePanel->hide();
   NormaalKeuzePanel->hide();
-  Demonstratie* demo = !s_.HelpModus && s_.UitlegVariant == 0 ? DemonstratieVoor() : nullptr;
+  const bool theorie = vraag_.Wat == UitlegVraag::Soort::Theorie;
+  les_.ZetSectie(vraag_.IsHulp(), vraag_.Sectie);
+  Demonstratie* demo = theorie && vraag_.Sectie == 0 ? DemonstratieVoor() : nullptr;
   ZetStatus(demo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
   GebruikPanel->move(GebruikPanel->x(), StatusBalk->y() - GebruikPanel->height());
   InvoerPanel->move(InvoerPanel->x(), GebruikPanel->y() - InvoerPanel->height());
   GebruikPanel->hide();
   InvoerPanel->hide();
   vraagOpen_ = false;
-  if (s_.SimulatieNr == 3) {
+  if (vraag_.Experiment == 3) {
     const int w = s_.PlaatjeBitmap.Width(), h = s_.PlaatjeBitmap.Height();
     s_.TekenVak = TRect{s_.Marge, h / 2, w - s_.Marge, h * 5 / 4};
   }
-  HelpPanel->setVisible(s_.SimulatieNr < 0);
+  const bool informatie = vraag_.Wat == UitlegVraag::Soort::Informatie;
+  HelpPanel->setVisible(informatie);
   update();
-  if (s_.SimulatieNr < 0) return;
+  if (informatie) return;
   if (gegevens_) {
     const SimulatieGegevens g = gegevens_();
     les_.ZetInstellingen({g.KopVornTekst, QString::number(g.SteenWaarde)});
   }
-  if (!LeesFile(LesBestandNaam(s_.SimulatieNr))) return;
-  if (!s_.HelpModus && s_.UitlegVariant == 0 && (s_.SimulatieNr == 8 || s_.SimulatieNr == 11)) {
+  if (!LeesFile(LesBestandNaam(vraag_.Experiment))) return;
+  if (theorie && vraag_.Sectie == 0 && (vraag_.Experiment == 8 || vraag_.Experiment == 11)) {
     // Without its demonstration the screen stays empty, with Einde to leave it.
     if (demo) demo->Begin();
     EindButton->show();
@@ -272,9 +312,9 @@ void HelpScherm::BeginSectie() {
     return;
   }
   // Without this the lesson would end in its first step, and the screen close without a word.
-  const int sectie = s_.HelpModus ? 0 : s_.UitlegVariant;
+  const int sectie = les_.Hulp() ? 0 : les_.Sectie();
   const QString regels = QStringLiteral("regels %1 tot %2").arg(100 * sectie).arg(100 * sectie + 99);
-  const QString naam = LesBestandNaam(s_.SimulatieNr);
+  const QString naam = LesBestandNaam(vraag_.Experiment);
   ToonBericht(lesLeeg_ ? QStringLiteral("Foutje: de les \"%1\" is leeg: er staat geen sectie %2 in (%3).")
                              .arg(naam, QString::number(sectie), regels)
                        : QStringLiteral("Foutje: in de les \"%1\" staat geen sectie %2 (%3).")
@@ -286,9 +326,7 @@ void HelpScherm::BeginSectie() {
 
 void HelpScherm::Doorgaan() {
   ContinueButton->show();
-  const Stap stap = les_.Doorgaan();
-  ContinueButton->setProperty("Tag", les_.RegelNummer());
-  VoerStapEindeUit(stap);
+  VoerStapEindeUit(les_.Doorgaan());
 }
 
 void HelpScherm::VoerStapEindeUit(const Stap& stap) {
@@ -345,7 +383,7 @@ void HelpScherm::ToonVraag(const Stap& stap) {
   InvoerPanel->move(InvoerPanel->x(), top);
   GebruikPanel->move(InvoerPanel->x(), top + InvoerPanel->height());
   InvoerLabel->setText(stap.Vraag + QStringLiteral(":"));
-  InvoerVeld->setProperty("Tag", stap.InvoerSoort);
+  vraagSoort_ = stap.InvoerSoort;
   InvoerPanel->show();
   GebruikPanel->show();
   InvoerPanel->raise();
@@ -385,9 +423,7 @@ void HelpScherm::ContinueButtonClick() {
     InvoerVeldExit(ContinueButton);
     if (vraagOpen_) return;
   }
-  // The normal demonstration takes its own steps; the poker chooser's sections run as script.
-  if (s_.SimulatieNr == 11 && !s_.HelpModus && s_.UitlegVariant >= 0)
-    if (Demonstratie* d = DemonstratieVoor(); d && d->Doorgaan()) return;
+  if (Demonstratie* d = DoorgaanDemonstratie(); d && d->Doorgaan()) return;
   Doorgaan();
 }
 
@@ -433,6 +469,9 @@ void HelpScherm::FormClose() {
   GebruikPanel->hide();
   if (Demonstratie* d = DemonstratieVoor()) d->Stop();
   if (QWidget* w = Opener()) w->show();
+  // Between visits the screen is opened for nothing; Einde is back for the next one.
+  vraag_ = UitlegVraag{};
+  EindButton->show();
 }
 
 void HelpScherm::showEvent(QShowEvent* e) {
@@ -448,7 +487,7 @@ void HelpScherm::paintEvent(QPaintEvent* e) {
   // Read only: the work bitmaps keep what their canvases recorded, the simulation window's too.
   const std::pair<QPoint, const QImage*> beelden[] = {{TekstPlek(), &std::as_const(s_.TekstBitmap).Beeld()},
                                                       {PlaatjePlek(), &std::as_const(s_.PlaatjeBitmap).Beeld()}};
-  const bool les = s_.SimulatieNr >= 0;
+  const bool les = vraag_.Wat != UitlegVraag::Soort::Informatie;
   for (const QRect& vak : e->region()) {
     // Clipped to one rectangle a picture is copied line by line, not blended span by span.
     p.setClipRect(vak);
@@ -462,11 +501,6 @@ void HelpScherm::paintEvent(QPaintEvent* e) {
     // The background only beside the bitmaps, not under them first.
     for (const QRect& r : rest) p.fillRect(r, palette().brush(backgroundRole()));
   }
-}
-
-void HelpScherm::keyPressEvent(QKeyEvent* e) {
-  // Escape closes like the close box; Enter and Return belong to the focused button or field.
-  QDialog::keyPressEvent(e);
 }
 
 bool HelpScherm::eventFilter(QObject* object, QEvent* e) {

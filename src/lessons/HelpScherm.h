@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "LesUitvoerder.h"
+#include "UitlegVraag.h"
 
 class QFrame;
 class QLabel;
@@ -36,10 +37,12 @@ struct SimulatieGegevens {
 class Demonstratie {
  public:
   virtual ~Demonstratie() = default;
-  // The screen opens in theory mode with UitlegVariant 0: show the chooser.
+  // The screen opens for the theory with section 0: show the chooser.
   virtual void Begin() = 0;
   // Doorgaan was pressed in the theory of experiment 11; false leaves the press to the script.
   virtual bool Doorgaan() { return false; }
+  // The step a press of Doorgaan carries out next; 0 while the script takes the presses.
+  virtual int Stap() const { return 0; }
   // The screen closes, by any way.
   virtual void Stop() {}
 };
@@ -52,6 +55,18 @@ class HelpScherm : public QDialog {
  public:
   explicit HelpScherm(Toestand& s);
   ~HelpScherm() override;
+
+  // Opens the screen modally for what `vraag` asks.
+  int Open(const UitlegVraag& vraag);
+  // What the screen is opened for next, or is open for now; Open sets it, and a test or tool
+  // that shows the screen itself sets it first. Closing the screen leaves it opened for nothing.
+  void ZetVraag(const UitlegVraag& vraag);
+  const UitlegVraag& Vraag() const { return vraag_; }
+  // True while the screen is open as help: section 0 runs, to the first line of 100 or more.
+  bool HelpModus() const { return vraag_.IsHulp(); }
+  // The section the lesson runs; a chooser's choice sets it.
+  int Sectie() const { return les_.Sectie(); }
+  void KiesSectie(int sectie);
 
   // The window that opened the screen is hidden while it is shown.
   void ZetVensters(QWidget* hoofdVenster, QWidget* vornForm);
@@ -86,12 +101,32 @@ class HelpScherm : public QDialog {
 
   Toestand& S() { return s_; }
   LesUitvoerder& Les() { return les_; }
+  const LesUitvoerder& Les() const { return les_; }
   // Where TekstBitmap and PlaatjeBitmap stand in the window.
   QPoint TekstPlek() const;
   QPoint PlaatjePlek() const;
   // True while a question waits for its answer.
   bool VraagOpen() const { return vraagOpen_; }
+  // The kind of answer the open question asks for.
+  int VraagSoort() const { return vraagSoort_; }
+  // The number Doorgaan goes on from: the lesson line read last, or the step of the
+  // demonstration that takes the presses.
+  int Nummer() const;
 
+  // For the demonstrations: the empty panel of experiment nr's chooser, and Doorgaan.
+  QFrame* KeuzePanel(int nr) const;
+  void ToonDoorgaan();  // shown, with the focus
+  void VerbergDoorgaan();
+
+ protected:
+  void hideEvent(QHideEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  bool eventFilter(QObject* object, QEvent* e) override;
+  void done(int r) override;
+
+ private:
+  // Components, named as in the window's design; tests and tools find them by objectName.
   QFrame* HelpPanel = nullptr;
   QLabel* ProgramIcon = nullptr;
   QPlainTextEdit* ProgramMemo = nullptr;
@@ -111,30 +146,25 @@ class HelpScherm : public QDialog {
   QFrame* NormaalKeuzePanel = nullptr;
   QTimer* WaitTimer = nullptr;
 
- protected:
-  void hideEvent(QHideEvent* e) override;
-  void showEvent(QShowEvent* e) override;
-  void paintEvent(QPaintEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
-  bool eventFilter(QObject* object, QEvent* e) override;
-  void done(int r) override;
-
- private:
   void MaakVraagPanelen();
   QWidget* Opener() const;
   Demonstratie* DemonstratieVoor() const;
+  // The demonstration that takes the presses of Doorgaan in place of the script, if any.
+  Demonstratie* DoorgaanDemonstratie() const;
   void VoerStapEindeUit(const Stap& stap);
   void ToonVraag(const Stap& stap);
   void ToonTabel();
   void Sluit();
 
   Toestand& s_;
+  UitlegVraag vraag_;
   LesUitvoerder les_;
   QWidget* hoofdVenster_ = nullptr;
   QWidget* vornForm_ = nullptr;
   std::function<SimulatieGegevens()> gegevens_;
   std::array<std::unique_ptr<Demonstratie>, 12> demonstraties_{};
   bool vraagOpen_ = false;
+  int vraagSoort_ = 1;
   // True when the script loaded last held no line at all.
   bool lesLeeg_ = false;
   QString status_;

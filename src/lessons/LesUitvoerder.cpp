@@ -32,8 +32,8 @@ bool LesUitvoerder::HeeftSectie() const {
     if (v.Commando == u"[end]") return false;
     int nummer = 0;
     if (!LeesHeelGetal(v.Nummer, nummer)) continue;
-    if (s_.HelpModus) return nummer < 100;
-    if (nummer / 100 == s_.UitlegVariant) return true;
+    if (hulp_) return nummer < 100;
+    if (nummer / 100 == sectie_) return true;
   }
   return false;
 }
@@ -97,11 +97,11 @@ Stap LesUitvoerder::Doorgaan() {
     regelNummer_ = nummer;
     Bitmap& doel = DoelBitmap();
     if (velden_.Commando == u"[pos]" && !ZetPositie(doel)) break;
-    if (s_.HelpModus && nummer >= 100) {
+    if (hulp_ && nummer >= 100) {
       stap.Einde = StapEinde::Einde;
       return stap;
     }
-    if (!s_.HelpModus && nummer / 100 != s_.UitlegVariant) continue;
+    if (!hulp_ && nummer / 100 != sectie_) continue;
     const bool klaar = VoerUit(stap);
     if (!fout_.isEmpty()) break;
     if (klaar) return stap;

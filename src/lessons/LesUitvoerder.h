@@ -55,9 +55,17 @@ class LesUitvoerder {
   void Leeg() { regels_.clear(); }
   // Takes the next line off the list into the fields; false when the list is empty.
   bool LeesRegel();
-  // True when the list holds a line of the running section (section 0 in help mode, else
-  // UitlegVariant) that is reached before the lesson ends: false for an empty list, a section
-  // the script lacks, or one that stands after the line that ends the lesson.
+  // The lines a step runs. In help, section 0, and the first line of 100 or more ends the
+  // lesson; otherwise the lines of `sectie` (the hundreds of their numbers), the others passed over.
+  void ZetSectie(bool hulp, int sectie) {
+    hulp_ = hulp;
+    sectie_ = sectie;
+  }
+  bool Hulp() const { return hulp_; }
+  int Sectie() const { return sectie_; }
+  // True when the list holds a line of the running section that is reached before the lesson
+  // ends: false for an empty list, a section the script lacks, or one that stands after the
+  // line that ends the lesson.
   bool HeeftSectie() const;
 
   const LesRegel& Velden() const { return velden_; }
@@ -70,8 +78,7 @@ class LesUitvoerder {
   void ZetInstellingen(LesInstellingen i) { instellingen_ = std::move(i); }
 
   // One step: carries out lines up to and including the next "[toets]", "[tabel]", "[invoer]",
-  // "[wait]" or "[end]" of the running section (all of section 0 in help mode, else section
-  // UitlegVariant), or until a line fails.
+  // "[wait]" or "[end]" of the running section, or until a line fails.
   Stap Doorgaan();
 
   // The echo of an answer and, for a question the program knows, its verdict (on PlaatjeBitmap).
@@ -103,6 +110,8 @@ class LesUitvoerder {
   Toestand& s_;
   QChar scheiding_ = u',';
   QStringList regels_;
+  bool hulp_ = false;
+  int sectie_ = 0;
   LesRegel velden_;
   int regelNummer_ = 0;
   int tekstY_ = 0;

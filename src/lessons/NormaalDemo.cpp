@@ -28,6 +28,11 @@ NormaalDemo::NormaalDemo(Toestand& s, QFrame* paneel)
   NormaalButton3 = paneel_.Knop("NormaalButton3", QString(), QRect(8, 140, 150, 30), 1);
 }
 
+void NormaalDemo::BijKlik(QObject* ontvanger, const std::function<void(const QPushButton*)>& klik) {
+  for (QPushButton* knop : {NormaalButton1, NormaalButton2, NormaalButton3})
+    QObject::connect(knop, &QPushButton::clicked, ontvanger, [klik, knop] { klik(knop); });
+}
+
 bool NormaalDemo::NormaalUitleg(int n, QChar scheiding) {
   scheiding_ = scheiding;
   g_ = NormaalGetallen::Uit(n, s_.KopVornWaarde);
@@ -58,10 +63,10 @@ int NormaalDemo::NormaalButtonClick(int tag) {
   NormaalKeuzePanel->hide();
   WisRegels(s_, s_.PlaatjeBitmap, 0, 7);
   KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
-  s_.UitlegVariant = tag + 2;
+  soort_ = tag + 2;
   accu_ = 0;
-  const Kansvorm vorm = KansvormVan(s_.UitlegVariant);
-  const int modus = s_.UitlegVariant - 2;
+  const Kansvorm vorm = KansvormVan(soort_);
+  const int modus = soort_ - 2;
 
   TekenMetKromme(s_, BovensteGrafiekvak(s_), s_.Diagram1, g_.k, modus, g_.mu, g_.sigma);
   grafiek_ = OndersteGrafiekvak(s_);
@@ -85,7 +90,7 @@ int NormaalDemo::NormaalButtonClick(int tag) {
                10, 1, &s_.PlaatjeBitmap);
 
   TekenZoom();
-  return 100 * s_.UitlegVariant;
+  return 100 * soort_;
 }
 
 void NormaalDemo::TekenZoom() {
@@ -93,7 +98,7 @@ void NormaalDemo::TekenZoom() {
   const ZoomAs as = ZoomSchaal(MaxWaarde(s_, s_.Diagram2));
   s_.Diagram2.Maximum = as.Maximum;
   s_.Diagram2.Stap = as.Stap;
-  TekenMetKromme(s_, grafiek_, s_.Diagram2, g_.k, s_.UitlegVariant - 2, g_.mu, g_.sigma);
+  TekenMetKromme(s_, grafiek_, s_.Diagram2, g_.k, soort_ - 2, g_.mu, g_.sigma);
 }
 
 bool NormaalDemo::NormaalStap(int nr) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <functional>
 
 #include "Canvas.h"
 #include "KeuzePaneel.h"
@@ -9,6 +10,7 @@
 
 class QFrame;
 class QLabel;
+class QObject;
 class QPushButton;
 
 namespace vorn {
@@ -27,8 +29,10 @@ class NormaalDemo {
   // its curve and the three captions. Without spread no demonstration is offered: the panel
   // stays hidden and a line on the picture side says why. Returns whether the panel is shown.
   bool NormaalUitleg(int n, QChar scheiding);
-  // The first picture of the demonstration for the button with this Tag (0, −1, 1);
-  // UitlegVariant becomes Tag + 2. Returns the first step number.
+  // A click on any of the three buttons calls `klik` with it, while `ontvanger` lives.
+  void BijKlik(QObject* ontvanger, const std::function<void(const QPushButton*)>& klik);
+  // The first picture of the demonstration for the button with this Tag (0, −1, 1), whose
+  // kind (Soort) is Tag + 2. Returns the first step number.
   int NormaalButtonClick(int tag);
   // Carries out step `nr`; false when the tables have no such step.
   bool NormaalStap(int nr);
@@ -37,7 +41,10 @@ class NormaalDemo {
   double Accu() const { return accu_; }
   const ZoomVenster& Zoom() const { return zoom_; }
   const TRect& Grafiekvak() const { return grafiek_; }
+  // The probability demonstrated: 1 is P(X ≤ k), 2 P(X = k), 3 P(X ≥ k); 0 before a choice.
+  int Soort() const { return soort_; }
 
+ private:
   QFrame* NormaalKeuzePanel = nullptr;
   QLabel* Label4 = nullptr;
   QLabel* Label3 = nullptr;
@@ -45,7 +52,6 @@ class NormaalDemo {
   QPushButton* NormaalButton2 = nullptr;
   QPushButton* NormaalButton3 = nullptr;
 
- private:
   void Voer(const Actie& a);
   int XVan(Plek plek) const;
   void TekenZoom();
@@ -54,6 +60,7 @@ class NormaalDemo {
   KeuzePaneel paneel_;
   NormaalGetallen g_;
   QChar scheiding_ = QLatin1Char(',');
+  int soort_ = 0;
   double accu_ = 0;
   ZoomVenster zoom_;
   TRect grafiek_;

@@ -26,9 +26,9 @@ int NormaalGrens(double mu, double sigma) {
   return k < 1 ? Rond(mu + sigma) : k;
 }
 
-Kansvorm KansvormVan(int uitlegVariant) {
-  if (uitlegVariant <= 1) return Kansvorm::TotEnMet;
-  return uitlegVariant == 2 ? Kansvorm::Gelijk : Kansvorm::Vanaf;
+Kansvorm KansvormVan(int soort) {
+  if (soort <= 1) return Kansvorm::TotEnMet;
+  return soort == 2 ? Kansvorm::Gelijk : Kansvorm::Vanaf;
 }
 
 double BinomialeKans(const NormaalGetallen& g, Kansvorm vorm) {

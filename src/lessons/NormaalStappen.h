@@ -30,9 +30,9 @@ struct NormaalGetallen {
 // k := Round(μ − σ); below 1 it is Round(μ + σ) instead.
 int NormaalGrens(double mu, double sigma);
 
-// The three probabilities, by UitlegVariant: 1 is P(X ≤ k), 2 P(X = k), 3 P(X ≥ k).
+// The three probabilities, by the kind of demonstration: 1 is P(X ≤ k), 2 P(X = k), 3 P(X ≥ k).
 enum class Kansvorm { TotEnMet = 1, Gelijk = 2, Vanaf = 3 };
-Kansvorm KansvormVan(int uitlegVariant);
+Kansvorm KansvormVan(int soort);
 // The binomial probability of that kind, summed from the single chances.
 double BinomialeKans(const NormaalGetallen& g, Kansvorm vorm);
 // Its normal approximation with the continuity correction.

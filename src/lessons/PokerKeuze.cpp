@@ -72,6 +72,11 @@ PokerKeuze::PokerKeuze(Toestand& s, QFrame* paneel)
   }
 }
 
+void PokerKeuze::BijKlik(QObject* ontvanger, const std::function<void(const QPushButton*)>& klik) {
+  for (QPushButton* knop : Knoppen)
+    QObject::connect(knop, &QPushButton::clicked, ontvanger, [klik, knop] { klik(knop); });
+}
+
 void PokerKeuze::Schrijf(const PokerRegel& r) {
   const double x = r.x == PokerRegel::X::Midden ? -1.0 : r.x == PokerRegel::X::Marge ? s_.Marge : s_.TekstX;
   SchrijfTekst(s_, r.tekst, r.kleur, false, x, r.rij, r.grootte, &s_.PlaatjeBitmap);
@@ -87,11 +92,11 @@ void PokerKeuze::PokerUitleg() {
   for (const PokerRegel& r : PokerSlot()) Schrijf(r);
 }
 
-void PokerKeuze::Kies(const QPushButton* knop) {
+int PokerKeuze::Kies(const QPushButton* knop) {
   PokerKeuzePanel->hide();
   VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
   KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
-  s_.UitlegVariant = KnopTag(knop);
+  return KnopTag(knop);
 }
 
 }  // namespace vorn

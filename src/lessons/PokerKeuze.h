@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "KeuzePaneel.h"
@@ -10,6 +11,7 @@
 
 class QFrame;
 class QLabel;
+class QObject;
 class QPushButton;
 
 namespace vorn {
@@ -47,17 +49,19 @@ class PokerKeuze {
   // Fills the screen's PokerKeuzePanel with the caption and the nine buttons; it stays hidden.
   PokerKeuze(Toestand& s, QFrame* paneel);
 
+  // A click on any of the nine buttons calls `klik` with it, while `ontvanger` lives.
+  void BijKlik(QObject* ontvanger, const std::function<void(const QPushButton*)>& klik);
   // Shows the chooser and draws the introduction on the picture side.
   void PokerUitleg();
-  // A choice: the chooser and the introduction give way to a clean picture side and
-  // UitlegVariant becomes the button's section; the screen then runs that section.
-  void Kies(const QPushButton* knop);
+  // A choice: the chooser and the introduction give way to a clean picture side. Returns the
+  // button's section, which the screen then runs.
+  int Kies(const QPushButton* knop);
 
+ private:
   QFrame* PokerKeuzePanel = nullptr;
   QLabel* Label1 = nullptr;
   std::array<QPushButton*, 9> Knoppen{};
 
- private:
   void Schrijf(const PokerRegel& r);
 
   Toestand& s_;

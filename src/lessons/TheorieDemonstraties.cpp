@@ -3,7 +3,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QVariant>
 
 #include "Getallen.h"
 #include "KeuzePaneel.h"
@@ -11,9 +10,8 @@
 
 namespace vorn {
 
-PokerDemonstratie::PokerDemonstratie(HelpScherm& scherm) : scherm_(scherm), keuze_(scherm.S(), scherm.PokerKeuzePanel) {
-  for (QPushButton* knop : keuze_.Knoppen)
-    QObject::connect(knop, &QPushButton::clicked, &ontvanger_, [this, knop] { PokerButtonClick(knop); });
+PokerDemonstratie::PokerDemonstratie(HelpScherm& scherm) : scherm_(scherm), keuze_(scherm.S(), scherm.KeuzePanel(8)) {
+  keuze_.BijKlik(&ontvanger_, [this](const QPushButton* knop) { PokerButtonClick(knop); });
 }
 
 void PokerDemonstratie::Begin() {
@@ -22,17 +20,17 @@ void PokerDemonstratie::Begin() {
 }
 
 void PokerDemonstratie::PokerButtonClick(const QPushButton* knop) {
-  keuze_.Kies(knop);
+  scherm_.KiesSectie(keuze_.Kies(knop));
   scherm_.BeginSectie();
 }
 
 NormaalDemonstratie::NormaalDemonstratie(HelpScherm& scherm)
-    : scherm_(scherm), demo_(scherm.S(), scherm.NormaalKeuzePanel) {
-  for (QPushButton* knop : {demo_.NormaalButton1, demo_.NormaalButton2, demo_.NormaalButton3})
-    QObject::connect(knop, &QPushButton::clicked, &ontvanger_, [this, knop] { NormaalButtonClick(knop); });
+    : scherm_(scherm), demo_(scherm.S(), scherm.KeuzePanel(11)) {
+  demo_.BijKlik(&ontvanger_, [this](const QPushButton* knop) { NormaalButtonClick(knop); });
 }
 
 void NormaalDemonstratie::Begin() {
+  stap_ = 0;
   if (!demo_.NormaalUitleg(scherm_.Gegevens().SteenWaarde, DecimaalTeken()))
     scherm_.ZetStatus(QStringLiteral("Geen demonstratie bij SD = 0"));
   scherm_.FormPaint();
@@ -44,23 +42,19 @@ bool NormaalDemonstratie::Doorgaan() {
 }
 
 void NormaalDemonstratie::NormaalButtonClick(const QPushButton* knop) {
-  const int stap = demo_.NormaalButtonClick(KnopTag(knop));
-  QPushButton* doorgaan = scherm_.ContinueButton;
-  doorgaan->setProperty("Tag", stap);
+  stap_ = demo_.NormaalButtonClick(KnopTag(knop));
+  scherm_.KiesSectie(demo_.Soort());
   scherm_.FormPaint();
-  doorgaan->show();
-  doorgaan->setFocus();
+  scherm_.ToonDoorgaan();
 }
 
 void NormaalDemonstratie::NormaalStap() {
-  QPushButton* doorgaan = scherm_.ContinueButton;
-  const int nr = doorgaan->property("Tag").toInt();
-  if (!demo_.NormaalStap(nr)) doorgaan->hide();
-  if (doorgaan->isHidden()) {
+  if (!demo_.NormaalStap(stap_)) {
+    scherm_.VerbergDoorgaan();
     scherm_.EindButtonClick();
     return;
   }
-  doorgaan->setProperty("Tag", nr + 1);
+  ++stap_;
   scherm_.FormPaint();
 }
 

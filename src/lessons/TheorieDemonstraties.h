@@ -35,15 +35,18 @@ class NormaalDemonstratie : public Demonstratie {
   explicit NormaalDemonstratie(HelpScherm& scherm);
   void Begin() override;
   bool Doorgaan() override;
+  int Stap() const override { return stap_; }
   void NormaalButtonClick(const QPushButton* knop);
-  // The step in ContinueButton's Tag; after the last one Doorgaan disappears, and the press
-  // after that ends the demonstration.
+  // The step in Stap(); after the last one Doorgaan disappears, and the press after that ends
+  // the demonstration.
   void NormaalStap();
   NormaalDemo& Demo() { return demo_; }
 
  private:
   HelpScherm& scherm_;
   NormaalDemo demo_;
+  // The step the next press of Doorgaan carries out: 100 times the kind plus the steps done.
+  int stap_ = 0;
   QObject ontvanger_;
 };
 

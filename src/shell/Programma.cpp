@@ -41,17 +41,14 @@ void Programma::BouwVensters() {
   Uitleg = std::make_unique<HelpScherm>(s_);
   MainForm->ZetVensters(SimulatieVenster.get(), Uitleg.get());
   SimulatieVenster->ZetHoofdVenster(MainForm.get());
-  SimulatieVenster->ZetUitlegOpener([this](const QString& titel) {
-    Uitleg->setWindowTitle(titel);
-    Uitleg->exec();
-  });
+  SimulatieVenster->ZetUitlegOpener([this](const UitlegVraag& vraag) { Uitleg->Open(vraag); });
   Uitleg->ZetVensters(MainForm.get(), SimulatieVenster.get());
   Uitleg->ZetSimulatieGegevens([this] {
     const Instellingen inst = SimulatieVenster->LeesInstellingen();
     return SimulatieGegevens{inst.SteenWaarde, inst.RiskItem, inst.PakWaarde, inst.KopVornTekst,
                              SimulatieVenster->PlaatjeVak()};
   });
-  Uitleg->ZetLogo(MainForm->ZalMetLogo->pixmap());
+  Uitleg->ZetLogo(MainForm->Logo());
   Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));
   Uitleg->ZetDemonstratie(11, std::make_unique<NormaalDemonstratie>(*Uitleg));
 }

@@ -316,21 +316,18 @@ void VornMainForm::HelpButtonClick() {
   if (bezoekOpen_) return;
   VulAan();
   if (!helpScherm_) return;
-  helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
-  helpScherm_->EindButton->hide();
-  s_.HelpModus = -1;
   s_.SimulatieNr = 0;
+  // The general help keeps Einde hidden while its lesson runs.
+  helpScherm_->ZetVraag(UitlegVraag::Hulp(0, QStringLiteral("Vuridazudar: Aanvullende informatie"), false));
   Bezoek(helpScherm_);
-  helpScherm_->EindButton->show();
-  s_.HelpModus = 0;
 }
 
 void VornMainForm::ProgInfoPanelClick() {
   if (bezoekOpen_) return;
   VulAan();
   if (!helpScherm_) return;
-  helpScherm_->setWindowTitle(QStringLiteral("Vuridazudar: Aanvullende informatie"));
   s_.SimulatieNr = -1;
+  helpScherm_->ZetVraag(UitlegVraag::Informatie(QStringLiteral("Vuridazudar: Aanvullende informatie")));
   Bezoek(helpScherm_);
 }
 
@@ -345,6 +342,8 @@ void VornMainForm::Bezoek(QDialog* venster) {
 }
 
 void VornMainForm::EindButtonClick() { close(); }
+
+QPixmap VornMainForm::Logo() const { return ZalMetLogo->pixmap(); }
 
 void VornMainForm::ToonHint(const QString& hint) { StatusBalk->setText(hint); }
 

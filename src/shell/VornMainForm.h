@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -39,7 +40,16 @@ class VornMainForm : public QWidget {
   void ProgInfoPanelClick();
   void EindButtonClick();
   void ToonHint(const QString& hint);
+  // The logo picture, which the explanation screen's information panel shows too.
+  QPixmap Logo() const;
 
+ protected:
+  void hideEvent(QHideEvent* e) override;
+  bool event(QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Components, named as in the window's design; tests and tools find them by objectName.
   QLabel* StatusBalk = nullptr;
   QPushButton* EindButton = nullptr;
   QPushButton* HelpButton = nullptr;
@@ -54,12 +64,6 @@ class VornMainForm : public QWidget {
   QGroupBox* GroupBox1 = nullptr;
   std::array<QPushButton*, 12> Button{};  // Button[1] .. Button[11]
 
- protected:
-  void hideEvent(QHideEvent* e) override;
-  bool event(QEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-
- private:
   void MaakComponenten();
   void TekenLogo();
   void ZetHulpGlyph();

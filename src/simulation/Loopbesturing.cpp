@@ -50,8 +50,8 @@ void Loopbesturing::ZetSnelheid(bool snel) {
   klok_.ZetInterval(interval);
 }
 
-void Loopbesturing::VraagLangzaam(bool compleet) {
-  if (compleet) {
+void Loopbesturing::VraagLangzaam() {
+  if (compleet_) {
     ZetSnelheid(false);
   } else if (s_.SnelModus) {
     s_.SnelheidWissel = -1;
@@ -63,8 +63,8 @@ void Loopbesturing::VraagLangzaam(bool compleet) {
   }
 }
 
-void Loopbesturing::VraagSnel(bool compleet) {
-  if (compleet) {
+void Loopbesturing::VraagSnel() {
+  if (compleet_) {
     ZetSnelheid(true);
   } else if (!s_.SnelModus) {
     // The rest of the slow run plays quickly; the next tick between runs switches.
@@ -91,8 +91,8 @@ void Loopbesturing::StartKlok() {
   klok_.Start();
 }
 
-RunStand Loopbesturing::Stand(bool compleet) const {
-  if (compleet) return RunStand::Compleet;
+RunStand Loopbesturing::Stand() const {
+  if (compleet_) return RunStand::Compleet;
   if (!s_.SerieGestart) return RunStand::Instellingen;
   if (s_.Afmaken) return klok_.Loopt() ? RunStand::AfmaakWacht : RunStand::Afmaken;
   if (s_.SnelheidWissel) return RunStand::WisselWacht;

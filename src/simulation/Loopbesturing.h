@@ -70,9 +70,9 @@ class Loopbesturing {
   void Tik();
   // The speed at once (Snel: yes = quick); the slow interval shortens as the series grows.
   void ZetSnelheid(bool snel);
-  // The speed buttons in the status bar; `compleet` is the state Complete.
-  void VraagLangzaam(bool compleet);
-  void VraagSnel(bool compleet);
+  // The speed buttons in the status bar: in the state Complete they change the speed at once.
+  void VraagLangzaam();
+  void VraagSnel();
   // The finish button: the next tick between runs starts the accelerated finish.
   void VraagAfmaken();
   // The number of runs asked for after an extra batch of `erbij`, never beyond MaxSerie.
@@ -80,7 +80,12 @@ class Loopbesturing {
   // Starts the clock at a run's first phase.
   void StartKlok();
 
-  RunStand Stand(bool compleet) const;
+  // The state Complete: all runs of the series done and the panel that asks for more shown,
+  // until an extra batch starts or the settings screen returns.
+  void ZetCompleet(bool compleet) { compleet_ = compleet; }
+  bool Compleet() const { return compleet_; }
+
+  RunStand Stand() const;
 
   // The clock's phase counter (Tag) and the interval the slow step asks for.
   KlokStand Klokstand;
@@ -91,6 +96,7 @@ class Loopbesturing {
   Toestand& s_;
   RunKlok& klok_;
   RunVenster venster_;
+  bool compleet_ = false;
 };
 
 }  // namespace vorn

@@ -45,8 +45,11 @@ void VergelijkBinomNormaal(Toestand& s, const VergelijkInvoer& in, VergelijkWidg
 // shows it over the client area above the status bar.
 void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w);
 
-// TabelButton's click: "&Tabel" shows the table and becomes "&Histogram"; "&Histogram" hides
-// the table, showing the charts that stayed on PlaatjeBitmap, and becomes "&Tabel".
-void TabelButtonClick(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w);
+// TabelButton's click: with the charts shown it shows the table and TabelButton reads
+// "&Histogram"; with the table shown it hides the table, showing the charts that stayed on
+// PlaatjeBitmap, and TabelButton reads "&Tabel". Returns whether the table is shown now.
+bool TabelButtonClick(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w, bool tabelGetoond);
+// TabelButton's caption: what a click shows.
+QString TabelKnopTekst(bool tabelGetoond);
 
 }  // namespace vorn

@@ -136,15 +136,19 @@ void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets
   t->show();
 }
 
-void TabelButtonClick(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
-  if (!w.TabelButton) return;
-  if (w.TabelButton->text() == QStringLiteral("&Tabel")) {
-    w.TabelButton->setText(QStringLiteral("&Histogram"));
+bool TabelButtonClick(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w, bool tabelGetoond) {
+  if (!w.TabelButton) return tabelGetoond;
+  const bool tabel = !tabelGetoond;
+  w.TabelButton->setText(TabelKnopTekst(tabel));
+  if (tabel)
     ToonVerdelingTabel(s, in, w);
-  } else {
-    w.TabelButton->setText(QStringLiteral("&Tabel"));
-    if (w.EindTabel) w.EindTabel->hide();
-  }
+  else if (w.EindTabel)
+    w.EindTabel->hide();
+  return tabel;
+}
+
+QString TabelKnopTekst(bool tabelGetoond) {
+  return tabelGetoond ? QStringLiteral("&Histogram") : QStringLiteral("&Tabel");
 }
 
 }  // namespace vorn

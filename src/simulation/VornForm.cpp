@@ -2,14 +2,12 @@
 // The simulation window's life cycle and its small handlers.
 #include "VornForm.h"
 
-#include <QCheckBox>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -24,10 +22,12 @@
 #include "Galton.h"
 #include "Hints.h"
 #include "Loopbesturing.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Pictogrammen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
+#include "Vergelijk.h"
 #include "Vorm.h"
 
 namespace vorn {
@@ -168,8 +168,7 @@ void VornForm::FormActivate() {
   TabelButton->hide();
   // The window may have been closed in the middle of anything: choosing lotto numbers, a speed
   // change or a finish that was still waiting. None of it belongs to the new visit.
-  for (QCheckBox* box : s_.LottoNr)
-    if (box) box->hide();
+  lotto_->VerbergVakjes();
   ZetHint(Plaatje, ZijdeHint());
   s_.Afmaken = 0;
   s_.SnelheidWissel = 0;
@@ -212,10 +211,10 @@ void VornForm::EindButtonClick() {
   EindTabel->hide();
   KlaarButton->hide();
   TabelButton->hide();
-  TabelButton->setText(QStringLiteral("&Tabel"));
+  verdelingTabel_ = false;
+  TabelButton->setText(TabelKnopTekst(verdelingTabel_));
   ZetHint(Plaatje, ZijdeHint());
-  for (int n = 1; n <= LottoBallenMax; ++n)
-    if (QCheckBox* box = s_.LottoNr[std::size_t(n)]) box->hide();
+  lotto_->VerbergVakjes();
   if (s_.SerieGestart) {
     ToonInstellingen(EindButton);
     ZetEersteFocus();
@@ -229,29 +228,31 @@ QRect VornForm::PlaatjeVak() const { return Plaatje->geometry(); }
 
 bool VornForm::KlokLoopt() const { return Klok->isActive(); }
 
-void VornForm::OpenUitleg() {
+void VornForm::OpenUitleg(const UitlegVraag& vraag) {
   // The explanation screen hides this window while it is open; its return is no new visit.
   uitlegOpen_ = true;
-  if (uitleg_) uitleg_(uitlegTitel_);
+  if (uitleg_) uitleg_(vraag);
   uitlegOpen_ = false;
 }
 
+UitlegVraag VornForm::HulpVraag() const { return UitlegVraag::Hulp(s_.SimulatieNr, uitlegTitel_); }
+
+UitlegVraag VornForm::TheorieVraag() const {
+  return UitlegVraag::Theorie(s_.SimulatieNr, TheorieSectie(s_.SimulatieNr, SteenEdit->value(), RiskBox->ItemIndex()),
+                              uitlegTitel_);
+}
+
 void VornForm::HelpButtonClick() {
-  s_.UitlegVariant = -1;
   Klok->stop();
-  s_.HelpModus = -1;
-  OpenUitleg();
-  s_.HelpModus = 0;
+  OpenUitleg(HulpVraag());
   if (s_.SerieGestart) Klok->start();
   ToonInstellingen(HelpButton);
 }
 
 void VornForm::TheorieButtonClick() {
-  const int variant = TheorieSectie(s_.SimulatieNr, SteenEdit->value(), RiskBox->ItemIndex());
-  s_.UitlegVariant = variant;
-  s_.HelpModus = 0;
+  const UitlegVraag vraag = TheorieVraag();
   Klok->stop();
-  OpenUitleg();
+  OpenUitleg(vraag);
   TabelButton->hide();
   ToonInstellingen(TheorieButton);
 }
@@ -267,8 +268,6 @@ void VornForm::FormDestroy() {
   Klok->stop();
   s_.PlaatjeBitmap.ZetGrootte(0, 0);
   s_.TekstBitmap.ZetGrootte(0, 0);
-  // The check boxes die with the window; nobody may reach them through the shared state after.
-  for (QCheckBox*& box : s_.LottoNr) box = nullptr;
 }
 
 void VornForm::keyPressEvent(QKeyEvent* e) {

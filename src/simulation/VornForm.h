@@ -10,15 +10,14 @@
 
 #include "Instellingen.h"
 #include "TheorieTabel.h"
+#include "UitlegVraag.h"
 
 class QButtonGroup;
-class QCheckBox;
 class QEventLoop;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -41,6 +40,7 @@ struct VergelijkInvoer;
 struct SerieScherm;
 class TimerKlok;
 class Loopbesturing;
+class LottoKeuze;
 
 // The simulation window: one window for all eleven experiments, shown modally by the main menu.
 // Its parts live in several files: set-up (VornForm, VornFormBouw), the settings screen
@@ -55,11 +55,15 @@ class VornForm : public QDialog {
 
   // The main menu, which this window hides while it is shown.
   void ZetHoofdVenster(QWidget* hoofdVenster) { hoofdVenster_ = hoofdVenster; }
-  // Opens the explanation screen modally with the given caption (the help and theory buttons).
-  using UitlegOpener = std::function<void(const QString& titel)>;
+  // Opens the explanation screen modally for what the help or theory button asks.
+  using UitlegOpener = std::function<void(const UitlegVraag& vraag)>;
   void ZetUitlegOpener(UitlegOpener opener) { uitleg_ = std::move(opener); }
   // The explanation screen's caption as the settings screen last set it.
   QString UitlegTitel() const { return uitlegTitel_; }
+  // What the help button and the theory button ask of the explanation screen, with the
+  // settings as they stand: the theory's section follows from them.
+  UitlegVraag HulpVraag() const;
+  UitlegVraag TheorieVraag() const;
 
   // One modal visit, ended only by done() (Einde, the close box): the explanation screen hides
   // this window while it is open, and a hidden window is still in its visit.
@@ -112,7 +116,7 @@ class VornForm : public QDialog {
   void VeranderButtonClick();
   void LottoNrChange();
   void KlaarButtonClick();
-  // The pupil's k lotto numbers as LottoTabel shows them.
+  // The pupil's k lotto numbers, which LottoTabel shows.
   std::vector<int> LottoGetallen() const;
 
   // The teacher's menu, on a right click over either side or the Menu key: theory marks on the
@@ -165,7 +169,6 @@ class VornForm : public QDialog {
   QButtonGroup* SnelheidGroep = nullptr;
   QPushButton* HelpButton = nullptr;
   QPushButton* TabelButton = nullptr;
-  QListWidget* ListBox = nullptr;
   QFrame* KeuzePanel = nullptr;
   QLabel* InstelLabel = nullptr;
   QFrame* Bevel1 = nullptr;
@@ -208,11 +211,10 @@ class VornForm : public QDialog {
   void ZetPlaatjes();
   void StandaardInstellingen();
   void SchrijfIntroductie();
-  void OpenUitleg();
+  void OpenUitleg(const UitlegVraag& vraag);
   void ToonKopVorn();
   void ZetPechvorn();
   void BewaakInvoer();
-  void ZetLottoGetallen(const std::vector<int>& getallen);
   void TrekLottoGetallen(int k, int n);
   void ZetTrekAantal(int k);
   void ZetPakGrens();
@@ -227,6 +229,8 @@ class VornForm : public QDialog {
   UitlegOpener uitleg_;
   QString uitlegTitel_;
   bool uitlegOpen_ = false;
+  // True while a comparison shows its table in place of its charts (TabelButton).
+  bool verdelingTabel_ = false;
   void MaakUitvoerMenu();
   // The theoretical chance of every category of the new series' charts, for the marks.
   void ZetTheorieMarken(const Instellingen& inst);
@@ -256,7 +260,9 @@ class VornForm : public QDialog {
   TabelOmgeving EindTabelOmgeving() const;
   // The run control, on the clock Klok.
   std::unique_ptr<TimerKlok> klok_;
-  std::unique_ptr<Loopbesturing> besturing_;  // the loop of the modal visit that exec() runs
+  std::unique_ptr<Loopbesturing> besturing_;
+  // The pupil's lotto numbers and the boxes they are picked with by hand.
+  std::unique_ptr<LottoKeuze> lotto_;
 };
 
 }  // namespace vorn

@@ -14,6 +14,7 @@
 #include "Afmaken.h"
 #include "Functies.h"
 #include "Kengetallen.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Tekenen.h"
 #include "TheorieTabel.h"
@@ -151,6 +152,7 @@ QRect VornForm::KengetallenRuimte(double onderTeksten) const {
 
 void VornForm::ToonErbij() {
   s_.Afmaken = 0;
+  besturing_->ZetCompleet(true);
   StatusBalk->setText(QStringLiteral("Geef aantal nieuwe simulaties in"));
   ErbijPanel->show();
   SimuLabel->move(SimuLabel->x(), Rond(s_.Schaal * 5));

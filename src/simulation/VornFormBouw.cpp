@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulation window's components in their design places (a 632 × 453 client area).
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,6 +16,7 @@
 #include "Hints.h"
 #include "Klik.h"
 #include "Loopbesturing.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Toestand.h"
 #include "Toetsen.h"
@@ -104,11 +103,6 @@ void VornForm::MaakComponenten() {
   Plaatje->setEnabled(false);
   // Either side opens the teacher's menu on a right click; the status line says so.
   for (QWidget* zijde : std::initializer_list<QWidget*>{Tekst, Plaatje}) ZetHint(zijde, ZijdeHint());
-
-  ListBox = new QListWidget(this);
-  ListBox->setObjectName(QStringLiteral("ListBox"));
-  ListBox->setGeometry(170, 100, 121, 97);
-  ListBox->hide();
 
   MaakStatusBalk();
   MaakKeuzePanel();
@@ -334,16 +328,8 @@ void VornForm::MaakLottoNrs() {
   const int m = s_.Marge;
   const int w = (Plaatje->width() - 5 * m) / 4;
   const int h = (s_.PlaatjeBitmap.Height() - 5 * s_.RegelHoogte) / 15;
-  for (int n = 1; n <= LottoBallenMax; ++n) {
-    auto* box = new QCheckBox(QStringLiteral(" %1").arg(n), this);
-    box->setObjectName(QStringLiteral("LottoNr%1").arg(n));
-    const int r = (n - 1) / 4, c = (n - 1) % 4;
-    box->setGeometry(Plaatje->x() + m + c * (m + w), Plaatje->y() + m + r * (h + m), w, h);
-    box->setFont(ArialFont(std::max(8, h * 3 / 4), true));
-    box->hide();
-    connect(box, &QCheckBox::clicked, this, &VornForm::LottoNrChange);
-    s_.LottoNr[std::size_t(n)] = box;
-  }
+  lotto_ = std::make_unique<LottoKeuze>(LottoTabel);
+  lotto_->MaakVakjes(this, Plaatje->geometry(), m, w, h, [this] { LottoNrChange(); });
   KlaarButton->raise();
 }
 

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -16,6 +15,7 @@
 #include "Functies.h"
 #include "Getallen.h"
 #include "Hints.h"
+#include "Loopbesturing.h"
 #include "Onderdelen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
@@ -42,6 +42,7 @@ void VornForm::ToonInstellingen(QObject* sender) {
 
   KeuzePanel->show();
   TheorieButton->show();
+  besturing_->ZetCompleet(false);
   ErbijPanel->show();
   StartButton->show();
   ErbijLabel->hide();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings inputs: the probability or count field, the spin edits that depend on each other,
 // and the pupil's lotto numbers.
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "Getallen.h"
 #include "Hints.h"
 #include "Invoer.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Tekenen.h"
 #include "Toestand.h"
@@ -142,7 +142,7 @@ void VornForm::SteenEditExit() {
       TrekLottoGetallen(k, n);
       std::vector<int> nieuw;
       for (int i = 1; i <= k; ++i) nieuw.push_back(int(s_.WerkRij[std::size_t(i)]));
-      ZetLottoGetallen(nieuw);
+      lotto_->ZetGetallen(std::move(nieuw));
     }
   } else if (IsRotte(s_)) {
     const int grens = std::max(1, MaxRot(s_, n));
@@ -160,33 +160,10 @@ void VornForm::KiesLottoGetallen() {
   TrekLottoGetallen(k, n);
   std::vector<int> getallen;
   for (int i = 1; i <= k; ++i) getallen.push_back(int(s_.WerkRij[std::size_t(i)]));
-  ZetLottoGetallen(getallen);
+  lotto_->ZetGetallen(std::move(getallen));
 }
 
-void VornForm::ZetLottoGetallen(const std::vector<int>& getallen) {
-  const int k = std::max(1, int(getallen.size()));
-  const int breedte = LottoTabel->contentsRect().width(), hoogte = LottoTabel->contentsRect().height();
-  LottoTabel->clear();
-  LottoTabel->setRowCount(1);
-  LottoTabel->setColumnCount(int(getallen.size()));
-  for (int i = 0; i < int(getallen.size()); ++i) {
-    // The last column takes what the division leaves, so the numbers fill the grid exactly.
-    LottoTabel->setColumnWidth(i, i + 1 < k ? breedte / k : breedte - (k - 1) * (breedte / k));
-    auto* cel = new QTableWidgetItem(QString::number(getallen[std::size_t(i)]));
-    cel->setTextAlignment(Qt::AlignCenter);
-    LottoTabel->setItem(0, i, cel);
-  }
-  LottoTabel->setRowHeight(0, hoogte);
-  LottoTabel->scrollToTop();
-  LottoTabel->clearSelection();
-}
-
-std::vector<int> VornForm::LottoGetallen() const {
-  std::vector<int> getallen;
-  for (int i = 0; i < LottoTabel->columnCount(); ++i)
-    if (const QTableWidgetItem* cel = LottoTabel->item(0, i)) getallen.push_back(cel->text().toInt());
-  return getallen;
-}
+std::vector<int> VornForm::LottoGetallen() const { return lotto_->Getallen(); }
 
 void VornForm::VeranderButtonClick() {
   VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
@@ -194,7 +171,6 @@ void VornForm::VeranderButtonClick() {
   KeuzePanel->hide();
   const QString hint =
       QStringLiteral("|Kies jouw ") + KopVornEdit->text() + QStringLiteral(" Lotto-getallen en druk op \"Klaar\"");
-  for (int i = 1; i <= LottoBallenMax; ++i) ZetHint(s_.LottoNr[std::size_t(i)], hint);
   ZetHint(Plaatje, hint);
   ZetHint(KlaarButton, hint);
   SchrijfTekst(s_,
@@ -205,39 +181,24 @@ void VornForm::VeranderButtonClick() {
   StartButton->hide();
   HelpButton->hide();
   KlaarButton->show();
-  const int n = std::min(SteenEdit->value(), LottoBallenMax);
-  for (int i = 1; i <= n; ++i) {
-    QCheckBox* box = s_.LottoNr[std::size_t(i)];
-    box->setChecked(false);
-    box->show();
-  }
-  for (int g : LottoGetallen())
-    if (g >= 1 && g <= n) s_.LottoNr[std::size_t(g)]->setChecked(true);
+  lotto_->BeginKiezen(SteenEdit->value(), hint);
   LottoNrChange();
   FormPaint();
 }
 
 void VornForm::LottoNrChange() {
-  const int n = std::min(SteenEdit->value(), LottoBallenMax);
-  int gekozen = 0;
-  for (int i = 1; i <= n; ++i) {
-    QCheckBox* box = s_.LottoNr[std::size_t(i)];
-    ZetTekstKleur(box, box->isChecked() ? clRed : clBlack);
-    gekozen += box->isChecked() ? 1 : 0;
-  }
+  const int gekozen = lotto_->KleurVakjes(SteenEdit->value());
   KlaarButton->setEnabled(gekozen == Rond(s_.KopVornWaarde));
 }
 
 void VornForm::KlaarButtonClick() {
-  const int n = std::min(SteenEdit->value(), LottoBallenMax);
-  std::vector<int> getallen;
-  for (int i = 1; i <= n; ++i)
-    if (s_.LottoNr[std::size_t(i)]->isChecked()) getallen.push_back(i);
+  const int n = SteenEdit->value();
+  std::vector<int> getallen = lotto_->Aangevinkt(n);
   if (int(getallen.size()) != Rond(s_.KopVornWaarde)) return;
   ZetHint(Plaatje, ZijdeHint());
-  for (int i = 1; i <= n; ++i) s_.LottoNr[std::size_t(i)]->hide();
+  lotto_->VerbergVakjes(n);
   for (std::size_t i = 0; i < getallen.size(); ++i) s_.WerkRij[i + 1] = std::uint32_t(getallen[i]);
-  ZetLottoGetallen(getallen);
+  lotto_->ZetGetallen(std::move(getallen));
   KlaarButton->hide();
   HelpButton->show();
   ErbijPanel->show();

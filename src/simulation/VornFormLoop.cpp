@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run control: the start of a series and of an extra batch, the clock, the two speeds.
-#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include "Experiment.h"
 #include "Functies.h"
 #include "Loopbesturing.h"
+#include "LottoKeuze.h"
 #include "Onderdelen.h"
 #include "Stap.h"
 #include "Tekenen.h"
@@ -30,15 +30,11 @@ Instellingen VornForm::LeesInstellingen() const {
   inst.RiskItem = std::max(0, RiskBox->ItemIndex());
   inst.PakWaarde = PakAantal->value();
   inst.KopVornTekst = KopVornEdit->text();
-  for (int n = 1; n <= LottoBallenMax; ++n)
-    if (const QCheckBox* box = s_.LottoNr[std::size_t(n)]) inst.LottoGekozen[std::size_t(n)] = box->isChecked();
+  inst.LottoGekozen = lotto_->Gekozen();
   return inst;
 }
 
-bool VornForm::SerieCompleet() const {
-  // An extra batch hides the panel but leaves its edit as it was; only both together mean Complete.
-  return !ErbijEdit->isHidden() && !ErbijPanel->isHidden();
-}
+bool VornForm::SerieCompleet() const { return besturing_->Compleet(); }
 
 void VornForm::StartButtonClick() {
   const ExperimentBeschrijving* e = HuidigExperiment(s_);
@@ -79,6 +75,7 @@ void VornForm::StartButtonClick() {
     s_.AantalGevraagd = besturing_->MetErbij(ErbijEdit->value());
     for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2})
       if (d->Verloop.Categorie >= 0) d->Verloop.Tellingen.reserve(std::size_t(s_.AantalGevraagd));
+    besturing_->ZetCompleet(false);
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
     // The board, the portraits and the apples' final charts leave the picture side full.
@@ -101,6 +98,7 @@ void VornForm::StartButtonClick() {
   s_.AantalGedaan = 0;
   StartButton->hide();
   HelpButton->hide();
+  besturing_->ZetCompleet(false);
   ErbijPanel->hide();
   s_.PlaatjeBitmap.canvas().Font.Bold = false;
   s_.PlaatjeBitmap.canvas().Font.Italic = false;
@@ -108,12 +106,6 @@ void VornForm::StartButtonClick() {
     StatusPanel->show();
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     ZetSnelheid(s_.SnelModus);
-    if (IsExperiment(s_, Experiment::Risk)) s_.UitlegVariant = RiskBox->ItemIndex() + 1;
-    if (IsExperiment(s_, Experiment::Lotto)) {
-      for (int n = 1; n <= LottoBallenMax; ++n) s_.LottoNr[std::size_t(n)]->setChecked(false);
-      for (int g : LottoGetallen())
-        if (g >= 1 && g <= LottoBallenMax) s_.LottoNr[std::size_t(g)]->setChecked(true);
-    }
     SerieVoorbereiden();
   } else if (IsExperiment(s_, Experiment::BinomHyper)) {
     VergelijkBinomHyper();
@@ -157,9 +149,9 @@ void VornForm::KlokTimer() { besturing_->Tik(); }
 
 void VornForm::ZetSnelheid(int snel) { besturing_->ZetSnelheid(snel != 0); }
 
-void VornForm::SlowButtonClick() { besturing_->VraagLangzaam(SerieCompleet()); }
+void VornForm::SlowButtonClick() { besturing_->VraagLangzaam(); }
 
-void VornForm::QuickButtonClick() { besturing_->VraagSnel(SerieCompleet()); }
+void VornForm::QuickButtonClick() { besturing_->VraagSnel(); }
 
 void VornForm::SlowImageClick() {
   SlowRadio->setChecked(true);
@@ -199,7 +191,7 @@ void VornForm::VergelijkBinomNormaal(bool volledig) {
 
 void VornForm::TabelButtonClick() {
   VergelijkWidgets w{KeuzePanel, EindTabel, TabelButton};
-  vorn::TabelButtonClick(s_, VergelijkGegevens(), w);
+  verdelingTabel_ = vorn::TabelButtonClick(s_, VergelijkGegevens(), w, verdelingTabel_);
   FormPaint();
 }
 

@@ -12,8 +12,6 @@
 #include "Kleur.h"
 #include "Toeval.h"
 
-class QCheckBox;
-
 namespace vorn {
 
 // The state the three windows and the experiment engine share. Created once by the
@@ -49,8 +47,6 @@ struct Toestand {
   int SimulatieNr = 0;
   QString SimulatieTitel;
   double KopVornWaarde = 0.0;
-  int UitlegVariant = 0;
-  int HelpModus = 0;
   // The teacher's switch: the theoretical chances as red marks on the growing charts. It lasts
   // for the program's run and starts off.
   bool TheorieInGrafiek = false;
@@ -80,7 +76,6 @@ struct Toestand {
   std::array<std::uint32_t, 101> WerkRij{};  // indexed 1 to 100
   // Risk runs per pair of highest dice: RiskTabel[Ad][Dik], both 1 to 6.
   std::array<std::array<int, 7>, 7> RiskTabel{};
-  std::array<QCheckBox*, LottoBallenMax + 1> LottoNr{};  // indexed 1 to LottoBallenMax
   int GaltonHoogte = 0;
   std::array<std::array<std::uint8_t, 16>, 16> GaltonRooster{};
   int TekstX = 0;

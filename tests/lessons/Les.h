@@ -36,7 +36,7 @@ struct Les {
     s.RegelHoogte = s.PlaatjeBitmap.Height() / 25;
     s.TekenVak = TRect{s.Marge, 403 / 2, 403 - s.Marge, 403 * 5 / 4};
     Wis();
-    s.HelpModus = -1;
+    les.ZetSectie(true, -1);
     les.ZetScheiding(u',');
   }
   void Wis() {

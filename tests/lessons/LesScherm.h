@@ -29,8 +29,7 @@ struct LesScherm : UitlegProgramma {
   // its own event loop, so the test drives it step by step.
   void Open(int nr, bool help, int variant = -1) {
     s.SimulatieNr = nr;
-    s.HelpModus = help ? -1 : 0;
-    s.UitlegVariant = variant;
+    h().ZetVraag(help ? UitlegVraag::Hulp(nr, QString()) : UitlegVraag::Theorie(nr, variant, QString()));
     h().show();
   }
   using UitlegProgramma::Open;

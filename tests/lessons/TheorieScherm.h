@@ -40,8 +40,7 @@ struct TheorieScherm : UitlegProgramma {
     this->p->SimulatieVenster->FormActivate();
     SteenEdit(*this->p->SimulatieVenster)->setValue(n);
     s.KopVornWaarde = p;
-    s.HelpModus = 0;
-    s.UitlegVariant = 0;
+    h().ZetVraag(UitlegVraag::Theorie(nr, 0, QString()));
     h().show();
   }
   using UitlegProgramma::Open;
@@ -49,7 +48,7 @@ struct TheorieScherm : UitlegProgramma {
   T* VensterKind(const char* naam) {
     return p->SimulatieVenster->findChild<T*>(QString::fromLatin1(naam));
   }
-  int Tag() { return h().ContinueButton->property("Tag").toInt(); }
+  int Tag() { return h().Nummer(); }
 };
 
 // Pixels of a colour in an area of a bitmap.

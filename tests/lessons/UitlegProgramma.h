@@ -9,8 +9,10 @@
 
 #include "Berichten.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "Hints.h"
 #include "Kleur.h"
+#include "MainFormDelen.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"

@@ -71,10 +71,10 @@ class TestHelpScherm : public QObject {
     t.Open(1, true);
     QVERIFY(t.Open());
     QVERIFY(!t.p->SimulatieVenster->isVisible());
-    QVERIFY(!t.h().ContinueButton->isHidden());
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 2);
-    QCOMPARE(t.h().focusWidget(), t.h().ContinueButton);
-    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Aanvullende informatie"));
+    QVERIFY(!ContinueButton(t.h())->isHidden());
+    QCOMPARE(t.h().Nummer(), 2);
+    QCOMPARE(t.h().focusWidget(), ContinueButton(t.h()));
+    QCOMPARE(StatusBalk(t.h())->text(), QStringLiteral("Aanvullende informatie"));
     QVERIFY(t.Inkt() > 0);
     QVERIFY(t.berichten.isEmpty());
   }
@@ -145,15 +145,15 @@ class TestHelpScherm : public QObject {
     LesScherm t;
     t.Open(1, true);
     t.h().ContinueButtonClick();
-    QVERIFY(t.h().WaitTimer->isActive());
-    QCOMPARE(t.h().WaitTimer->interval(), 250);
-    QVERIFY(t.h().ContinueButton->isHidden());
-    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Even geduld a.u.b."));
+    QVERIFY(WaitTimer(t.h())->isActive());
+    QCOMPARE(WaitTimer(t.h())->interval(), 250);
+    QVERIFY(ContinueButton(t.h())->isHidden());
+    QCOMPARE(StatusBalk(t.h())->text(), QStringLiteral("Even geduld a.u.b."));
     t.h().WaitTimerTimer();
-    QVERIFY(!t.h().WaitTimer->isActive());
-    QVERIFY(!t.h().ContinueButton->isHidden());
-    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Even geduld a.u.b."));
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 6);
+    QVERIFY(!WaitTimer(t.h())->isActive());
+    QVERIFY(!ContinueButton(t.h())->isHidden());
+    QCOMPARE(StatusBalk(t.h())->text(), QStringLiteral("Even geduld a.u.b."));
+    QCOMPARE(t.h().Nummer(), 6);
   }
 
   // Every way of closing stops the wait, so no step runs on a closed screen.
@@ -168,13 +168,13 @@ class TestHelpScherm : public QObject {
     LesScherm t;
     t.Open(1, true);
     t.h().ContinueButtonClick();
-    QVERIFY(t.h().WaitTimer->isActive());
+    QVERIFY(WaitTimer(t.h())->isActive());
     const int regels = t.Regels();
     if (hoe == 0) t.h().close();
     if (hoe == 1) QTest::keyClick(&t.h(), Qt::Key_Escape);
-    if (hoe == 2) t.h().EindButton->click();
+    if (hoe == 2) EindButton(t.h())->click();
     QVERIFY(!t.Open());
-    QVERIFY(!t.h().WaitTimer->isActive());
+    QVERIFY(!WaitTimer(t.h())->isActive());
     QTest::qWait(300);
     QCOMPARE(t.Regels(), regels);
     QVERIFY(t.p->SimulatieVenster->isVisible());
@@ -184,15 +184,15 @@ class TestHelpScherm : public QObject {
     LesScherm t;
     TotDeVraag(t);
     HelpScherm& h = t.h();
-    QVERIFY(!h.InvoerPanel->isHidden());
-    QVERIFY(!h.GebruikPanel->isHidden());
-    QCOMPARE(h.InvoerPanel->y(), Rond(10 * t.s.RegelHoogte));
-    QCOMPARE(h.GebruikPanel->y(), h.InvoerPanel->geometry().bottom() + 1);
-    QCOMPARE(h.InvoerLabel->text(), QStringLiteral("Antwoord:"));
-    QCOMPARE(h.InvoerVeld->text(), QStringLiteral("0"));
-    QCOMPARE(h.focusWidget(), h.InvoerVeld);
-    QCOMPARE(h.InfoLabel->text(), QStringLiteral("Gebruik:  Pen, Papier en event. een Rekenmachine"));
-    QCOMPARE(h.InvoerVeld->property("Tag").toInt(), 1);
+    QVERIFY(!InvoerPanel(h)->isHidden());
+    QVERIFY(!GebruikPanel(h)->isHidden());
+    QCOMPARE(InvoerPanel(h)->y(), Rond(10 * t.s.RegelHoogte));
+    QCOMPARE(GebruikPanel(h)->y(), InvoerPanel(h)->geometry().bottom() + 1);
+    QCOMPARE(InvoerLabel(h)->text(), QStringLiteral("Antwoord:"));
+    QCOMPARE(InvoerVeld(h)->text(), QStringLiteral("0"));
+    QCOMPARE(h.focusWidget(), InvoerVeld(h));
+    QCOMPARE(InfoLabel(h)->text(), QStringLiteral("Gebruik:  Pen, Papier en event. een Rekenmachine"));
+    QCOMPARE(h.VraagSoort(), 1);
   }
 
   void answersThatAreNoWholeNumber_data() {
@@ -214,26 +214,26 @@ class TestHelpScherm : public QObject {
     LesScherm t;
     TotDeVraag(t);
     const QImage voor = t.s.PlaatjeBitmap.Beeld().copy();
-    t.h().InvoerVeld->setText(tekst);
-    QTest::keyClick(t.h().InvoerVeld, Qt::Key_Return);
+    InvoerVeld(t.h())->setText(tekst);
+    QTest::keyClick(InvoerVeld(t.h()), Qt::Key_Return);
     QCOMPARE(t.berichten, goed ? QStringList() : QStringList{QStringLiteral("Foutieve invoer!")});
     QCOMPARE(t.h().VraagOpen(), !goed);
-    QCOMPARE(t.h().InvoerPanel->isHidden(), goed);
+    QCOMPARE(InvoerPanel(t.h())->isHidden(), goed);
     QCOMPARE(t.s.PlaatjeBitmap.Beeld() != voor, goed);
     QCOMPARE(t.s.Uitkomst, waarde);
-    QCOMPARE(t.h().focusWidget(), goed ? static_cast<QWidget*>(t.h().ContinueButton) : t.h().InvoerVeld);
+    QCOMPARE(t.h().focusWidget(), goed ? static_cast<QWidget*>(ContinueButton(t.h())) : InvoerVeld(t.h()));
     // Enter only judges; the next step waits for Doorgaan.
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 6);
+    QCOMPARE(t.h().Nummer(), 6);
   }
 
   void eindeWithTheFocusInTheFieldJudgesNothing() {
     LesScherm t;
     TotDeVraag(t);
     t.s.Uitkomst = 77;
-    t.h().InvoerVeld->setText(QStringLiteral("30"));
-    t.h().InvoerVeldExit(t.h().EindButton);
+    InvoerVeld(t.h())->setText(QStringLiteral("30"));
+    t.h().InvoerVeldExit(EindButton(t.h()));
     QVERIFY(t.h().VraagOpen());
-    t.h().EindButton->click();
+    EindButton(t.h())->click();
     QVERIFY(!t.Open());
     QCOMPARE(t.s.Uitkomst, 77);
     QVERIFY(t.berichten.isEmpty());
@@ -242,17 +242,17 @@ class TestHelpScherm : public QObject {
   void doorgaanInsteadOfEnterJudgesAndGoesOn() {
     LesScherm t;
     TotDeVraag(t);
-    t.h().InvoerVeld->setText(QStringLiteral("12"));
-    t.h().ContinueButton->click();
+    InvoerVeld(t.h())->setText(QStringLiteral("12"));
+    ContinueButton(t.h())->click();
     QCOMPARE(t.s.Uitkomst, 12);
     QVERIFY(!t.h().VraagOpen());
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 8);
+    QCOMPARE(t.h().Nummer(), 8);
     // "[tabel]" of that next step: the table ends a margin above the picture side's bottom frame
     // line, which lies above the status bar.
-    QVERIFY(t.h().VornTabel->isVisible());
+    QVERIFY(VornTabel(t.h())->isVisible());
     const int kader = t.h().PlaatjePlek().y() + t.s.PlaatjeBitmap.Height() - 1;
-    QVERIFY(kader < t.h().StatusBalk->y());
-    QCOMPARE(t.h().VornTabel->geometry().bottom() + 1, kader - t.s.Marge);
+    QVERIFY(kader < StatusBalk(t.h())->y());
+    QCOMPARE(VornTabel(t.h())->geometry().bottom() + 1, kader - t.s.Marge);
   }
 
   // Doorgaan clicked with the mouse takes the focus from the field on its press, before its
@@ -272,15 +272,15 @@ class TestHelpScherm : public QObject {
     TotDeVraag(t);
     h.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&h));
-    QCOMPARE(QApplication::focusWidget(), h.InvoerVeld);
-    h.InvoerVeld->setText(tekst);
-    QTest::mouseClick(h.ContinueButton, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), InvoerVeld(h));
+    InvoerVeld(h)->setText(tekst);
+    QTest::mouseClick(ContinueButton(h), Qt::LeftButton);
     QCOMPARE(t.berichten, goed ? QStringList() : QStringList{QStringLiteral("Foutieve invoer!")});
     QCOMPARE(h.VraagOpen(), !goed);
     QCOMPARE(t.s.Uitkomst, goed ? 12 : 0);
     // Judged and gone on to the next step, or back in the field for another try.
-    QCOMPARE(h.ContinueButton->property("Tag").toInt(), goed ? 8 : 6);
-    if (!goed) QCOMPARE(QApplication::focusWidget(), h.InvoerVeld);
+    QCOMPARE(h.Nummer(), goed ? 8 : 6);
+    if (!goed) QCOMPARE(QApplication::focusWidget(), InvoerVeld(h));
   }
 
   // The pointer over a part of the screen that has no hint of its own leaves the status line
@@ -302,15 +302,15 @@ class TestHelpScherm : public QObject {
     t.s.KopVornWaarde = 1.0;
     t.Open(nr, help, help ? -1 : 0);
     QVERIFY(QTest::qWaitForWindowExposed(&h));
-    QCOMPARE(h.StatusBalk->text(), status);
+    QCOMPARE(StatusBalk(h)->text(), status);
     // An empty part of the picture side, below the chooser's row and the lesson's first lines.
     const QPoint leeg = h.PlaatjePlek() + QPoint(t.s.PlaatjeBitmap.Width() / 2, t.s.PlaatjeBitmap.Height() - 5);
     QTest::mouseMove(&h, leeg);
-    QTRY_COMPARE(h.StatusBalk->text(), status);
-    QTest::mouseMove(h.EindButton);
-    QTRY_COMPARE(h.StatusBalk->text(), QStringLiteral("Klik voor Einde"));
+    QTRY_COMPARE(StatusBalk(h)->text(), status);
+    QTest::mouseMove(EindButton(h));
+    QTRY_COMPARE(StatusBalk(h)->text(), QStringLiteral("Klik voor Einde"));
     QTest::mouseMove(&h, leeg);
-    QTRY_COMPARE(h.StatusBalk->text(), status);
+    QTRY_COMPARE(StatusBalk(h)->text(), status);
   }
 
   void closingWhileAQuestionWaitsHidesItsPanelNextTime() {
@@ -318,8 +318,8 @@ class TestHelpScherm : public QObject {
     TotDeVraag(t);
     t.h().close();
     t.Open(2, true);
-    QVERIFY(t.h().InvoerPanel->isHidden());
-    QVERIFY(t.h().GebruikPanel->isHidden());
+    QVERIFY(InvoerPanel(t.h())->isHidden());
+    QVERIFY(GebruikPanel(t.h())->isHidden());
     QVERIFY(!t.h().VraagOpen());
     t.h().ContinueButtonClick();
     QVERIFY(!t.Open());
@@ -328,13 +328,13 @@ class TestHelpScherm : public QObject {
   void helpModeClosesAtLine100() {
     LesScherm t;
     TotDeVraag(t);
-    t.h().InvoerVeld->setText(QStringLiteral("1"));
+    InvoerVeld(t.h())->setText(QStringLiteral("1"));
     t.h().ContinueButtonClick();  // to the table
     t.h().ContinueButtonClick();  // to line 9
     QVERIFY(t.Open());
     t.h().ContinueButtonClick();
     QVERIFY(!t.Open());
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 100);
+    QCOMPARE(t.h().Nummer(), 100);
     QVERIFY(t.p->SimulatieVenster->isVisible());
   }
 
@@ -351,9 +351,9 @@ class TestHelpScherm : public QObject {
     QVERIFY(t.berichten.first().contains(QStringLiteral("demo2.txt")));
     QCOMPARE(t.Regels(), 0);
     QCOMPARE(t.Inkt(), 0);
-    QVERIFY(t.h().ContinueButton->isHidden());
-    QVERIFY(!t.h().EindButton->isHidden());
-    t.h().EindButton->click();
+    QVERIFY(ContinueButton(t.h())->isHidden());
+    QVERIFY(!EindButton(t.h())->isHidden());
+    EindButton(t.h())->click();
     QVERIFY(!t.Open());
   }
 
@@ -387,18 +387,18 @@ class TestHelpScherm : public QObject {
     les.write(inhoud);
     les.close();
     t.s.SimulatieNr = 2;
-    t.s.HelpModus = help ? -1 : 0;
-    t.s.UitlegVariant = sectie;
-    t.h().EindButton->hide();  // as the main menu's help opens it
+    UitlegVraag vraag = help ? UitlegVraag::Hulp(2, QString()) : UitlegVraag::Theorie(2, sectie, QString());
+    vraag.MetEinde = false;  // as the main menu's help opens it
+    t.h().ZetVraag(vraag);
     bool open = false, einde = false, doorgaan = true;
     proef::Modaal m(
         &t.h(),
         [&] {
           open = t.h().isVisible();
-          einde = !t.h().EindButton->isHidden();
-          doorgaan = !t.h().ContinueButton->isHidden();
+          einde = !EindButton(t.h())->isHidden();
+          doorgaan = !ContinueButton(t.h())->isHidden();
         },
-        [&] { t.h().EindButton->click(); });
+        [&] { EindButton(t.h())->click(); });
     t.h().exec();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(open);
@@ -418,8 +418,8 @@ class TestHelpScherm : public QObject {
     QVERIFY(t.Open());
     QCOMPARE(t.berichten,
              QStringList{QStringLiteral("Foutje: in de les \"demo8.txt\" staat geen sectie 1 (regels 100 tot 199).")});
-    QVERIFY(t.h().ContinueButton->isHidden());
-    QVERIFY(!t.h().EindButton->isHidden());
+    QVERIFY(ContinueButton(t.h())->isHidden());
+    QVERIFY(!EindButton(t.h())->isHidden());
   }
 
   // A file of broken lines (LF CR line ends between them, lines without a number) gives one
@@ -439,10 +439,10 @@ class TestHelpScherm : public QObject {
              qPrintable(t.berichten[0]));
     QVERIFY2(t.berichten[0].contains(QStringLiteral("en nog 69 regels kunnen niet gelezen worden")),
              qPrintable(t.berichten[0]));
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 2);
+    QCOMPARE(t.h().Nummer(), 2);
     QVERIFY(t.Inkt() > 0);
     t.h().ContinueButtonClick();
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 4);
+    QCOMPARE(t.h().Nummer(), 4);
     QCOMPARE(t.berichten.size(), 1);
   }
 
@@ -454,7 +454,7 @@ class TestHelpScherm : public QObject {
     les.write("1,,l,1,'kort',1,Black,,\r\n100,[toets]\r\n");
     les.close();
     t.s.SimulatieNr = 2;
-    t.s.HelpModus = -1;
+    t.h().ZetVraag(UitlegVraag::Hulp(2, QString()));
     bool vast = false;
     QTimer::singleShot(3000, &t.h(), [&] {
       // Shown again, so that closing it ends exec() after all.
@@ -475,10 +475,10 @@ class TestHelpScherm : public QObject {
     les.close();
     t.Open(2, true);
     QCOMPARE(t.berichten, QStringList{QStringLiteral("Fout in lesregel 1: 'abc' is geen getal (veld x)")});
-    QVERIFY(!t.h().ContinueButton->isHidden());
-    QVERIFY(!t.h().WaitTimer->isActive());
+    QVERIFY(!ContinueButton(t.h())->isHidden());
+    QVERIFY(!WaitTimer(t.h())->isActive());
     t.h().ContinueButtonClick();
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 3);
+    QCOMPARE(t.h().Nummer(), 3);
     QVERIFY(t.Inkt() > 0);
   }
 
@@ -501,18 +501,18 @@ class TestHelpScherm : public QObject {
     t.h().ZetDemonstratie(nr, metDemo ? std::make_unique<ProefDemo>(&begonnen, &stappen, &gestopt) : nullptr);
     t.Open(nr, false, 0);
     QCOMPARE(begonnen, metDemo ? 1 : 0);
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 0);
-    QVERIFY(t.h().ContinueButton->isHidden());
-    QVERIFY(!t.h().EindButton->isHidden());
+    QCOMPARE(t.h().Nummer(), 0);
+    QVERIFY(ContinueButton(t.h())->isHidden());
+    QVERIFY(!EindButton(t.h())->isHidden());
     QVERIFY(t.berichten.isEmpty());
     QCOMPARE(t.Inkt(), 0);
-    QCOMPARE(t.h().StatusBalk->text(),
+    QCOMPARE(StatusBalk(t.h())->text(),
              metDemo ? QStringLiteral("Maak jouw keuze") : QStringLiteral("Aanvullende informatie"));
     // A chosen section runs from the script that was loaded.
-    t.s.UitlegVariant = 2;
+    t.h().KiesSectie(2);
     t.h().Doorgaan();
-    QCOMPARE(t.h().ContinueButton->property("Tag").toInt(), 203);
-    t.h().InvoerVeld->setText(QStringLiteral("30"));
+    QCOMPARE(t.h().Nummer(), 203);
+    InvoerVeld(t.h())->setText(QStringLiteral("30"));
     t.h().ContinueButtonClick();
     QCOMPARE(stappen, metDemo && nr == 11 ? 1 : 0);
     t.h().EindButtonClick();
@@ -557,8 +557,7 @@ class TestHelpScherm : public QObject {
     SteenEdit(f)->setValue(6);
     int nummer = 0;
     proef::Modaal m(
-        t.p->Uitleg.get(), [&] { nummer = t.h().ContinueButton->property("Tag").toInt(); },
-        [&] { t.h().EindButton->click(); });
+        t.p->Uitleg.get(), [&] { nummer = t.h().Nummer(); }, [&] { EindButton(t.h())->click(); });
     f.TheorieButtonClick();
     QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(nummer, 401);
@@ -593,7 +592,7 @@ class TestHelpScherm : public QObject {
           t.h().repaint();
           t.h().findChild<QMenu*>(QStringLiteral("UitvoerMenu"))->actions().first()->trigger();
         },
-        [&] { t.h().EindButton->click(); });
+        [&] { EindButton(t.h())->click(); });
     f.HelpButtonClick();
     QVERIFY2(les.Gelukt(), les.Melding());
     b.canvas().NeemGewijzigd();

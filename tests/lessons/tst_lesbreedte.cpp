@@ -10,8 +10,10 @@
 
 #include "Berichten.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "Hints.h"
 #include "Kleur.h"
+#include "MainFormDelen.h"
 #include "Modaal.h"
 #include "Onderdelen.h"
 #include "Programma.h"
@@ -168,8 +170,8 @@ class LesBreedte : public QObject {
     // bottom line, and hides nothing the lesson drew on either side.
     QStringList tabel;
     auto kijkNaarTabel = [&] {
-      if (!h.VornTabel->isVisible()) return;
-      const QRect t = h.VornTabel->geometry();
+      if (!VornTabel(h)->isVisible()) return;
+      const QRect t = VornTabel(h)->geometry();
       const QPoint plek = h.PlaatjePlek();
       const int m = s.Marge, w = s.PlaatjeBitmap.Width(), hoog = s.PlaatjeBitmap.Height();
       if (t.right() + 1 > plek.x() + w - m || t.bottom() + 1 > plek.y() + hoog - 1 - m)
@@ -215,14 +217,14 @@ class LesBreedte : public QObject {
         if (h.VraagOpen()) {
           // A long wrong answer: its echo and the worked answer are the widest a pupil can make.
           const BekendeVraag* v = ZoekVraag(nr, h.Les().RegelNummer());
-          h.InvoerVeld->setText(QString::number((v ? v->Antwoord : 99) * 10 + 9));
+          InvoerVeld(h)->setText(QString::number((v ? v->Antwoord : 99) * 10 + 9));
         }
-        h.ContinueButton->click();
+        ContinueButton(h)->click();
         QApplication::processEvents();
       }
     });
     if (nr == 0) {
-      p.MainForm->HelpButton->click();
+      HelpButton(*p.MainForm)->click();
     } else {
       VornForm& f = *p.SimulatieVenster;
       proef::Modaal venster(
@@ -236,7 +238,7 @@ class LesBreedte : public QObject {
             }
           },
           [&] { EindButton(f)->click(); });
-      p.MainForm->Button[std::size_t(nr)]->click();
+      Button(*p.MainForm, nr)->click();
       QVERIFY2(venster.Gelukt(), venster.Melding());
     }
     s.TekstBitmap.canvas().ZetTekstMelder({});

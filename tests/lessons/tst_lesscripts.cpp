@@ -16,9 +16,11 @@
 #include "Berichten.h"
 #include "Bronnen.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "LesBestand.h"
 #include "LesRegel.h"
 #include "LesUitvoerder.h"
+#include "MainFormDelen.h"
 #include "Modaal.h"
 #include "Onderdelen.h"
 #include "PokerKeuze.h"
@@ -260,25 +262,25 @@ class LesScripts : public QObject {
     proef::Modaal les(&h, [&] {
       if (nr == 8 && sectie > 0) {
         // The poker results are chosen in the theory's own chooser.
-        QVERIFY(h.PokerKeuzePanel->isVisible());
+        QVERIFY(PokerKeuzePanel(h)->isVisible());
         auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(PokerKnop(sectie)));
         QVERIFY(knop);
         knop->click();
       }
-      if (nr > 0) QCOMPARE(s.UitlegVariant, sectie);
+      if (nr > 0) QCOMPARE(h.Sectie(), sectie);
       for (; stappen < 400 && h.isVisible(); ++stappen) {
         if (h.VraagOpen()) {
           ++vragen;
           const BekendeVraag* v = ZoekVraag(nr, h.Les().RegelNummer());
           const int juist = v ? v->Antwoord : 7;
-          h.InvoerVeld->setText(QString::number(goed ? juist : juist + 1));
+          InvoerVeld(h)->setText(QString::number(goed ? juist : juist + 1));
         }
-        h.ContinueButton->click();
+        ContinueButton(h)->click();
         QApplication::processEvents();
       }
     });
     if (nr == 0) {
-      p.MainForm->HelpButton->click();
+      HelpButton(*p.MainForm)->click();
     } else {
       VornForm& f = *p.SimulatieVenster;
       proef::Modaal venster(
@@ -292,7 +294,7 @@ class LesScripts : public QObject {
             }
           },
           [&] { EindButton(f)->click(); });
-      p.MainForm->Button[std::size_t(nr)]->click();
+      Button(*p.MainForm, nr)->click();
       QVERIFY2(venster.Gelukt(), venster.Melding());
     }
     QVERIFY2(les.Gelukt(), les.Melding());

@@ -94,8 +94,7 @@ class TestLesUitvoerder : public QObject {
     QFETCH(int, nummer);
     QFETCH(int, rij);
     Les l;
-    l.s.HelpModus = 0;
-    l.s.UitlegVariant = sectie;
+    l.les.ZetSectie(false, sectie);
     l.les.ZetRegels(LeesLesBestand(Fixture("secties.txt"))->Regels);
     QCOMPARE(int(l.les.Doorgaan().Einde), int(StapEinde::Toets));
     QCOMPARE(l.les.RegelNummer(), nummer);
@@ -131,8 +130,7 @@ class TestLesUitvoerder : public QObject {
     QFETCH(int, sectie);
     QFETCH(bool, daar);
     Les l;
-    l.s.HelpModus = help ? -1 : 0;
-    l.s.UitlegVariant = sectie;
+    l.les.ZetSectie(help, sectie);
     l.les.ZetRegels(regels);
     QCOMPARE(l.les.HeeftSectie(), daar);
     QCOMPARE(l.les.Regels(), regels);

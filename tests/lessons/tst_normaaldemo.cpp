@@ -72,7 +72,7 @@ class TestNormaalDemo : public QObject {
       QCOMPARE(knop->property("Tag").toInt(), tag[i]);
       QCOMPARE(knop->y(), int(top[i] * 1.6));
     }
-    QVERIFY(t.h().ContinueButton->isHidden());
+    QVERIFY(ContinueButton(t.h())->isHidden());
     QVERIFY(t.berichten.isEmpty());
   }
 
@@ -99,10 +99,10 @@ class TestNormaalDemo : public QObject {
     t.Open(11, n, p);
     QTest::mouseClick(t.Kind<QPushButton>(kKnop[soort]), Qt::LeftButton);
     QVERIFY(t.Kind<QFrame>("NormaalKeuzePanel")->isHidden());
-    QCOMPARE(t.s.UitlegVariant, soort);
+    QCOMPARE(t.h().Sectie(), soort);
     QCOMPARE(t.Tag(), 100 * soort);
-    QVERIFY(!t.h().ContinueButton->isHidden());
-    QCOMPARE(t.h().focusWidget(), t.h().ContinueButton);
+    QVERIFY(!ContinueButton(t.h())->isHidden());
+    QCOMPARE(t.h().focusWidget(), ContinueButton(t.h()));
 
     // The zoom lies inside the whole chart and holds k.
     const TDiagram& heel = t.s.Diagram1;
@@ -123,7 +123,7 @@ class TestNormaalDemo : public QObject {
     const QImage buiten = BuitenGrafiek(t, grafiek);
     for (int i = 0; i < kStappen[soort]; ++i) {
       QCOMPARE(t.Tag(), 100 * soort + i);
-      t.h().ContinueButton->click();
+      ContinueButton(t.h())->click();
       QVERIFY(t.Open());
     }
     // Hatching and bounds stayed inside the zoomed chart, and it did get hatched.
@@ -132,9 +132,9 @@ class TestNormaalDemo : public QObject {
     // The verdict in red at row 23.5.
     QVERIFY(RodeInkt(t.s.TekstBitmap, QRect(1, Rond(23.5 * R), t.s.TekstBitmap.Width() - 2, R)) > 10);
     QCOMPARE(t.Tag(), 100 * soort + kStappen[soort]);
-    QVERIFY(!t.h().ContinueButton->isHidden());
+    QVERIFY(!ContinueButton(t.h())->isHidden());
 
-    t.h().ContinueButton->click();
+    ContinueButton(t.h())->click();
     QVERIFY(!t.Open());
     QVERIFY(t.p->SimulatieVenster->isVisible());
     QVERIFY(t.berichten.isEmpty());
@@ -149,7 +149,7 @@ class TestNormaalDemo : public QObject {
     for (int i = 0; i < kStappen[2]; ++i) {
       const QImage tekst = t.s.TekstBitmap.Beeld().copy();
       const int rood = RodeInkt(t.s.PlaatjeBitmap, AlsQRect(grafiek));
-      t.h().ContinueButton->click();
+      ContinueButton(t.h())->click();
       QVERIFY2(t.s.TekstBitmap.Beeld() != tekst || RodeInkt(t.s.PlaatjeBitmap, AlsQRect(grafiek)) != rood,
                qPrintable(QString::number(200 + i)));
     }
@@ -167,16 +167,16 @@ class TestNormaalDemo : public QObject {
     TheorieScherm t;
     t.Open(11, 20, p);
     QVERIFY(t.Kind<QFrame>("NormaalKeuzePanel")->isHidden());
-    QVERIFY(t.h().ContinueButton->isHidden());
-    QVERIFY(!t.h().EindButton->isHidden());
+    QVERIFY(ContinueButton(t.h())->isHidden());
+    QVERIFY(!EindButton(t.h())->isHidden());
     const int R = t.s.RegelHoogte;
     QVERIFY(RodeInkt(t.s.PlaatjeBitmap, QRect(1, 16 * R, t.s.PlaatjeBitmap.Width() - 2, 2 * R)) > 10);
-    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Geen demonstratie bij SD = 0"));
+    QCOMPARE(StatusBalk(t.h())->text(), QStringLiteral("Geen demonstratie bij SD = 0"));
     // The chart has its bar and no curve: nothing red inside the upper chart.
     const TRect boven = BovensteGrafiekvak(t.s);
     QCOMPARE(RodeInkt(t.s.PlaatjeBitmap, QRect(QPoint(boven.Left, 2 * R), QPoint(boven.Right - 1, boven.Bottom - 1))),
              0);
-    t.h().EindButton->click();
+    EindButton(t.h())->click();
     QVERIFY(!t.Open());
     QVERIFY(t.berichten.isEmpty());
   }
@@ -198,7 +198,7 @@ class TestNormaalDemo : public QObject {
           QCOMPARE(t.Kind<QPushButton>("NormaalButton2")->text(), QStringLiteral("P (X <= 9 )"));
           QTest::mouseClick(t.Kind<QPushButton>("NormaalButton2"), Qt::LeftButton);
           while (t.Open() && stappen < 20) {
-            QTest::keyClick(t.h().ContinueButton, Qt::Key_Space);
+            QTest::keyClick(ContinueButton(t.h()), Qt::Key_Space);
             ++stappen;
           }
         },
@@ -214,13 +214,13 @@ class TestNormaalDemo : public QObject {
     TheorieScherm t;
     t.Open(11);
     t.Kind<QPushButton>("NormaalButton3")->click();
-    t.h().ContinueButton->click();
-    t.h().EindButton->click();
+    ContinueButton(t.h())->click();
+    EindButton(t.h())->click();
     QVERIFY(!t.Open());
     t.Open(11, 4, 0.1);
     QVERIFY(t.Kind<QFrame>("NormaalKeuzePanel")->isVisible());
     QCOMPARE(t.Kind<QPushButton>("NormaalButton2")->text(), QStringLiteral("P (X <= 1 )"));
-    QVERIFY(t.h().ContinueButton->isHidden());
+    QVERIFY(ContinueButton(t.h())->isHidden());
   }
 };
 

@@ -79,9 +79,9 @@ class TestPokerKeuze : public QObject {
 
     QTest::mouseClick(knop, Qt::LeftButton);
     QVERIFY(paneel->isHidden());
-    QCOMPARE(t.s.UitlegVariant, sectie);
+    QCOMPARE(t.h().Sectie(), sectie);
     QCOMPARE(t.Tag(), 100 * sectie + 1);  // up to the section's [toets]
-    QVERIFY(!t.h().ContinueButton->isHidden());
+    QVERIFY(!ContinueButton(t.h())->isHidden());
     // Its last step ends the lesson and closes the screen.
     t.h().ContinueButtonClick();
     QVERIFY(!t.Open());
@@ -95,8 +95,8 @@ class TestPokerKeuze : public QObject {
     QCOMPARE(paneel->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
              QStringLiteral("Theoretische vornen van welk resultaat? Maak een keuze ..."));
     QCOMPARE(LangeHint(Hint(paneel)), QStringLiteral("Theoretische vornen van welk resultaat? Maak een keuze"));
-    QCOMPARE(t.h().StatusBalk->text(), QStringLiteral("Maak jouw keuze"));
-    QVERIFY(t.h().ContinueButton->isHidden());
+    QCOMPARE(StatusBalk(t.h())->text(), QStringLiteral("Maak jouw keuze"));
+    QVERIFY(ContinueButton(t.h())->isHidden());
   }
 
   // Every line of the introduction stands at its row in its colour, the fraction's bar at row
@@ -163,11 +163,11 @@ class TestPokerKeuze : public QObject {
         &t.h(),
         [&] {
           QVERIFY(t.Kind<QFrame>("PokerKeuzePanel")->isVisible());
-          QCOMPARE(t.s.UitlegVariant, 0);
+          QCOMPARE(t.h().Sectie(), 0);
           QTest::mouseClick(t.Kind<QPushButton>("KlStraatButton"), Qt::LeftButton);
           QCOMPARE(t.Tag(), 301);
         },
-        [&] { t.h().EindButton->click(); });
+        [&] { EindButton(t.h())->click(); });
     QTest::mouseClick(t.VensterKind<QPushButton>("TheorieButton"), Qt::LeftButton);
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!t.Open());
@@ -200,14 +200,14 @@ class TestPokerKeuze : public QObject {
     t.Open(8);
     t.Kind<QPushButton>("FullHouseButton")->click();
     if (metEinde)
-      t.h().EindButton->click();
+      EindButton(t.h())->click();
     else
       t.h().ContinueButtonClick();
     QVERIFY(!t.Open());
     t.Open(8);
     QVERIFY(t.Kind<QFrame>("PokerKeuzePanel")->isVisible());
-    QVERIFY(t.h().ContinueButton->isHidden());
-    QCOMPARE(t.s.UitlegVariant, 0);
+    QVERIFY(ContinueButton(t.h())->isHidden());
+    QCOMPARE(t.h().Sectie(), 0);
     const Bitmap& b = t.s.PlaatjeBitmap;
     QVERIFY(Inkt(b, QRect(0, 0, b.Width(), 2 * t.s.RegelHoogte), clRed) > 10);
   }

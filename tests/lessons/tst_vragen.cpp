@@ -51,8 +51,7 @@ const Rij Tabel[] = {
 // A question line of the experiment's section after a line of text on the picture side.
 void StelVraag(Les& l, int experiment, int nummer) {
   l.s.SimulatieNr = experiment;
-  l.s.HelpModus = 0;
-  l.s.UitlegVariant = nummer / 100;
+  l.les.ZetSectie(false, nummer / 100);
   const int sectie = nummer / 100 * 100;
   const Stap stap = l.Draai({QStringLiteral("%1,,l,6,'Hoeveel zijn er?',1,Blue,,R").arg(sectie),
                              QStringLiteral("%1,[invoer],1,10,'Antwoord',1,Black,,R").arg(nummer)});

@@ -13,14 +13,17 @@
 
 #include "Berichten.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "Kleur.h"
 #include "LesRegel.h"
+#include "MainFormDelen.h"
 #include "OmlijndLabel.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Tekenen.h"
 #include "Toestand.h"
 #include "VornForm.h"
+#include "VornFormDelen.h"
 #include "VornMainForm.h"
 
 using namespace vorn;
@@ -213,8 +216,8 @@ class TestContrast : public QObject {
       fout += Onleesbaar(&f);
       if (nr == 7) {
         f.VeranderButtonClick();
-        for (QCheckBox* box : s.LottoNr)
-          if (box && box->isVisibleTo(&f)) box->setChecked(true);
+        for (int n = 1; n <= LottoBallenMax; ++n)
+          if (QCheckBox* box = LottoNr(f, n); box->isVisibleTo(&f)) box->setChecked(true);
         f.LottoNrChange();
         fout += Onleesbaar(&f);
         f.KlaarButtonClick();

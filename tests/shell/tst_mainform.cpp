@@ -16,8 +16,10 @@
 #include "Bronnen.h"
 #include "Functies.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "Hints.h"
 #include "Kleur.h"
+#include "MainFormDelen.h"
 #include "Modaal.h"
 #include "Programma.h"
 #include "Scherm.h"
@@ -73,26 +75,26 @@ class TestMainForm : public QObject {
     QCOMPARE(s.Marge, marge);
     QCOMPARE(f.size(), QSize(breedte, schermHoogte));
     // The status line lies along the bottom; the help button keeps a margin on the right.
-    QCOMPARE(f.StatusBalk->geometry().bottom(), schermHoogte - 1);
-    QCOMPARE(f.HelpButton->geometry().right() + 1, breedte - marge);
+    QCOMPARE(StatusBalk(f)->geometry().bottom(), schermHoogte - 1);
+    QCOMPARE(HelpButton(f)->geometry().right() + 1, breedte - marge);
     // Three columns of equal width with a margin between them.
-    const int kolom = (f.GroupBox2->width() - 4 * marge) / 3;
-    for (int tag = 1; tag <= 9; ++tag) QCOMPARE(f.Button[std::size_t(tag)]->width(), kolom);
-    QCOMPARE(f.Button[1]->x(), marge);
-    QCOMPARE(f.Button[5]->x(), marge + kolom + marge);
-    QCOMPARE(f.Button[9]->x(), f.Button[5]->x() + kolom + marge);
-    QCOMPARE(f.GroupBox1->x(), f.Button[9]->x());
-    QCOMPARE(f.Button[10]->width(), kolom - 2 * marge);
+    const int kolom = (GroupBox2(f)->width() - 4 * marge) / 3;
+    for (int tag = 1; tag <= 9; ++tag) QCOMPARE(Button(f, tag)->width(), kolom);
+    QCOMPARE(Button(f, 1)->x(), marge);
+    QCOMPARE(Button(f, 5)->x(), marge + kolom + marge);
+    QCOMPARE(Button(f, 9)->x(), Button(f, 5)->x() + kolom + marge);
+    QCOMPARE(GroupBox1(f)->x(), Button(f, 9)->x());
+    QCOMPARE(Button(f, 10)->width(), kolom - 2 * marge);
     // The button box stands between the information panel and the status line, within the window.
-    QVERIFY(f.GroupBox2->y() >= f.ProgInfoPanel->geometry().bottom());
-    QVERIFY(f.GroupBox2->geometry().bottom() < f.StatusBalk->y());
-    QCOMPARE(f.GroupBox2->geometry().right() + 1, breedte - marge);
+    QVERIFY(GroupBox2(f)->y() >= ProgInfoPanel(f)->geometry().bottom());
+    QVERIFY(GroupBox2(f)->geometry().bottom() < StatusBalk(f)->y());
+    QCOMPARE(GroupBox2(f)->geometry().right() + 1, breedte - marge);
     // At 4 : 3 the information panel keeps a margin on the right; wider, the row's room is spread
     // evenly, so the panel stands as far from the right edge as the logo from the left.
     if (breedte * 3 <= schermHoogte * 4)
-      QCOMPARE(f.ProgInfoPanel->geometry().right() + 1, breedte - marge);
+      QCOMPARE(ProgInfoPanel(f)->geometry().right() + 1, breedte - marge);
     else
-      QVERIFY(std::abs(breedte - f.ProgInfoPanel->geometry().right() - 1 - f.LogoPanel->x()) <= 1);
+      QVERIFY(std::abs(breedte - ProgInfoPanel(f)->geometry().right() - 1 - LogoPanel(f)->x()) <= 1);
     QVERIFY(berichten.isEmpty());
   }
 
@@ -122,13 +124,13 @@ class TestMainForm : public QObject {
     Toestand s;
     Programma p(s);
     VornMainForm& f = *p.MainForm;
-    QTEST(f.GroupBox2->y(), "boxTop");
-    QTEST(f.ProgInfoPanel->x(), "paneelLinks");
-    QTEST(f.Button[1]->width(), "kolom");
-    QTEST(f.GroupBox1->width(), "kolom");
-    QTEST(f.Button[5]->x(), "links2");
-    QTEST(f.Button[9]->x(), "links3");
-    QTEST(f.GroupBox1->x(), "links3");
+    QTEST(GroupBox2(f)->y(), "boxTop");
+    QTEST(ProgInfoPanel(f)->x(), "paneelLinks");
+    QTEST(Button(f, 1)->width(), "kolom");
+    QTEST(GroupBox1(f)->width(), "kolom");
+    QTEST(Button(f, 5)->x(), "links2");
+    QTEST(Button(f, 9)->x(), "links3");
+    QTEST(GroupBox1(f)->x(), "links3");
   }
 
   // Tests and tools find the components by their names.
@@ -144,7 +146,7 @@ class TestMainForm : public QObject {
       auto* knop = p.MainForm->findChild<QPushButton*>(QStringLiteral("Button%1").arg(tag));
       QVERIFY(knop);
       QCOMPARE(knop->property("Tag").toInt(), tag);
-      QCOMPARE(knop->parentWidget(), tag >= 10 ? p.MainForm->GroupBox1 : p.MainForm->GroupBox2);
+      QCOMPARE(knop->parentWidget(), tag >= 10 ? GroupBox1(*p.MainForm) : GroupBox2(*p.MainForm));
     }
   }
 
@@ -153,17 +155,17 @@ class TestMainForm : public QObject {
     Toestand s;
     Programma p(s);
     QCOMPARE(p.MainForm->windowTitle(), QStringLiteral("Vorn & Simulatie V2.0"));
-    QCOMPARE(p.MainForm->VersieLabel->text(), QStringLiteral("V2.0"));
-    QCOMPARE(p.MainForm->DatumLabel->text(), QStringLiteral("augustus 2003"));
-    QCOMPARE(p.MainForm->ProgNaamLabel->text(), QStringLiteral("Vorn & Simulatie"));
+    QCOMPARE(VersieLabel(*p.MainForm)->text(), QStringLiteral("V2.0"));
+    QCOMPARE(DatumLabel(*p.MainForm)->text(), QStringLiteral("augustus 2003"));
+    QCOMPARE(ProgNaamLabel(*p.MainForm)->text(), QStringLiteral("Vorn & Simulatie"));
     QVERIFY(s.ResLib);
-    QVERIFY(!p.MainForm->HelpButton->icon().isNull());
+    QVERIFY(!HelpButton(*p.MainForm)->icon().isNull());
     // The glyph keeps its see-through corners on the button.
-    const QImage glyph = p.MainForm->HelpButton->icon().pixmap(p.MainForm->HelpButton->iconSize()).toImage();
+    const QImage glyph = HelpButton(*p.MainForm)->icon().pixmap(HelpButton(*p.MainForm)->iconSize()).toImage();
     QCOMPARE(qAlpha(glyph.pixel(0, 0)), 0);
-    QCOMPARE(p.MainForm->ZalMetLogo->pixmap().size(), p.MainForm->LogoPanel->size());
+    QCOMPARE(ZalMetLogo(*p.MainForm)->pixmap().size(), LogoPanel(*p.MainForm)->size());
     // The logo leaves the panel's frame visible on every side.
-    QVERIFY(p.MainForm->LogoPanel->contentsRect().contains(p.MainForm->ZalMetLogo->geometry()));
+    QVERIFY(LogoPanel(*p.MainForm)->contentsRect().contains(ZalMetLogo(*p.MainForm)->geometry()));
   }
 
   void experimentButtonOpensSimulationWindow_data() {
@@ -202,7 +204,7 @@ class TestMainForm : public QObject {
           QCOMPARE(s.SimulatieNr, tag);
         },
         [&] { EindButton(*p.SimulatieVenster)->click(); });
-    p.MainForm->Button[std::size_t(tag)]->click();
+    Button(*p.MainForm, tag)->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(!p.SimulatieVenster->isVisible());
     QVERIFY(p.MainForm->isVisible());
@@ -239,7 +241,7 @@ class TestMainForm : public QObject {
         }
       });
       kijk.start();
-      p.MainForm->Button[1]->click();
+      Button(*p.MainForm, 1)->click();
       QVERIFY(open);
     } else {
       p.MainForm->show();
@@ -281,7 +283,7 @@ class TestMainForm : public QObject {
           menuVrij = !p.MainForm->backingStore();
         },
         [&] { EindButton(*p.SimulatieVenster)->click(); });
-    p.MainForm->Button[1]->click();
+    Button(*p.MainForm, 1)->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(menuVrij);
     // The simulation window's visit has ended as a dialog ends.
@@ -328,10 +330,10 @@ class TestMainForm : public QObject {
     Programma p(s);
     p.MainForm->show();
     p.MainForm->FormActivate();
-    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[1]);
-    p.MainForm->Button[4]->setFocus();
+    QCOMPARE(p.MainForm->focusWidget(), Button(*p.MainForm, 1));
+    Button(*p.MainForm, 4)->setFocus();
     p.MainForm->FormActivate();
-    QCOMPARE(p.MainForm->focusWidget(), p.MainForm->Button[4]);
+    QCOMPARE(p.MainForm->focusWidget(), Button(*p.MainForm, 4));
   }
 
   // A late activation of the menu while its explanation screen is up changes neither the lesson's
@@ -351,10 +353,10 @@ class TestMainForm : public QObject {
           QLabel knop;
           ZetHint(&knop, QStringLiteral("|proef"));
           ToonHintVan(&knop);
-          QVERIFY(p.MainForm->StatusBalk->text() != QStringLiteral("proef"));
+          QVERIFY(StatusBalk(*p.MainForm)->text() != QStringLiteral("proef"));
         },
         [&] { p.Uitleg->reject(); });
-    p.MainForm->HelpButton->click();
+    HelpButton(*p.MainForm)->click();
     QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(s.SimulatieNr, -1);
   }
@@ -396,7 +398,8 @@ class TestMainForm : public QObject {
         QTest::mouseClick(bron, Qt::LeftButton, {}, QPoint(2, 2));
     };
     // Asks once, as soon as the menu is back while the hidden finish still runs.
-    int gevraagdBij = -1, nrNaVraag = 0, helpModusNaVraag = 0;
+    int gevraagdBij = -1, nrNaVraag = 0;
+    bool helpModusNaVraag = false;
     QTimer vrager;
     vrager.setInterval(0);
     connect(&vrager, &QTimer::timeout, [&] {
@@ -404,7 +407,7 @@ class TestMainForm : public QObject {
       gevraagdBij = s.AantalGedaan;
       vraag();
       nrNaVraag = s.SimulatieNr;
-      helpModusNaVraag = s.HelpModus;
+      helpModusNaVraag = p.Uitleg->HelpModus();
     });
     // A window that opens anyway is counted and closed, so that the test ends.
     int tweedeBezoeken = 0;
@@ -430,15 +433,15 @@ class TestMainForm : public QObject {
       f.FinishButtonClick();
       for (int i = 0; i < 50 && Klok(f)->isActive(); ++i) f.KlokTimer();
     });
-    p.MainForm->Button[1]->click();
+    Button(*p.MainForm, 1)->click();
     vrager.stop();
     sluiter.stop();
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY2(gevraagdBij >= 0 && gevraagdBij < aantal, "the request came after the finish");
     QCOMPARE(tweedeBezoeken, 0);
     QCOMPARE(nrNaVraag, 1);
-    QCOMPARE(helpModusNaVraag, 0);
-    QVERIFY(!p.Uitleg->EindButton->isHidden());
+    QVERIFY(!helpModusNaVraag);
+    QVERIFY(!EindButton(*p.Uitleg)->isHidden());
     // The series completed with every run counted, on a result screen no other visit has wiped.
     QCOMPARE(s.AantalGedaan, aantal);
     double som = 0;
@@ -489,18 +492,18 @@ class TestMainForm : public QObject {
         p.Uitleg.get(),
         [&] {
           QCOMPARE(s.SimulatieNr, 0);
-          QCOMPARE(s.HelpModus, -1);
-          QCOMPARE(p.Uitleg->EindButton->isHidden(), metLes);
-          QCOMPARE(p.Uitleg->ContinueButton->isHidden(), !metLes);
+          QVERIFY(p.Uitleg->HelpModus());
+          QCOMPARE(EindButton(*p.Uitleg)->isHidden(), metLes);
+          QCOMPARE(ContinueButton(*p.Uitleg)->isHidden(), !metLes);
           QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
         },
         [&] { p.Uitleg->EindButtonClick(); });
-    p.MainForm->HelpButton->click();
+    HelpButton(*p.MainForm)->click();
     QDir::setCurrent(oud);
     QVERIFY2(m.Gelukt(), m.Melding());
     QCOMPARE(berichten.size(), metLes ? 0 : 1);
-    QVERIFY(!p.Uitleg->EindButton->isHidden());
-    QCOMPARE(s.HelpModus, 0);
+    QVERIFY(!EindButton(*p.Uitleg)->isHidden());
+    QVERIFY(!p.Uitleg->HelpModus());
   }
 
   void everyPartOfTheInformationPanelOpensTheProgramInformation_data() {
@@ -515,7 +518,6 @@ class TestMainForm : public QObject {
     Programma p(s);
     p.MainForm->show();
     p.MainForm->FormActivate();
-    s.HelpModus = 0;
     QWidget* onderdeel = p.MainForm->findChild<QWidget*>(naam);
     QVERIFY(onderdeel);
     proef::Modaal m(
@@ -523,16 +525,16 @@ class TestMainForm : public QObject {
         [&] {
           QCOMPARE(s.SimulatieNr, -1);
           QCOMPARE(p.Uitleg->windowTitle(), QStringLiteral("Vuridazudar: Aanvullende informatie"));
-          QVERIFY(p.Uitleg->HelpPanel->isVisible());
+          QVERIFY(HelpPanel(*p.Uitleg)->isVisible());
           QVERIFY(!p.MainForm->isVisible());
         },
-        [&] { p.Uitleg->EindButton->click(); });
+        [&] { EindButton(*p.Uitleg)->click(); });
     QTest::mouseClick(onderdeel, Qt::LeftButton, {}, QPoint(2, 2));
     QVERIFY2(m.Gelukt(), m.Melding());
     QVERIFY(p.MainForm->isVisible());
     // The information leaves the help mode and the Einde button as they were.
-    QCOMPARE(s.HelpModus, 0);
-    QVERIFY(!p.Uitleg->EindButton->isHidden());
+    QVERIFY(!p.Uitleg->HelpModus());
+    QVERIFY(!EindButton(*p.Uitleg)->isHidden());
   }
 
   // The program information as the menu opens it: version and date on the memo's fifth and
@@ -547,11 +549,11 @@ class TestMainForm : public QObject {
     ZetScherm(SchermMaten{scherm.width(), scherm.height(), {}});
     Toestand s;
     Programma p(s);
-    const QStringList regels = p.Uitleg->ProgramMemo->toPlainText().split(u'\n');
+    const QStringList regels = ProgramMemo(*p.Uitleg)->toPlainText().split(u'\n');
     QVERIFY(regels.size() >= 6);
     QCOMPARE(regels.mid(4, 2), (QStringList{QStringLiteral("Versie V2.0"), QStringLiteral("augustus 2003")}));
-    QCOMPARE(p.Uitleg->Memo1->geometry().bottom() + 1, p.Uitleg->HelpPanel->height() - 1);
-    QCOMPARE(p.Uitleg->HelpPanel->geometry().bottom() + 1, p.Uitleg->StatusBalk->y() - 1);
+    QCOMPARE(Memo1(*p.Uitleg)->geometry().bottom() + 1, HelpPanel(*p.Uitleg)->height() - 1);
+    QCOMPARE(HelpPanel(*p.Uitleg)->geometry().bottom() + 1, StatusBalk(*p.Uitleg)->y() - 1);
   }
 
   void hintReachesTheStatusLine() {
@@ -561,8 +563,8 @@ class TestMainForm : public QObject {
     p.MainForm->FormActivate();
     // The pointer entering a button without a hint of its own shows the window's hint.
     QEvent binnen(QEvent::Enter);
-    QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);
-    QCOMPARE(p.MainForm->StatusBalk->text(), QStringLiteral("Druk op één van de knoppen !"));
+    QCoreApplication::sendEvent(Button(*p.MainForm, 3), &binnen);
+    QCOMPARE(StatusBalk(*p.MainForm)->text(), QStringLiteral("Druk op één van de knoppen !"));
 
     // While the simulation window is active its hints stay out of the menu's status line;
     // back in the menu, the menu's handler takes over again.
@@ -570,18 +572,18 @@ class TestMainForm : public QObject {
     proef::Modaal m(
         p.SimulatieVenster.get(),
         [&] {
-          p.MainForm->StatusBalk->clear();
+          StatusBalk(*p.MainForm)->clear();
           QEvent daar(QEvent::Enter);
           QCoreApplication::sendEvent(EindButton(*p.SimulatieVenster), &daar);
-          QCOMPARE(p.MainForm->StatusBalk->text(), QString());
+          QCOMPARE(StatusBalk(*p.MainForm)->text(), QString());
         },
         [&] { EindButton(*p.SimulatieVenster)->click(); });
-    p.MainForm->Button[1]->click();
+    Button(*p.MainForm, 1)->click();
     QVERIFY2(m.Gelukt(), m.Melding());
-    p.MainForm->StatusBalk->clear();
+    StatusBalk(*p.MainForm)->clear();
     p.MainForm->FormActivate();
-    QCoreApplication::sendEvent(p.MainForm->Button[3], &binnen);
-    QCOMPARE(p.MainForm->StatusBalk->text(), QStringLiteral("Druk op één van de knoppen !"));
+    QCoreApplication::sendEvent(Button(*p.MainForm, 3), &binnen);
+    QCOMPARE(StatusBalk(*p.MainForm)->text(), QStringLiteral("Druk op één van de knoppen !"));
   }
 
   void buttonFaceIsSilverWhileRunningAndRestoredAfter() {
@@ -603,7 +605,7 @@ class TestMainForm : public QObject {
     p.MainForm->show();
     p.MainForm->FormActivate();
     QCOMPARE(KnopKleur(), clSilver);
-    p.MainForm->EindButton->click();
+    EindButton(*p.MainForm)->click();
     QVERIFY(!p.MainForm->isVisible());
     QCOMPARE(KnopKleur(), voor);
     QGuiApplication::setQuitOnLastWindowClosed(true);

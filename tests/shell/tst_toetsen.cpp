@@ -17,7 +17,9 @@
 
 #include "Berichten.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
 #include "Hints.h"
+#include "MainFormDelen.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -44,7 +46,7 @@ struct Klas {
     ZetScherm(SchermMaten{scherm.width(), scherm.height(), {}});
     p = std::make_unique<Programma>(s);
     f = p->SimulatieVenster.get();
-    f->ZetUitlegOpener([this](const QString&) { ++uitleg; });
+    f->ZetUitlegOpener([this](const UitlegVraag&) { ++uitleg; });
     s.SimulatieNr = nr;
     s.SimulatieTitel = QStringLiteral("Simulatie & Uitleg: proef %1").arg(nr);
     f->show();
@@ -310,7 +312,7 @@ class TestToetsen : public QObject {
       menu.show();
       menu.activateWindow();
       QVERIFY(QTest::qWaitForWindowActive(&menu));
-      menu.EindButton->setFocus(Qt::TabFocusReason);
+      EindButton(menu)->setFocus(Qt::TabFocusReason);
       QTest::keyClick(menu.windowHandle(), Qt::Key(toets), mods);
       QTRY_VERIFY(!menu.isVisible());
       return;

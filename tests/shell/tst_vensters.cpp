@@ -6,6 +6,8 @@
 
 #include "Berichten.h"
 #include "HelpScherm.h"
+#include "HelpSchermDelen.h"
+#include "MainFormDelen.h"
 #include "Programma.h"
 #include "Scherm.h"
 #include "Toestand.h"
@@ -88,8 +90,8 @@ class TestVensters : public QObject {
       QVERIFY2(BinnenVenster(venster, &fout), qPrintable(venster->objectName() + QLatin1Char(' ') + fout));
     }
     // The bottom row of the main menu, Einde and the information button, stays on the screen.
-    QCOMPARE(p.MainForm->StatusBalk->geometry().bottom(), p.MainForm->height() - 1);
-    QVERIFY(p.MainForm->EindButton->isVisibleTo(p.MainForm.get()));
+    QCOMPARE(StatusBalk(*p.MainForm)->geometry().bottom(), p.MainForm->height() - 1);
+    QVERIFY(EindButton(*p.MainForm)->isVisibleTo(p.MainForm.get()));
     // Shown, each window's frame starts at the usable screen's top-left corner.
     p.MainForm->show();
     QVERIFY(QTest::qWaitForWindowActive(p.MainForm.get()));

@@ -81,7 +81,7 @@ void TestLoopbesturing::slowSeriesRunsToItsEnd() {
   Opstelling o(4);
   o.b.ZetSnelheid(false);
   QCOMPARE(o.klok.interval, KlokLangzaamMs);
-  QCOMPARE(o.b.Stand(false), RunStand::Langzaam);
+  QCOMPARE(o.b.Stand(), RunStand::Langzaam);
   o.b.StartKlok();
   o.Tik(100);
   QCOMPARE(o.stappen, 12);
@@ -98,8 +98,8 @@ void TestLoopbesturing::quickRequestWaitsForTheRunsEnd() {
   o.b.StartKlok();
   o.Tik();
   QCOMPARE(o.b.Klokstand.Tag, 1);
-  o.b.VraagSnel(false);
-  QCOMPARE(o.b.Stand(false), RunStand::WisselWacht);
+  o.b.VraagSnel();
+  QCOMPARE(o.b.Stand(), RunStand::WisselWacht);
   QCOMPARE(o.klok.interval, KlokSnelMs);
   QCOMPARE(o.status.last(), QStringLiteral("Serie eerst afmaken"));
   QCOMPARE(o.s.SnelModus, 0);
@@ -109,7 +109,7 @@ void TestLoopbesturing::quickRequestWaitsForTheRunsEnd() {
   const int stappen = o.stappen;
   o.Tik();
   QCOMPARE(o.stappen, stappen);
-  QCOMPARE(o.b.Stand(false), RunStand::Snel);
+  QCOMPARE(o.b.Stand(), RunStand::Snel);
   QVERIFY(o.snelGetoond);
   QCOMPARE(o.wissels, 1);
   QCOMPARE(o.status.last(), QString());
@@ -123,14 +123,14 @@ void TestLoopbesturing::finishRequestWaitsForTheRunsEnd() {
   o.b.StartKlok();
   o.Tik();
   o.b.VraagAfmaken();
-  QCOMPARE(o.b.Stand(false), RunStand::AfmaakWacht);
+  QCOMPARE(o.b.Stand(), RunStand::AfmaakWacht);
   QCOMPARE(o.klok.interval, KlokSnelMs);
   o.Tik(2);
   QCOMPARE(o.afmaken, 0);
   o.Tik();
   QCOMPARE(o.afmaken, 1);
   QVERIFY(!o.klok.loopt);
-  QCOMPARE(o.b.Stand(false), RunStand::Afmaken);
+  QCOMPARE(o.b.Stand(), RunStand::Afmaken);
   QCOMPARE(o.stappen, 3);
 }
 
@@ -147,7 +147,7 @@ void TestLoopbesturing::sameSpeedAgainChangesNothing() {
   o.b.StartKlok();
   o.Tik();
   const int interval = o.klok.interval;
-  snel ? o.b.VraagSnel(false) : o.b.VraagLangzaam(false);
+  snel ? o.b.VraagSnel() : o.b.VraagLangzaam();
   QCOMPARE(o.s.SnelheidWissel, 0);
   QCOMPARE(o.klok.interval, interval);
   QCOMPARE(o.snelGetoond, snel);
@@ -157,11 +157,12 @@ void TestLoopbesturing::completeSeriesChangesSpeedAtOnce() {
   Opstelling o(10);
   o.s.AantalGedaan = 10;
   o.b.ZetSnelheid(true);
-  o.b.VraagLangzaam(true);
+  o.b.ZetCompleet(true);
+  o.b.VraagLangzaam();
   QCOMPARE(o.s.SnelModus, 0);
   QCOMPARE(o.s.SnelheidWissel, 0);
   QCOMPARE(o.klok.interval, 1000 - 10);
-  o.b.VraagSnel(true);
+  o.b.VraagSnel();
   QCOMPARE(o.s.SnelModus, -1);
   QCOMPARE(o.klok.interval, KlokSnelMs);
 }

@@ -372,11 +372,11 @@ class TstVergelijk : public QObject {
   void tableButtonToggles() {
     Hyper(10, 3, 5);
     const QImage grafieken = s->PlaatjeBitmap.Beeld().copy();
-    TabelButtonClick(*s, in, w);
+    const bool getoond = TabelButtonClick(*s, in, w, false);
     QCOMPARE(knop->text(), QStringLiteral("&Histogram"));
     QVERIFY(!tabel->isHidden());
     QCOMPARE(tabel->geometry(), QRect(0, 0, in.ClientBreedte, in.ClientHoogte - in.StatusBalkHoogte));
-    TabelButtonClick(*s, in, w);
+    TabelButtonClick(*s, in, w, getoond);
     QCOMPARE(knop->text(), QStringLiteral("&Tabel"));
     QVERIFY(tabel->isHidden());
     QCOMPARE(s->PlaatjeBitmap.Beeld(), grafieken);

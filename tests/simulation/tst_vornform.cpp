@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -184,7 +183,7 @@ class TestVornForm : public QObject {
     for (QWidget* w : std::initializer_list<QWidget*>{KeuzePanel(f), TheorieButton(f), ErbijPanel(f), StartButton(f)})
       QVERIFY(v.Zichtbaar(w));
     for (QWidget* w : std::initializer_list<QWidget*>{ErbijEdit(f), ErbijLabel(f), StatusPanel(f), EindTabel(f),
-                                                      TabelButton(f), KlaarButton(f), ListBox(f)})
+                                                      TabelButton(f), KlaarButton(f)})
       QVERIFY(!v.Zichtbaar(w));
     QVERIFY(!Klok(f)->isActive());
     QCOMPARE(v.s.SerieGestart, 0);
@@ -251,7 +250,7 @@ class TestVornForm : public QObject {
     auto* steen = v.f->findChild<QSpinBox*>(QStringLiteral("SteenEdit"));
     QVERIFY(steen);
     int vakjes = 0;
-    for (QCheckBox* box : v.s.LottoNr) vakjes += box != nullptr;
+    while (v.f->findChild<QCheckBox*>(QStringLiteral("LottoNr%1").arg(vakjes + 1))) ++vakjes;
     QCOMPARE(steen->maximum(), vakjes);
   }
 
@@ -306,9 +305,9 @@ class TestVornForm : public QObject {
     QCOMPARE(HelpButton(f)->geometry().right() + 1, venster.width() - v.s.Marge);
     QVERIFY(Tekst(f)->geometry().contains(ErbijPanel(f)->geometry()));
     // The 41 lotto boxes fill the picture side in four columns.
-    QVERIFY(Plaatje(f)->geometry().contains(v.s.LottoNr[41]->geometry()));
-    QCOMPARE(v.s.LottoNr[5]->x(), v.s.LottoNr[1]->x());
-    QVERIFY(v.s.LottoNr[4]->geometry().right() < Plaatje(f)->geometry().right());
+    QVERIFY(Plaatje(f)->geometry().contains(LottoNr(*v.f, 41)->geometry()));
+    QCOMPARE(LottoNr(*v.f, 5)->x(), LottoNr(*v.f, 1)->x());
+    QVERIFY(LottoNr(*v.f, 4)->geometry().right() < Plaatje(f)->geometry().right());
     QVERIFY(v.s.BasisTekstGrootte >= 1);
     QVERIFY(v.s.TekstBitmap.canvas().TextHeight(QStringLiteral("Hj")) <= v.s.RegelHoogte);
   }
@@ -317,14 +316,15 @@ class TestVornForm : public QObject {
     Venster v(640, 480);
     QCOMPARE(Plaatje(*v.f)->height(), 403);
     QCOMPARE(v.s.RegelHoogte, 16);
-    QCOMPARE(v.s.LottoNr[1]->height(), 21);
+    QCOMPARE(LottoNr(*v.f, 1)->height(), 21);
     const int w = (Plaatje(*v.f)->width() - 40) / 4;
-    QCOMPARE(v.s.LottoNr[1]->width(), w);
+    QCOMPARE(LottoNr(*v.f, 1)->width(), w);
     // Box 6 stands in the second row and column.
-    QCOMPARE(v.s.LottoNr[6]->geometry().topLeft(), Plaatje(*v.f)->geometry().topLeft() + QPoint(8 + 8 + w, 8 + 21 + 8));
+    QCOMPARE(LottoNr(*v.f, 6)->geometry().topLeft(),
+             Plaatje(*v.f)->geometry().topLeft() + QPoint(8 + 8 + w, 8 + 21 + 8));
     QCOMPARE(KlaarButton(*v.f)->y(), 403 - KlaarButton(*v.f)->height());
-    QCOMPARE(v.s.LottoNr[17]->text(), QStringLiteral(" 17"));
-    QVERIFY(v.s.LottoNr[17]->isHidden());
+    QCOMPARE(LottoNr(*v.f, 17)->text(), QStringLiteral(" 17"));
+    QVERIFY(LottoNr(*v.f, 17)->isHidden());
   }
 
   void drawingAreasOfEachExperiment_data() {
@@ -397,7 +397,7 @@ class TestVornForm : public QObject {
     v.f->VeranderButtonClick();
     v.f->reject();
     v.Kies(1);
-    QVERIFY(!v.Zichtbaar(v.s.LottoNr[1]));
+    QVERIFY(!v.Zichtbaar(LottoNr(*v.f, 1)));
     QVERIFY(!v.Zichtbaar(KlaarButton(*v.f)));
     QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
     QVERIFY(v.Zichtbaar(StartButton(*v.f)));
@@ -491,10 +491,10 @@ class TestVornForm : public QObject {
     int modus = 1;
     int uitleg = 99;
     bool klok = true;
-    v.f->ZetUitlegOpener([&](const QString& t) {
-      titel = t;
-      modus = v.s.HelpModus;
-      uitleg = v.s.UitlegVariant;
+    v.f->ZetUitlegOpener([&](const UitlegVraag& vraag) {
+      titel = vraag.Titel;
+      modus = vraag.IsHulp() ? -1 : 0;
+      uitleg = vraag.Sectie;
       klok = Klok(*v.f)->isActive();
     });
     v.Kies(nr);
@@ -511,7 +511,6 @@ class TestVornForm : public QObject {
     v.f->HelpButtonClick();
     QCOMPARE(uitleg, -1);
     QCOMPARE(modus, -1);
-    QCOMPARE(v.s.HelpModus, 0);
     QVERIFY(v.Zichtbaar(KeuzePanel(*v.f)));
   }
 
@@ -531,7 +530,7 @@ class TestVornForm : public QObject {
     Venster v;
     Uitleg uitleg(v.f.get());
     bool uitlegOpen = false;
-    v.f->ZetUitlegOpener([&](const QString&) {
+    v.f->ZetUitlegOpener([&](const UitlegVraag&) {
       proef::Modaal u(&uitleg, {}, [&] { uitleg.accept(); });
       uitleg.exec();
       uitlegOpen = u.Gelukt();
@@ -571,8 +570,8 @@ class TestVornForm : public QObject {
     v.f->ZetHoofdVenster(&menu);
     Uitleg uitleg(v.f.get());
     bool binnen = false;
-    v.f->ZetUitlegOpener([&](const QString& titel) {
-      uitleg.setWindowTitle(titel);
+    v.f->ZetUitlegOpener([&](const UitlegVraag& vraag) {
+      uitleg.setWindowTitle(vraag.Titel);
       proef::Modaal u(
           &uitleg, [&] { QVERIFY(!v.f->isVisible()); }, [&] { uitleg.accept(); });
       uitleg.exec();

@@ -248,8 +248,12 @@ class TestVornFormInvoer : public QObject {
     Venster v;
     v.Kies(7);
     VornForm& f = *v.f;
-    const QStringList gekozen{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("7"), QStringLiteral("19")};
-    for (int i = 0; i < 4; ++i) LottoTabel(f)->item(0, i)->setText(gekozen[i]);
+    // The pupil picks 2, 4, 7 and 19 by hand.
+    f.VeranderButtonClick();
+    for (int g : f.LottoGetallen()) LottoNr(f, g)->click();
+    for (int g : {2, 4, 7, 19}) LottoNr(f, g)->click();
+    KlaarButton(f)->click();
+    QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 19}));
     // Numbers that all fit: no warning, no new choice.
     SteenEdit(f)->setValue(19);
     emit SteenEdit(f)->editingFinished();
@@ -280,25 +284,25 @@ class TestVornFormInvoer : public QObject {
     QVERIFY(!v.Zichtbaar(HelpButton(f)));
     QVERIFY(v.Zichtbaar(KlaarButton(f)));
     QCOMPARE(LangeHint(Hint(KlaarButton(f))), QStringLiteral("Kies jouw 4 Lotto-getallen en druk op \"Klaar\""));
-    for (int n = 1; n <= 41; ++n) QCOMPARE(v.Zichtbaar(v.s.LottoNr[std::size_t(n)]), n <= 10);
-    for (int g : oud) QVERIFY(v.s.LottoNr[std::size_t(g)]->isChecked());
+    for (int n = 1; n <= 41; ++n) QCOMPARE(v.Zichtbaar(LottoNr(*v.f, n)), n <= 10);
+    for (int g : oud) QVERIFY(LottoNr(*v.f, g)->isChecked());
     QVERIFY(KlaarButton(f)->isEnabled());
-    QCOMPARE(v.s.LottoNr[std::size_t(oud[0])]->palette().color(QPalette::WindowText), NaarQColor(TekstKleur(clRed)));
+    QCOMPARE(LottoNr(*v.f, oud[0])->palette().color(QPalette::WindowText), NaarQColor(TekstKleur(clRed)));
 
     // Uncheck all, then pick 9, 2, 7 and 4: Klaar waits for the fourth.
-    for (int g : oud) v.s.LottoNr[std::size_t(g)]->click();
+    for (int g : oud) LottoNr(*v.f, g)->click();
     QVERIFY(!KlaarButton(f)->isEnabled());
-    for (int g : {9, 2, 7}) v.s.LottoNr[std::size_t(g)]->click();
+    for (int g : {9, 2, 7}) LottoNr(*v.f, g)->click();
     QVERIFY(!KlaarButton(f)->isEnabled());
-    v.s.LottoNr[4]->click();
+    LottoNr(*v.f, 4)->click();
     QVERIFY(KlaarButton(f)->isEnabled());
-    QCOMPARE(v.s.LottoNr[9]->palette().color(QPalette::WindowText), NaarQColor(TekstKleur(clRed)));
+    QCOMPARE(LottoNr(*v.f, 9)->palette().color(QPalette::WindowText), NaarQColor(TekstKleur(clRed)));
     KlaarButton(f)->click();
     QCOMPARE(f.LottoGetallen(), (std::vector<int>{2, 4, 7, 9}));
     QVERIFY(v.Zichtbaar(KeuzePanel(f)));
     QVERIFY(v.Zichtbaar(StartButton(f)));
     QVERIFY(!v.Zichtbaar(KlaarButton(f)));
-    QVERIFY(!v.Zichtbaar(v.s.LottoNr[9]));
+    QVERIFY(!v.Zichtbaar(LottoNr(*v.f, 9)));
     QCOMPARE(Hint(Plaatje(f)), ZijdeHint());
   }
 

@@ -73,7 +73,7 @@ class TestVornFormRun : public QObject {
     // The first tick came at once: a quick tick is a whole run, a slow one the first phase.
     QCOMPARE(v.s.AantalGedaan, snel ? 1 : 0);
     QCOMPARE(f.Klokstand().Tag, snel ? 0 : 1);
-    if (nr == 2) QCOMPARE(v.s.UitlegVariant, 1);
+    if (nr == 2) QCOMPARE(f.TheorieVraag().Sectie, 1);
   }
 
   void seriesStartDescribesTheChart_data() {
@@ -159,7 +159,7 @@ class TestVornFormRun : public QObject {
     RiskBox(*v.f)->ZetItemIndex(2);
     v.f->QuickImageClick();
     v.f->StartButtonClick();
-    QCOMPARE(v.s.UitlegVariant, 3);
+    QCOMPARE(v.f->TheorieVraag().Sectie, 3);
     int som = 0;
     for (int a = 1; a <= 6; ++a)
       for (int d = 1; d <= 6; ++d) som += v.s.RiskTabel[std::size_t(a)][std::size_t(d)];
@@ -273,7 +273,7 @@ class TestVornFormRun : public QObject {
     int gekozen = 0;
     for (int n = 1; n <= 41; ++n) {
       const bool hoort = std::find(getallen.begin(), getallen.end(), n) != getallen.end();
-      QCOMPARE(v.s.LottoNr[std::size_t(n)]->isChecked(), hoort);
+      QCOMPARE(v.f->LeesInstellingen().LottoGekozen[std::size_t(n)], hoort);
       gekozen += hoort;
     }
     QCOMPARE(gekozen, 4);

@@ -241,7 +241,7 @@ class TestVornFormVelden : public QObject {
     QCOMPARE(f.LottoGetallen(), gezien);
     std::vector<int> gespeeld;
     for (int n = 1; n <= 41; ++n)
-      if (v.s.LottoNr[std::size_t(n)]->isChecked()) gespeeld.push_back(n);
+      if (f.LeesInstellingen().LottoGekozen[std::size_t(n)]) gespeeld.push_back(n);
     QCOMPARE(gespeeld, gezien);
   }
 
