@@ -46,7 +46,7 @@ void StapLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
   // The last phase of a run leaves −1, so the next tick starts the next run at 0.
   klok.Tag = std::max(0, klok.Tag + 1);
   SchaalBij(s, 10);
-  if (s.AantalGedaan > 4) klok.Interval = std::max(KlokSnelMs, 1000 - s.AantalGedaan);
+  if (s.AantalGedaan > 4) klok.Interval = LangzaamInterval(s.AantalGedaan);
 }
 
 void StapSnel(Toestand& s, const Instellingen& inst, KlokStand&) {

@@ -25,9 +25,6 @@ bool Hertekenen(const Toestand& s, bool tekenen) {
   return (tekenen && s.AantalGedaan % 10 == 0) || s.AantalGedaan >= s.AantalGevraagd;
 }
 
-// A screen shows a new picture at most once a frame; charts drawn more often are never seen.
-constexpr qint64 BeeldMs = 16;
-
 // "Even afmaken !" and the series' settings on a cleared text side, the Galton board anew.
 void SchrijfAfmaakBegin(Toestand& s, const Instellingen& inst, const QString& riskItem) {
   // Much of the screen stays as the series showed it: only what differs is shown again.
@@ -174,17 +171,17 @@ void TekenEindGrafieken(Toestand& s, int tabelHoogte) {
   if (IsExperiment(s, Experiment::Risk)) return;  // the Risk chart and cross table stay as they are
   VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
   KaderBitmap(s, s.PlaatjeBitmap, clBlack);
-  const int m = s.Marge, r = s.RegelHoogte;
+  const int m = s.Marge;
   if (IsExperiment(s, Experiment::Appels)) {
     const double top = MaxReal(EindTop(s, s.Diagram1), EindTop(s, s.Diagram2));
     for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
       d->Maximum = top;
       d->Stap = 0.05;
     }
-    const int tw = s.TekstBitmap.Width(), th = s.TekstBitmap.Height();
-    TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, (th - 2 * m - 4 * r) / 2 + 2 * m + 4 * r, tw - m, th - m}, s.Diagram2,
-                 s.Uitkomst);
-    TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, m, tw - m, (th - 2 * m - 5 * r) / 2 + m}, s.Diagram1, s.Uitkomst);
+    // As wide as the text side: their captions stand to the right of them.
+    const GrafiekVakken vakken = TweeGrafieken(s, s.TekstBitmap.Width());
+    TekenGrafiek(s, s.PlaatjeBitmap, vakken.Onder, s.Diagram2, s.Uitkomst);
+    TekenGrafiek(s, s.PlaatjeBitmap, vakken.Boven, s.Diagram1, s.Uitkomst);
     Bitmap* p = &s.PlaatjeBitmap;
     SchrijfTekst(s, QStringLiteral("Met"), clRed, false, TekstRechts, 2.5, 1.5, p);
     SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 4, 1.5, p);

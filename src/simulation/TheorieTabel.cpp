@@ -13,6 +13,7 @@
 #include "Grenzen.h"
 #include "Kansen.h"
 #include "Kleur.h"
+#include "Staafdiagram.h"
 #include "TabelRaster.h"
 #include "Verdelingen.h"
 
@@ -198,9 +199,9 @@ Passing PasIn(const QTableWidget* t, Canvas& c, int breedte, int start, int bode
 // The apples' five rows stand in the band between the two final charts; rows in the full label
 // font would hide the upper chart's total and the lower one's caption.
 void PasTussenGrafieken(const Toestand& s, Canvas& c, int bodem) {
-  const int M = s.Marge, R = s.RegelHoogte, th = s.TekstBitmap.Height();
-  if (R <= 0) return;  // no window laid out, so no charts to keep clear of
-  const int ruimte = ((th - 2 * M - 4 * R) / 2 + 2 * M + 4 * R) - ((th - 2 * M - 5 * R) / 2 + M) - M;
+  if (s.RegelHoogte <= 0) return;  // no window laid out, so no charts to keep clear of
+  const GrafiekVakken vakken = TweeGrafieken(s, s.TekstBitmap.Width());
+  const int ruimte = vakken.Onder.Top - vakken.Boven.Bottom - s.Marge;
   for (int px = c.Font.PixelHoogte();
        px > bodem && 5 * (Rond(1.1 * c.TextHeight(QStringLiteral("AB"))) + TabelGridLijn) > ruimte;)
     c.Font.ZetPixelHoogte(--px);
