@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Instellingen.h"
-#include "Kaal.h"
 #include "Kleur.h"
 
 namespace vorn {
@@ -76,11 +75,12 @@ struct ExperimentBeschrijving {
   RunWist Wist = RunWist::Niets;
   bool GrafiekOpTekst = false;  // the running chart stands on the text side instead of the picture side
   int VasteMarkering = -1;      // the category a running chart always shows red, or −1
-  // The run's steps: slow (one phase per tick), quick (one run per tick) and compact
-  // (drawing nothing). Null for the two comparisons, which have no series.
+  // A run: its draws and the categories they count (into s.Run), made once at its start; then
+  // the slow step draws it one phase per tick, the quick step all at once, and the compact run
+  // of the finish not at all. Null for the two comparisons, which have no series.
+  void (*Trekking)(Toestand& s, const Instellingen& inst) = nullptr;
   void (*Langzaam)(Toestand& s, const Instellingen& inst, KlokStand& klok) = nullptr;
   void (*Snel)(Toestand& s, const Instellingen& inst) = nullptr;
-  KaleUitkomst (*Kaal)(Toestand& s, const Instellingen& inst) = nullptr;
   // Makes the coloured pictures of a run ready when a series starts (the dice's faces and the
   // portraits at their size, and their copies in the colours the runs use), so that its first
   // runs need not; null where there are none to make ready.

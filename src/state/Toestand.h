@@ -10,6 +10,7 @@
 #include "Diagram.h"
 #include "Grenswaarden.h"
 #include "Kleur.h"
+#include "Run.h"
 #include "Toeval.h"
 
 class QCheckBox;
@@ -67,6 +68,7 @@ struct Toestand {
   int SerieGestart = 0;
 
   // Outcome of the current run
+  TRun Run;
   int Uitkomst = 0;
   int HoogsteAd = 0;
   int HoogsteDik = 0;
