@@ -186,10 +186,12 @@ QString PokerNaam(int klasse) {
 
 namespace {
 
-// The cross table's places and font on the picture side.
+// The cross table's places and font on the picture side: its heading row stands a third down.
 struct RiskMaten {
   int k, y0, M, R;
 };
+
+int RiskTabelBoven(const Toestand& s) { return s.PlaatjeBitmap.Height() / 3; }
 
 RiskMaten RiskLetter(Toestand& s) {
   SchrijfTekst(s, QString(), clBlack, false, 0, 0, 0.9, &s.PlaatjeBitmap);
@@ -197,7 +199,49 @@ RiskMaten RiskLetter(Toestand& s) {
   // Opaque, so each number covers the one it replaces.
   c.Brush.Color = clBtnFace;
   c.Brush.Style = BrushStyle::Solid;
-  return {c.TextWidth(QStringLiteral("AAAA")), s.PlaatjeBitmap.Height() / 3, s.Marge, s.RegelHoogte};
+  return {c.TextWidth(QStringLiteral("AAAA")), RiskTabelBoven(s), s.Marge, s.RegelHoogte};
+}
+
+// The empty cross table: Ad's highest die across, Dik's down, dots where the counts will stand,
+// the totals' row and column, and its captions; its counts and totals start at 0.
+void TekenRiskKader(Toestand& s, int item) {
+  Bitmap& b = s.PlaatjeBitmap;
+  Canvas& c = b.canvas();
+  SchrijfTekst(s, QString(), clBlue, false, 0, 0, 0.9, &b);
+  c.Font.Color = clBlack;
+  const int y0 = RiskTabelBoven(s);
+  const int k = c.TextWidth(QStringLiteral("AAAA"));
+  const int m = s.Marge, r = s.RegelHoogte;
+  for (int i = 1; i <= 12; ++i) s.WerkRij[std::size_t(i)] = 0;
+  const QString punt = QStringLiteral("·");
+  for (int a = 1; a <= 6; ++a) {
+    c.TextOut(8 * m + a * k, y0, QString::number(a));
+    c.TextOut(9 * m, y0 + a * r, QString::number(a));
+    c.TextOut(9 * m + 7 * k, y0 + a * r, punt);
+    c.TextOut(8 * m + a * k, y0 + 8 * r, punt);
+    for (int d = 1; d <= 6; ++d) {
+      s.RiskTabel[std::size_t(a)][std::size_t(d)] = 0;
+      c.TextOut(8 * m + a * k, y0 + d * r, punt);
+    }
+  }
+  c.Pen.Color = clBlack;
+  c.Pen.Width = std::max(1, Rond(s.Schaal));
+  c.MoveTo(8 * m, y0 + 7 * r);
+  c.LineTo(8 * m + 7 * k, y0 + 7 * r);
+  c.MoveTo(8 * m + 7 * k, y0);
+  c.LineTo(8 * m + 7 * k, y0 + 7 * r);
+
+  SchrijfTekst(s, QStringLiteral("Hoogste"), clRed, false, m, 11, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Dik bij"), clRed, false, m, 12, 1, &b);
+  SchrijfTekst(s, item == 2 ? QStringLiteral("2 stenen") : QStringLiteral("1 steen"), clRed, false, m, 13, 1, &b);
+  SchrijfTekst(
+      s, QStringLiteral("Hoogste Ad bij ") + (item == 0 ? QStringLiteral("2 stenen") : QStringLiteral("3 stenen")),
+      clBlue, false, 13 * m, 7.5, 1, &b);
+  const double rij0 = double(y0) / r;
+  SchrijfTekst(s, QStringLiteral("som kolom"), clBlack, false, 2 * m, rij0 + 7.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("."), clBlack, false, 9 * m + 7 * k, rij0 + 7.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("som"), clBlack, false, 9 * m + 7 * k, 7.25, 1, &b);
+  SchrijfTekst(s, QStringLiteral(" rij"), clBlack, false, 9 * m + 7 * k, 8.25, 1, &b);
 }
 
 // A number may be narrower than the one it replaces (digits differ in width): its cell is cleared first.
@@ -250,6 +294,11 @@ void TekenRiskTabel(Toestand& s) {
       SchrijfRiskCel(c, m, 8 * m.M + i * m.k, m.y0 + 8 * m.R, int(s.WerkRij[std::size_t(i)]), clMaroon);
   }
   SchrijfRiskCel(c, m, 9 * m.M + 7 * m.k, m.y0 + 8 * m.R, s.AantalGedaan, clMaroon);
+}
+
+void RiskSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw) {
+  // An extra batch keeps counting in the table the series has.
+  if (nieuw) TekenRiskKader(s, inst.RiskItem);
 }
 
 void SomOgenTrekking(Toestand& s, const Instellingen& inst) {

@@ -29,6 +29,18 @@ void PokerSnel(Toestand& s, const Instellingen& inst);
 void AppelsLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void AppelsSnel(Toestand& s, const Instellingen& inst);
 
+// What a series draws when it starts (nieuw) or takes an extra batch.
+void RiskSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+void GaltonSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+void LottoSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+void AppelsSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+
+// The apples' crate as a switch to the quick speed leaves it, their two final charts, and the
+// Galton board the finish draws again.
+void AppelsNaarSnel(Toestand& s, const Instellingen& inst);
+void AppelsEindGrafieken(Toestand& s, int tabelHoogte);
+void GaltonAfmaakPlaatje(Toestand& s);
+
 // What the quick and slow steps colour, made ready at the start of a series.
 void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst);
 void RiskVoorbereiden(Toestand& s, const Instellingen& inst);

@@ -87,6 +87,13 @@ void Successen(Toestand& s, int n, double p) {
 
 }  // namespace
 
+// The board of a new series has as many rows as it was set to; its chart waits for its first run.
+void GaltonSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw) {
+  if (nieuw) s.GaltonHoogte = inst.SteenWaarde;
+}
+
+void GaltonAfmaakPlaatje(Toestand& s) { TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap); }
+
 void GaltonTrekking(Toestand& s, const Instellingen& inst) { Successen(s, GaltonRijen(inst), s.KopVornWaarde); }
 
 void MuntenTrekking(Toestand& s, const Instellingen& inst) { Successen(s, Munten(inst), s.KopVornWaarde); }

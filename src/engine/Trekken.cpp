@@ -9,6 +9,7 @@
 #include "Functies.h"
 #include "Getallen.h"
 #include "Grenzen.h"
+#include "Staafdiagram.h"
 #include "Tekenen.h"
 #include "Toestand.h"
 
@@ -341,6 +342,56 @@ void AppelsTrekking(Toestand& s, const Instellingen& inst) {
   }
   run.Categorie = met;
   run.Categorie2 = zonder;
+}
+
+void LottoSerieBegin(Toestand& s, const Instellingen& inst, bool) {
+  Bitmap* tekst = &s.TekstBitmap;
+  SchrijfTekst(
+      s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde),
+      clRed, false, -1, 0.25, 1.5, tekst);
+  SchrijfTekst(s, QStringLiteral("Jouw Lotto-getallen:"), clBlue, false, -1, 1.75, 1.5, tekst);
+  // The pupil's k numbers, ascending as the settings show them.
+  const int k = Rond(s.KopVornWaarde);
+  QString getallen;
+  for (std::size_t b = 1, n = 0; b < inst.LottoGekozen.size() && int(n) < k; ++b)
+    if (inst.LottoGekozen[b]) {
+      getallen += QStringLiteral("  ") + QString::number(b);
+      ++n;
+    }
+  SchrijfTekst(s, TrimSpaties(getallen), clRed, false, -1, 3.5, 1.25, tekst);
+}
+
+// A new series fills the crate afresh under the headings of its two charts; an extra batch puts
+// back the apples the last run took.
+void AppelsSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw) {
+  if (nieuw) {
+    SchrijfTekst(s, QStringLiteral("Met terugleggen"), clRed, false, TekstMidden, 0, 1.5, &s.TekstBitmap);
+    SchrijfTekst(s, QStringLiteral("Zonder terugleggen"), clRed, false, TekstMidden, 13, 1.5, &s.TekstBitmap);
+  }
+  TekenKrat(s, inst, nieuw);
+}
+
+// The quick runs never redraw the crate, so it would keep the holes of the last slow run.
+void AppelsNaarSnel(Toestand& s, const Instellingen& inst) { TekenKrat(s, inst, false); }
+
+// With replacement above, without below, as wide as the text side so that their captions stand
+// to the right of them, both on one scale and with the last run's bars red.
+void AppelsEindGrafieken(Toestand& s, int) {
+  const double top = MaxReal(EindTop(s, s.Diagram1), EindTop(s, s.Diagram2));
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
+    d->Maximum = top;
+    d->Stap = 0.05;
+  }
+  const GrafiekVakken vakken = TweeGrafieken(s, s.TekstBitmap.Width());
+  TekenGrafiek(s, s.PlaatjeBitmap, vakken.Onder, s.Diagram2, s.Uitkomst);
+  TekenGrafiek(s, s.PlaatjeBitmap, vakken.Boven, s.Diagram1, s.Uitkomst);
+  Bitmap* p = &s.PlaatjeBitmap;
+  SchrijfTekst(s, QStringLiteral("Met"), clRed, false, TekstRechts, 2.5, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 4, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, TekstRechts, 5.5, 1, p);
+  SchrijfTekst(s, QStringLiteral("Zonder"), clRed, false, TekstRechts, 18, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 19.5, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("(Hypergeometrisch)"), clBlue, false, TekstRechts, 21, 1, p);
 }
 
 void PortrettenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {

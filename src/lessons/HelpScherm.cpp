@@ -16,6 +16,7 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Getallen.h"
 #include "Hints.h"
@@ -44,6 +45,12 @@ QPlainTextEdit* MaakMemo(QWidget* ouder, const char* naam, const QRect& vak, con
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return memo;
+}
+
+// What the experiment's theory opens instead of a script.
+DemoSoort DemoVan(const Toestand& s) {
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  return e ? e->Demo : DemoSoort::Geen;
 }
 
 QFrame* MaakPanel(QWidget* ouder, const char* naam, const QRect& vak) {
@@ -162,9 +169,7 @@ void HelpScherm::ZetDemonstratie(int nr, std::unique_ptr<Demonstratie> demonstra
 }
 
 Demonstratie* HelpScherm::DemonstratieVoor() const {
-  const int nr = s_.SimulatieNr;
-  if (nr != 8 && nr != 11) return nullptr;
-  return demonstraties_[std::size_t(nr)].get();
+  return DemoVan(s_) != DemoSoort::Geen ? demonstraties_[std::size_t(s_.SimulatieNr)].get() : nullptr;
 }
 
 void HelpScherm::FormCreate() {
@@ -220,10 +225,7 @@ void HelpScherm::FormActivate() {
   GebruikPanel->hide();
   InvoerPanel->hide();
   vraagOpen_ = false;
-  if (s_.SimulatieNr == 3) {
-    const int w = s_.PlaatjeBitmap.Width(), h = s_.PlaatjeBitmap.Height();
-    s_.TekenVak = TRect{s_.Marge, h / 2, w - s_.Marge, h * 5 / 4};
-  }
+  if (const ExperimentBeschrijving* e = HuidigExperiment(s_); e && e->ZetLesVakken) e->ZetLesVakken(s_);
   HelpPanel->setVisible(s_.SimulatieNr < 0);
   update();
   if (s_.SimulatieNr < 0) return;
@@ -232,7 +234,7 @@ void HelpScherm::FormActivate() {
     les_.ZetInstellingen({g.KopVornTekst, QString::number(g.SteenWaarde)});
   }
   if (!LeesFile(LesBestandNaam(s_.SimulatieNr))) return;
-  if (!s_.HelpModus && s_.UitlegVariant == 0 && (s_.SimulatieNr == 8 || s_.SimulatieNr == 11)) {
+  if (!s_.HelpModus && s_.UitlegVariant == 0 && DemoVan(s_) != DemoSoort::Geen) {
     // Without its demonstration the screen stays empty, with Einde to leave it.
     if (demo) demo->Begin();
     EindButton->show();
@@ -379,7 +381,7 @@ void HelpScherm::ContinueButtonClick() {
     if (vraagOpen_) return;
   }
   // The normal demonstration takes its own steps; the poker chooser's sections run as script.
-  if (s_.SimulatieNr == 11 && !s_.HelpModus && s_.UitlegVariant >= 0)
+  if (DemoVan(s_) == DemoSoort::Stappen && !s_.HelpModus && s_.UitlegVariant >= 0)
     if (Demonstratie* d = DemonstratieVoor(); d && d->Doorgaan()) return;
   Doorgaan();
 }
