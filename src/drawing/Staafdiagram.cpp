@@ -461,4 +461,10 @@ int MaxWaarde(const Toestand&, const TDiagram& d) {
   return grootste;
 }
 
+GrafiekVakken TweeGrafieken(const Toestand& s, int breedte) {
+  const int M = s.Marge, R = s.RegelHoogte, H = s.TekstBitmap.Height();
+  return {TRect{M, M, breedte - M, (H - 2 * M - 5 * R) / 2 + M},
+          TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, breedte - M, H - M}};
+}
+
 }  // namespace vorn

@@ -34,4 +34,13 @@ void SchrijfGrenzen(const Toestand& s, Bitmap& doel, const TRect& vak, const TDi
 // The largest value of the chart, rounded to a whole number; 0 for an empty chart.
 int MaxWaarde(const Toestand& s, const TDiagram& d);
 
+// Two charts one above the other, as the comparisons, the normal demonstration and the apples'
+// final charts stand: a margin from the edges, room for the texts between them, and `breedte`
+// pixels wide from the left edge, margins included.
+struct GrafiekVakken {
+  TRect Boven;
+  TRect Onder;
+};
+GrafiekVakken TweeGrafieken(const Toestand& s, int breedte);
+
 }  // namespace vorn

@@ -2,8 +2,11 @@
 #include "Cellen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "Experiment.h"
+#include "Functies.h"
 #include "Staafdiagram.h"
 #include "Verloopgrafiek.h"
 
@@ -42,6 +45,18 @@ void SchrijfUitslag(Toestand& s, const QString& tekst) {
   Canvas& c = s.TekstBitmap.canvas();
   c.Brush.Style = BrushStyle::Clear;
   c.TextOut(2 * s.Marge, s.TekstBitmap.Height() - 2 * s.RegelHoogte - s.Marge, tekst);
+}
+
+double EindTop(const Toestand& s, const TDiagram& d) {
+  if (s.AantalGedaan <= 0) return 1.0;
+  return MinReal(1.0, (std::trunc(double(MaxWaarde(s, d)) / s.AantalGedaan * 10) + 1) * 0.1);
+}
+
+void EenEindGrafiek(Toestand& s, int tabelHoogte) {
+  s.Diagram1.Maximum = EindTop(s, s.Diagram1);
+  s.Diagram1.Stap = 0.05;
+  const int m = s.Marge, pw = s.PlaatjeBitmap.Width(), ph = s.PlaatjeBitmap.Height();
+  TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, 2 * m + tabelHoogte, pw - m, ph - m}, s.Diagram1, -1);
 }
 
 }  // namespace vorn

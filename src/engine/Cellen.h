@@ -40,4 +40,7 @@ void TekenGrafiek(Toestand& s, Bitmap& doel, const TRect& vak, const TDiagram& d
 // A result line in the canvas's own font, at the foot of the text side.
 void SchrijfUitslag(Toestand& s, const QString& tekst);
 
+// The top of a final chart: the next multiple of 0.1 above its largest relative frequency, at most 1.
+double EindTop(const Toestand& s, const TDiagram& d);
+
 }  // namespace vorn

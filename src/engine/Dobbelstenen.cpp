@@ -46,12 +46,11 @@ struct SomMaat {
 };
 
 void SomWorp(Toestand& s, const SomMaat& m, int i) {
-  const int v = Worp(s);
-  s.Uitkomst += v;
-  TekenSteen(s, v, s.Marge, s.Marge + i * (m.w + s.Marge), m.w, RunKleur(s, i), ZaadX(s), ZaadY(s));
+  TekenSteen(s, s.Run[i], s.Marge, s.Marge + i * (m.w + s.Marge), m.w, RunKleur(s, i), ZaadX(s), ZaadY(s));
 }
 
 void SomTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie;
   SchrijfUitslag(s, QStringLiteral("Som = ") + QString::number(s.Uitkomst));
   TelIn(s.Diagram1, s.Uitkomst);
   ++s.AantalGedaan;
@@ -70,8 +69,6 @@ struct RiskMaat {
 };
 
 void RiskBegin(Toestand& s, const RiskMaat& m) {
-  s.HoogsteAd = 0;
-  s.HoogsteDik = 0;
   WisRegels(s, s.TekstBitmap, 0, 2.25);
   WisRegels(s, s.TekstBitmap, m.r + 3, m.r + 4.5);
   SchrijfTekst(s, QStringLiteral("Ad:"), clBlue, false, s.Marge, 0.75, 1.5, &s.TekstBitmap);
@@ -87,25 +84,22 @@ QPoint RiskAdZaad(const Toestand& s) {
   return {Rond(40 * f), s.Marge + s.RegelHoogte + Rond(35 * f) - RiskAdY(s)};
 }
 
+// Ad's dice are the run's first draws, Dik's the ones after them.
 void RiskWorpAd(Toestand& s, const RiskMaat& m, int i) {
-  const int v = Worp(s);
-  s.HoogsteAd = std::max(s.HoogsteAd, v);
   const QPoint zaad = RiskAdZaad(s);
-  TekenSteen(s, v, m.X(s, i), RiskAdY(s), m.w, clAqua, zaad.x(), zaad.y());
+  TekenSteen(s, s.Run[i], m.X(s, i), RiskAdY(s), m.w, clAqua, zaad.x(), zaad.y());
 }
 
 void RiskWorpDik(Toestand& s, const RiskMaat& m, int j) {
-  const int v = Worp(s);
-  s.HoogsteDik = std::max(s.HoogsteDik, v);
-  TekenSteen(s, v, m.X(s, j), s.Marge + m.w + 4 * s.RegelHoogte, m.w, clYellow, ZaadX(s), ZaadY(s));
+  TekenSteen(s, s.Run[m.nA + j], m.X(s, j), s.Marge + m.w + 4 * s.RegelHoogte, m.w, clYellow, ZaadX(s), ZaadY(s));
 }
 
 int X2(Toestand& s) { return s.TekstBitmap.canvas().TextWidth(QStringLiteral("Dik:   ")) + s.Marge; }
 
 // The winner line, the count and the chart; a tie goes to Dik.
 void RiskUitslag(Toestand& s, const QString& winnaar) {
-  const bool adWint = s.HoogsteAd > s.HoogsteDik;
-  s.Uitkomst = adWint ? 0 : 1;
+  s.Uitkomst = s.Run.Categorie;
+  const bool adWint = s.Uitkomst == 0;
   // In the winner's colour, as his name and his bar have it.
   s.TekstBitmap.canvas().Font.Color = adWint ? clBlue : clRed;
   SchrijfUitslag(s, winnaar + (adWint ? QStringLiteral("Ad") : QStringLiteral("Dik")));
@@ -124,20 +118,19 @@ struct EnenMaat {
 
 void EnenBegin(Toestand& s) {
   WisRegels(s, s.TekstBitmap, 0, 4);
-  s.Uitkomst = 0;
   SchrijfTekst(s, QStringLiteral("Worp ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 1, 2,
                &s.TekstBitmap);
 }
 
 void EnenWorp(Toestand& s, const EnenMaat& m, int i) {
-  const int v = Worp(s);
-  if (v == 1) ++s.Uitkomst;
+  const int v = s.Run[i];
   const int x = s.Marge + (i % 4) * (m.w + s.Marge);
   const int y = 3 * s.RegelHoogte + s.Marge + (i / 4) * (m.w + s.Marge);
   TekenSteen(s, v, x, y, m.w, v == 1 ? clRed : clWhite, Rond(0.5 * m.w), Rond(0.25 * m.w));
 }
 
 void EnenTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie;
   s.TekstBitmap.canvas().Brush.Style = BrushStyle::Clear;
   const int rij = (s.TekstBitmap.Height() - 2 * s.RegelHoogte - s.Marge) / s.RegelHoogte;
   SchrijfTekst(s, QStringLiteral("Aantal enen = ") + QString::number(s.Uitkomst), clBlue, false, -1, rij, 1.5,
@@ -149,19 +142,16 @@ void EnenTel(Toestand& s) {
 // Experiment 8: five dice one above the other, centred.
 int PokerMaat(const Toestand& s) { return (s.TekstBitmap.Height() - 6 * s.Marge - 4 * s.RegelHoogte) / 5; }
 
-void PokerBegin(Toestand& s) { std::fill(s.WerkRij.begin() + 1, s.WerkRij.begin() + 7, 0u); }
-
 void PokerWorp(Toestand& s, int i) {
-  const int v = Worp(s);
-  ++s.WerkRij[std::size_t(v)];
   const int w = PokerMaat(s);
-  TekenSteen(s, v, (s.TekstBitmap.Width() - w) / 2, s.Marge + i * (w + s.Marge), w, RunKleur(s, i), ZaadX(s), ZaadY(s));
+  TekenSteen(s, s.Run[i], (s.TekstBitmap.Width() - w) / 2, s.Marge + i * (w + s.Marge), w, RunKleur(s, i), ZaadX(s),
+             ZaadY(s));
 }
 
 void PokerTel(Toestand& s) {
   s.TekstBitmap.canvas().Brush.Style = BrushStyle::Clear;
   SchrijfTekst(s, QStringLiteral("Resultaat = "), clBlue, false, -1, 22, 1, &s.TekstBitmap);
-  s.Uitkomst = PokerKlasse(s);
+  s.Uitkomst = s.Run.Categorie;
   SchrijfTekst(s, PokerNaam(s.Uitkomst), clRed, false, -1, 23.5, 1.5, &s.TekstBitmap);
   TelIn(s.Diagram1, s.Uitkomst);
   ++s.AantalGedaan;
@@ -196,10 +186,12 @@ QString PokerNaam(int klasse) {
 
 namespace {
 
-// The cross table's places and font on the picture side.
+// The cross table's places and font on the picture side: its heading row stands a third down.
 struct RiskMaten {
   int k, y0, M, R;
 };
+
+int RiskTabelBoven(const Toestand& s) { return s.PlaatjeBitmap.Height() / 3; }
 
 RiskMaten RiskLetter(Toestand& s) {
   SchrijfTekst(s, QString(), clBlack, false, 0, 0, 0.9, &s.PlaatjeBitmap);
@@ -207,7 +199,49 @@ RiskMaten RiskLetter(Toestand& s) {
   // Opaque, so each number covers the one it replaces.
   c.Brush.Color = clBtnFace;
   c.Brush.Style = BrushStyle::Solid;
-  return {c.TextWidth(QStringLiteral("AAAA")), s.PlaatjeBitmap.Height() / 3, s.Marge, s.RegelHoogte};
+  return {c.TextWidth(QStringLiteral("AAAA")), RiskTabelBoven(s), s.Marge, s.RegelHoogte};
+}
+
+// The empty cross table: Ad's highest die across, Dik's down, dots where the counts will stand,
+// the totals' row and column, and its captions; its counts and totals start at 0.
+void TekenRiskKader(Toestand& s, int item) {
+  Bitmap& b = s.PlaatjeBitmap;
+  Canvas& c = b.canvas();
+  SchrijfTekst(s, QString(), clBlue, false, 0, 0, 0.9, &b);
+  c.Font.Color = clBlack;
+  const int y0 = RiskTabelBoven(s);
+  const int k = c.TextWidth(QStringLiteral("AAAA"));
+  const int m = s.Marge, r = s.RegelHoogte;
+  for (int i = 1; i <= 12; ++i) s.WerkRij[std::size_t(i)] = 0;
+  const QString punt = QStringLiteral("·");
+  for (int a = 1; a <= 6; ++a) {
+    c.TextOut(8 * m + a * k, y0, QString::number(a));
+    c.TextOut(9 * m, y0 + a * r, QString::number(a));
+    c.TextOut(9 * m + 7 * k, y0 + a * r, punt);
+    c.TextOut(8 * m + a * k, y0 + 8 * r, punt);
+    for (int d = 1; d <= 6; ++d) {
+      s.RiskTabel[std::size_t(a)][std::size_t(d)] = 0;
+      c.TextOut(8 * m + a * k, y0 + d * r, punt);
+    }
+  }
+  c.Pen.Color = clBlack;
+  c.Pen.Width = std::max(1, Rond(s.Schaal));
+  c.MoveTo(8 * m, y0 + 7 * r);
+  c.LineTo(8 * m + 7 * k, y0 + 7 * r);
+  c.MoveTo(8 * m + 7 * k, y0);
+  c.LineTo(8 * m + 7 * k, y0 + 7 * r);
+
+  SchrijfTekst(s, QStringLiteral("Hoogste"), clRed, false, m, 11, 1, &b);
+  SchrijfTekst(s, QStringLiteral("Dik bij"), clRed, false, m, 12, 1, &b);
+  SchrijfTekst(s, item == 2 ? QStringLiteral("2 stenen") : QStringLiteral("1 steen"), clRed, false, m, 13, 1, &b);
+  SchrijfTekst(
+      s, QStringLiteral("Hoogste Ad bij ") + (item == 0 ? QStringLiteral("2 stenen") : QStringLiteral("3 stenen")),
+      clBlue, false, 13 * m, 7.5, 1, &b);
+  const double rij0 = double(y0) / r;
+  SchrijfTekst(s, QStringLiteral("som kolom"), clBlack, false, 2 * m, rij0 + 7.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("."), clBlack, false, 9 * m + 7 * k, rij0 + 7.75, 1, &b);
+  SchrijfTekst(s, QStringLiteral("som"), clBlack, false, 9 * m + 7 * k, 7.25, 1, &b);
+  SchrijfTekst(s, QStringLiteral(" rij"), clBlack, false, 9 * m + 7 * k, 8.25, 1, &b);
 }
 
 // A number may be narrower than the one it replaces (digits differ in width): its cell is cleared first.
@@ -262,10 +296,51 @@ void TekenRiskTabel(Toestand& s) {
   SchrijfRiskCel(c, m, 9 * m.M + 7 * m.k, m.y0 + 8 * m.R, s.AantalGedaan, clMaroon);
 }
 
+void RiskSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw) {
+  // An extra batch keeps counting in the table the series has.
+  if (nieuw) TekenRiskKader(s, inst.RiskItem);
+}
+
+void SomOgenTrekking(Toestand& s, const Instellingen& inst) {
+  TRun& run = s.Run;
+  run.Begin();
+  int som = 0;
+  for (int i = 0; i < SomStenen(inst); ++i) som += run.Trek(Worp(s));
+  run.Categorie = som;
+}
+
+// Ad throws first, then Dik; a tie goes to Dik.
+void RiskTrekking(Toestand& s, const Instellingen& inst) {
+  TRun& run = s.Run;
+  run.Begin();
+  s.HoogsteAd = 0;
+  s.HoogsteDik = 0;
+  for (int i = 0; i < RiskStenenAd(inst.RiskItem); ++i) s.HoogsteAd = std::max(s.HoogsteAd, run.Trek(Worp(s)));
+  for (int j = 0; j < RiskStenenDik(inst.RiskItem); ++j) s.HoogsteDik = std::max(s.HoogsteDik, run.Trek(Worp(s)));
+  run.Categorie = s.HoogsteAd > s.HoogsteDik ? 0 : 1;
+}
+
+void EnenTrekking(Toestand& s, const Instellingen& inst) {
+  TRun& run = s.Run;
+  run.Begin();
+  int enen = 0;
+  for (int i = 0; i < EnenStenen(inst); ++i)
+    if (run.Trek(Worp(s)) == 1) ++enen;
+  run.Categorie = enen;
+}
+
+// Five dice, their faces counted in WerkRij[1..6].
+void PokerTrekking(Toestand& s, const Instellingen&) {
+  TRun& run = s.Run;
+  run.Begin();
+  std::fill(s.WerkRij.begin() + 1, s.WerkRij.begin() + 7, 0u);
+  for (int i = 0; i < 5; ++i) ++s.WerkRij[std::size_t(run.Trek(Worp(s)))];
+  run.Categorie = PokerKlasse(s);
+}
+
 void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
   const SomMaat m(s, inst);
   const int p = klok.Tag;
-  if (p == 0) s.Uitkomst = 0;
   if (p < m.n) SomWorp(s, m, p);
   if (p == m.n) SomTel(s);
   if (p == m.n + 1) {
@@ -296,7 +371,6 @@ void PokerVoorbereiden(Toestand& s, const Instellingen&) {
 
 void SomOgenSnel(Toestand& s, const Instellingen& inst) {
   const SomMaat m(s, inst);
-  s.Uitkomst = 0;
   for (int i = 0; i < m.n; ++i) SomWorp(s, m, i);
   SomTel(s);
   TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
@@ -353,7 +427,6 @@ void EnenSnel(Toestand& s, const Instellingen& inst) {
 
 void PokerLangzaam(Toestand& s, const Instellingen&, KlokStand& klok) {
   const int p = klok.Tag;
-  if (p == 0) PokerBegin(s);
   if (p < 5) PokerWorp(s, p);
   if (p == 5) PokerTel(s);
   if (p == 6) {
@@ -363,7 +436,6 @@ void PokerLangzaam(Toestand& s, const Instellingen&, KlokStand& klok) {
 }
 
 void PokerSnel(Toestand& s, const Instellingen&) {
-  PokerBegin(s);
   for (int i = 0; i < 5; ++i) PokerWorp(s, i);
   PokerTel(s);
   TekenGrafiek(s, s.PlaatjeBitmap, s.TekenVak, s.Diagram1, PokerKlasse(s));

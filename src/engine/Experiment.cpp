@@ -5,12 +5,15 @@
 #include <array>
 
 #include "Diagram.h"
+#include "Dobbelstenen.h"
+#include "ExperimentTabel.h"
 #include "ExperimentTeksten.h"
 #include "Experimenten.h"
 #include "Functies.h"
 #include "Grenzen.h"
 #include "Kansen.h"
 #include "Toestand.h"
+#include "Verdelingen.h"
 
 namespace vorn {
 
@@ -56,6 +59,11 @@ void VakAppels(Toestand& s) {
   s.TekenVak2 = TRect{v.m, h + 4 * v.r + v.m, v.tw - v.m, v.th - v.m};
 }
 void VakGeen(Toestand&) {}
+// The lessons draw the Galton board lower than a series does, over the table's place.
+void LesVakGalton(Toestand& s) {
+  const Maten v = Meet(s);
+  s.TekenVak = TRect{v.m, v.ph / 2, v.pw - v.m, v.ph * 5 / 4};
+}
 
 // ---- Chart categories
 
@@ -169,7 +177,19 @@ std::vector<double> KansPoker(const Toestand&, const Instellingen&) {
 std::vector<double> KansAppels(const Toestand& s, const Instellingen& inst) {
   return Binomiaal(inst.PakWaarde, inst.SteenWaarde == 0 ? 0.0 : s.KopVornWaarde / inst.SteenWaarde);
 }
+// The sample without replacement: hypergeometric.
+std::vector<double> KansAppelsZonder(const Toestand& s, const Instellingen& inst) {
+  std::vector<double> k;
+  for (int i = 0; i <= inst.PakWaarde; ++i)
+    k.push_back(HyperPmf(inst.SteenWaarde, Rond(s.KopVornWaarde), inst.PakWaarde, i));
+  return k;
+}
 std::vector<double> KansGeen(const Toestand&, const Instellingen&) { return {}; }
+
+// ---- The most rotten apples: half the crate for the simulation, all but one for the comparison
+
+int RotHalf(int n) { return n / 2; }
+int RotOpEenNa(int n) { return n - 1; }
 
 // ---- Theory sections of the lessons
 
@@ -189,11 +209,13 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .ZetTekenVakken = VakHeelPlaatje,
      .Categorieen = CatSom,
      .Wist = RunWist::Tekst,
+     .Trekking = SomOgenTrekking,
      .Langzaam = SomOgenLangzaam,
      .Snel = SomOgenSnel,
-     .Kaal = SomOgenKaal,
      .Voorbereiden = SomOgenVoorbereiden,
+     .Informatie = StenenInformatie,
      .Kansen = KansSom,
+     .VulTabel = VulSomTabel,
      .TheorieSectie = SectieSteen},
     {.Soort = Experiment::Risk,
      .Titel = "Ad en Dik spelen Risk",
@@ -204,11 +226,18 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .Categorieen = CatRisk,
      .Wist = RunWist::Tekst,
      .VasteMarkering = 1,
+     .Begin = RiskSerieBegin,
+     .Trekking = RiskTrekking,
      .Langzaam = RiskLangzaam,
      .Snel = RiskSnel,
-     .Kaal = RiskKaal,
      .Voorbereiden = RiskVoorbereiden,
+     .TelBij = RiskTel,
+     .TekenTelling = TekenRiskTabel,
+     .Informatie = RiskInformatie,
+     .EindGrafieken = nullptr,  // the chart and the cross table stay as the series left them
      .Kansen = KansRisk,
+     .VulTabel = VulRiskTabel,
+     .Tabelplek = TabelPlek::OnderInPlaatje,
      .TheorieSectie = SectieRisk},
     {.Soort = Experiment::Galton,
      .Titel = "Het Galtonbord",
@@ -219,11 +248,20 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .ZetTekenVakken = VakGalton,
      .Categorieen = CatGalton,
      .Wist = RunWist::Tekst,
+     .Begin = GaltonSerieBegin,
+     .GrafiekBijStart = false,  // the first tick draws the board and the chart together
+     .ErbijWistPlaatje = true,
+     .Trekking = GaltonTrekking,
      .Langzaam = GaltonLangzaam,
      .Snel = GaltonSnel,
-     .Kaal = GaltonKaal,
+     .AfmaakPlaatje = GaltonAfmaakPlaatje,
+     .Informatie = GaltonInformatie,
+     .NieuweRuns = "balletjes in.",
      .Kansen = KansGalton,
-     .TheorieSectie = SectieTotVier},
+     .VulTabel = VulGaltonTabel,
+     .TheorieSectie = SectieTotVier,
+     .ZetLesVakken = LesVakGalton,
+     .TabelKop = KansEnAantalLes},
     {.Soort = Experiment::Enen,
      .Titel = "Enen gooien",
      .Steen = {"Aantal dobbelstenen:", 1, 16, 4, "|Geef het aantal dobbelstenen in"},
@@ -232,11 +270,13 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .ZetTekenVakken = VakHeelPlaatje,
      .Categorieen = CatEnen,
      .Wist = RunWist::Tekst,
+     .Trekking = EnenTrekking,
      .Langzaam = EnenLangzaam,
      .Snel = EnenSnel,
-     .Kaal = EnenKaal,
      .Voorbereiden = EnenVoorbereiden,
+     .Informatie = StenenInformatie,
      .Kansen = KansEnen,
+     .VulTabel = VulEnenTabel,
      .TheorieSectie = SectieTotVier},
     {.Soort = Experiment::Munten,
      .Titel = "Kop of Munt",
@@ -247,11 +287,14 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .ZetTekenVakken = VakHeelPlaatje,
      .Categorieen = CatMunten,
      .Wist = RunWist::Tekst,
+     .Trekking = MuntenTrekking,
      .Langzaam = MuntenLangzaam,
      .Snel = MuntenSnel,
-     .Kaal = MuntenKaal,
+     .Informatie = MuntenInformatie,
      .Kansen = KansGalton,
-     .TheorieSectie = SectieTotVier},
+     .VulTabel = VulMuntenTabel,
+     .TheorieSectie = SectieTotVier,
+     .TabelKop = KansEnAantalLes},
     {.Soort = Experiment::Portretten,
      .Titel = "Portretten raden",
      .Steen = {"Aantal leraren:", 2, 10, 6, "|Geef het aantal foto's in"},
@@ -261,12 +304,15 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .Categorieen = CatPortretten,
      .Wist = RunWist::Plaatje,
      .GrafiekOpTekst = true,
+     .ErbijWistPlaatje = true,
+     .Trekking = PortrettenTrekking,
      .Langzaam = PortrettenLangzaam,
      .Snel = PortrettenSnel,
-     .Kaal = PortrettenKaal,
      .Voorbereiden = PortrettenVoorbereiden,
      .Kansen = KansPortretten,
-     .TheorieSectie = SectiePortretten},
+     .VulTabel = VulPortrettenTabel,
+     .TheorieSectie = SectiePortretten,
+     .TabelKop = PortrettenLes},
     // Three balls at least: two are drawn and one extra ball.
     {.Soort = Experiment::Lotto,
      .Titel = "Lotto",
@@ -278,11 +324,15 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .ZetTekenVakken = VakOnderKop,
      .Categorieen = CatLotto,
      .GrafiekOpTekst = true,
+     .Begin = LottoSerieBegin,
+     .Trekking = LottoTrekking,
      .Langzaam = LottoLangzaam,
      .Snel = LottoSnel,
-     .Kaal = LottoKaal,
+     .Informatie = LottoInformatie,
      .Kansen = KansLotto,
-     .TheorieSectie = SectieEen},
+     .VulTabel = VulLottoTabel,
+     .TheorieSectie = SectieEen,
+     .TabelKop = LottoLes},
     {.Soort = Experiment::Poker,
      .Titel = "Poker met Dobbelstenen",
      .SimAantLabel = "Aantal worpen:",
@@ -290,32 +340,44 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .ZetTekenVakken = VakHeelPlaatje,
      .Categorieen = CatPoker,
      .Wist = RunWist::Tekst,
+     .Trekking = PokerTrekking,
      .Langzaam = PokerLangzaam,
      .Snel = PokerSnel,
-     .Kaal = PokerKaal,
      .Voorbereiden = PokerVoorbereiden,
      .Kansen = KansPoker,
-     .TheorieSectie = SectieNul},
+     .VulTabel = VulPokerTabel,
+     .TheorieSectie = SectieNul,
+     .Demo = DemoSoort::Keuze},
     {.Soort = Experiment::Appels,
      .Titel = "Vergelijken mét en zonder terugleggen",
      .Steen = {"Aantal appels in kist", 4, 100, 14, "|Geef het aantal appels in de kist in"},
-     .Kop = {KopSoort::Rotte, "Aantal rotte appels", 6, "|Hoeveel appels zijn rot ?"},
+     .Kop = {KopSoort::Rotte, "Aantal rotte appels", 6, "|Hoeveel appels zijn rot ?", RotHalf},
      .SimAantLabel = "Aantal simulaties:",
      .MetPakAantal = true,
      .PakMax = 10,
      .Introductie = IntroAppels,
      .ZetTekenVakken = VakAppels,
      .Categorieen = CatAppels,
+     .TweeGrafieken = true,
      .GrafiekOpTekst = true,
+     .Begin = AppelsSerieBegin,
+     .ErbijWistPlaatje = true,
+     .Trekking = AppelsTrekking,
      .Langzaam = AppelsLangzaam,
      .Snel = AppelsSnel,
-     .Kaal = AppelsKaal,
+     .NaarSnel = AppelsNaarSnel,
+     .Informatie = AppelsInformatie,
+     .KlaarRij = 4,
+     .EindGrafieken = AppelsEindGrafieken,
      .Kansen = KansAppels,
+     .Kansen2 = KansAppelsZonder,
+     .VulTabel = VulAppelsTabel,
+     .Tabelplek = TabelPlek::TussenGrafieken,
      .TheorieSectie = SectieEen},
     {.Soort = Experiment::BinomHyper,
      .Titel = "Vergelijken Hypergeometrische & Binomiale Verdeling",
      .Steen = {"Aantal appels in kist", 2, 10000, 10, "|Geef het aantal appels in de kist in"},
-     .Kop = {KopSoort::Rotte, "Aantal rotte appels", 3, "|Hoeveel appels zijn rot ?"},
+     .Kop = {KopSoort::Rotte, "Aantal rotte appels", 3, "|Hoeveel appels zijn rot ?", RotOpEenNa},
      .MetPakAantal = true,
      .PakMax = 40,
      .Introductie = IntroBinomHyper,
@@ -327,11 +389,13 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .Titel = "Vergelijken Binomiale & Normale Verdeling",
      .Steen = {"Aantal experimenten   n = ", 4, 1000, 30, "|Aantal herhalingen"},
      .Kop = {KopSoort::Kans, "Succesvorn                 p = ", 0.4, "|Succesvorn ?"},
+     .MetPechvorn = true,
      .Introductie = IntroBinomNormaal,
      .ZetTekenVakken = VakGeen,
      .Categorieen = CatGeen,
      .Kansen = KansGeen,
-     .TheorieSectie = SectieNul},
+     .TheorieSectie = SectieNul,
+     .Demo = DemoSoort::Stappen},
 }};
 
 }  // namespace

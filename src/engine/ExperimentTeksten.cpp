@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The introductions on the text side of the settings screen; for the two comparisons the
-// last three lines stand in a yellow box.
+// The introductions on the text side of the settings screen (for the two comparisons the last
+// three lines stand in a yellow box), the lines about a series' settings that its finish and its
+// end write, and the settings a lesson's table is headed with.
 #include "ExperimentTeksten.h"
+
+#include "Functies.h"
+#include "Toestand.h"
 
 namespace vorn {
 
@@ -115,5 +119,57 @@ const std::array<IntroRegel, 16> IntroBinomNormaal = {{{"Vergelijken van", clBlu
                                                        {"Uitdaging:", clBlack, 21.5, 1},
                                                        {"Hoe groot is het getal op de", clRed, 22.5, 1},
                                                        {"plaats van de stippeltjes ?", clRed, 23.5, 1}}};
+
+QString RiskAd(const QString& item) { return item.left(17); }
+
+QString RiskDik(const QString& item) { return item.mid(19, 25); }
+
+namespace {
+
+QString Getal(int n) { return QString::number(n); }
+
+}  // namespace
+
+std::vector<InfoRegel> StenenInformatie(const Toestand&, const Instellingen& inst, const QString&) {
+  return {{QStringLiteral("Aantal dobbelstenen: ") + Getal(inst.SteenWaarde), 5}};
+}
+
+std::vector<InfoRegel> RiskInformatie(const Toestand&, const Instellingen&, const QString& riskItem) {
+  return {{RiskAd(riskItem), 5}, {RiskDik(riskItem), 6}};
+}
+
+std::vector<InfoRegel> GaltonInformatie(const Toestand&, const Instellingen& inst, const QString&) {
+  return {{QStringLiteral("Vorn rechtsaf = ") + inst.KopVornTekst, 6},
+          {Getal(inst.SteenWaarde) + QStringLiteral(" keer vallen op Galtonbord."), 5}};
+}
+
+std::vector<InfoRegel> MuntenInformatie(const Toestand&, const Instellingen& inst, const QString&) {
+  return {{QStringLiteral("Vorn op KOP = ") + inst.KopVornTekst, 5},
+          {QStringLiteral("Aantal munten: ") + Getal(inst.SteenWaarde), 6}};
+}
+
+std::vector<InfoRegel> LottoInformatie(const Toestand&, const Instellingen& inst, const QString&) {
+  return {
+      {QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + Getal(inst.SteenWaarde), 5, 1.5, true}};
+}
+
+// Above "Klaar !", which stands higher for the apples: their table fills the middle.
+std::vector<InfoRegel> AppelsInformatie(const Toestand& s, const Instellingen& inst, const QString&) {
+  return {{QStringLiteral("Aantal appels: ") + Getal(inst.SteenWaarde), 1, 1, true},
+          {QStringLiteral("Aantal rot: ") + Getal(Rond(s.KopVornWaarde)), 2, 1, true},
+          {QStringLiteral("Aantal pakken: ") + Getal(inst.PakWaarde), 3, 1, true}};
+}
+
+std::vector<LesInstelling> KansEnAantalLes(const QString& kop, const QString& steen) {
+  return {{kop, false, 19}, {steen, true, 19}};
+}
+
+std::vector<LesInstelling> PortrettenLes(const QString&, const QString& steen) {
+  return {{steen + QStringLiteral(" stuks"), false, 20}};
+}
+
+std::vector<LesInstelling> LottoLes(const QString& kop, const QString& steen) {
+  return {{kop + QStringLiteral(" UIT ") + steen, false, 20.5}};
+}
 
 }  // namespace vorn

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "Instellingen.h"
-#include "Kaal.h"
 
 namespace vorn {
 
 struct Toestand;
 
-// The bodies of the nine experiments, slow (one phase per tick, the phase in klok.Tag),
-// quick (a whole run per tick) and compact (Kaal.h). The frames in Stap.cpp and Kaal.cpp
-// clear and dispatch through the experiment's description.
+// The bodies of the nine experiments: the draws of a run, and how the slow form (one phase per
+// tick, the phase in klok.Tag) and the quick form (a whole run per tick) draw them. The frames in
+// Stap.cpp and Kaal.cpp draw, clear and dispatch through the experiment's description.
 void SomOgenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void SomOgenSnel(Toestand& s, const Instellingen& inst);
 void RiskLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
@@ -30,6 +29,18 @@ void PokerSnel(Toestand& s, const Instellingen& inst);
 void AppelsLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok);
 void AppelsSnel(Toestand& s, const Instellingen& inst);
 
+// What a series draws when it starts (nieuw) or takes an extra batch.
+void RiskSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+void GaltonSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+void LottoSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+void AppelsSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
+
+// The apples' crate as a switch to the quick speed leaves it, their two final charts, and the
+// Galton board the finish draws again.
+void AppelsNaarSnel(Toestand& s, const Instellingen& inst);
+void AppelsEindGrafieken(Toestand& s, int tabelHoogte);
+void GaltonAfmaakPlaatje(Toestand& s);
+
 // What the quick and slow steps colour, made ready at the start of a series.
 void SomOgenVoorbereiden(Toestand& s, const Instellingen& inst);
 void RiskVoorbereiden(Toestand& s, const Instellingen& inst);
@@ -37,14 +48,17 @@ void EnenVoorbereiden(Toestand& s, const Instellingen& inst);
 void PortrettenVoorbereiden(Toestand& s, const Instellingen& inst);
 void PokerVoorbereiden(Toestand& s, const Instellingen& inst);
 
-KaleUitkomst SomOgenKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst RiskKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst GaltonKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst EnenKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst MuntenKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst PortrettenKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst LottoKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst PokerKaal(Toestand& s, const Instellingen& inst);
-KaleUitkomst AppelsKaal(Toestand& s, const Instellingen& inst);
+// The draws of one run and the categories they count, into s.Run (the order of the portraits,
+// the lotto balls and the poker faces' counts into WerkRij, Risk's highest dice into HoogsteAd
+// and HoogsteDik): the first thing a slow, a quick and a compact run do.
+void SomOgenTrekking(Toestand& s, const Instellingen& inst);
+void RiskTrekking(Toestand& s, const Instellingen& inst);
+void GaltonTrekking(Toestand& s, const Instellingen& inst);
+void EnenTrekking(Toestand& s, const Instellingen& inst);
+void MuntenTrekking(Toestand& s, const Instellingen& inst);
+void PortrettenTrekking(Toestand& s, const Instellingen& inst);
+void LottoTrekking(Toestand& s, const Instellingen& inst);
+void PokerTrekking(Toestand& s, const Instellingen& inst);
+void AppelsTrekking(Toestand& s, const Instellingen& inst);
 
 }  // namespace vorn

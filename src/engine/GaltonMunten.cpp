@@ -16,7 +16,8 @@ namespace {
 // real type holds exactly, so no rounding is needed before comparing.
 bool Gebeurt(Toestand& s, double p) { return s.Random() < p; }
 
-// A fresh board with the ball in the chute, and the run's headings.
+// A fresh board with the ball in the chute, and the run's headings. Uitkomst follows the ball:
+// the right turns it has made so far.
 void GaltonBegin(Toestand& s, const Instellingen& inst) {
   WisRegels(s, s.PlaatjeBitmap, 0, double(s.TekenVak.Top) / s.RegelHoogte);
   KaderBitmap(s, s.PlaatjeBitmap, clBlack);
@@ -31,12 +32,13 @@ void GaltonBegin(Toestand& s, const Instellingen& inst) {
 
 // The ball falls through row `rij`, from the node it reached with Uitkomst right turns.
 void GaltonVal(Toestand& s, int rij) {
-  const bool rechts = Gebeurt(s, s.KopVornWaarde);
+  const bool rechts = s.Run[rij] != 0;
   TekenBalWeg(s, s.GaltonHoogte, rij, s.Uitkomst, rechts ? 1 : 0, s.TekenVak2, s.PlaatjeBitmap);
   if (rechts) ++s.Uitkomst;
 }
 
 void GaltonTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie;
   TelIn(s.Diagram1, s.Uitkomst);
   ++s.AantalGedaan;
 }
@@ -52,21 +54,20 @@ struct MuntMaat {
 
 void MuntenBegin(Toestand& s, const Instellingen& inst) {
   WisRegels(s, s.TekstBitmap, 0, 4);
-  s.Uitkomst = 0;
   SchrijfTekst(s, QStringLiteral("Worp ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 1.5, 1.25,
                &s.TekstBitmap);
   SchrijfTekst(s, QStringLiteral("Vorn op KOP = ") + inst.KopVornTekst, clBlue, false, -1, 0, 1, &s.TekstBitmap);
 }
 
 void MuntWorp(Toestand& s, const MuntMaat& m, int i) {
-  const bool kop = Gebeurt(s, s.KopVornWaarde);
-  if (kop) ++s.Uitkomst;
+  const bool kop = s.Run[i] != 0;
   const int x = s.Marge + (i % 3) * (m.w + s.Marge);
   const int y = 3 * s.RegelHoogte + s.Marge + (i / 3) * (m.w + s.Marge);
   KopieerCel(s, s.TekstBitmap, kop ? KopCel : MuntCel, x, y, m.w);
 }
 
 void MuntenTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie;
   s.TekstBitmap.canvas().Brush.Style = BrushStyle::Clear;
   const int rij = (s.TekstBitmap.Height() - 2 * s.RegelHoogte - s.Marge) / s.RegelHoogte;
   SchrijfTekst(s, QStringLiteral("Aantal kop = ") + QString::number(s.Uitkomst), clBlue, false, -1, rij, 1.5,
@@ -75,7 +76,27 @@ void MuntenTel(Toestand& s) {
   ++s.AantalGedaan;
 }
 
+// n events of probability p, each kept as 1 or 0; the category is how many happened.
+void Successen(Toestand& s, int n, double p) {
+  TRun& run = s.Run;
+  run.Begin();
+  int raak = 0;
+  for (int i = 0; i < n; ++i) raak += run.Trek(Gebeurt(s, p) ? 1 : 0);
+  run.Categorie = raak;
+}
+
 }  // namespace
+
+// The board of a new series has as many rows as it was set to; its chart waits for its first run.
+void GaltonSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw) {
+  if (nieuw) s.GaltonHoogte = inst.SteenWaarde;
+}
+
+void GaltonAfmaakPlaatje(Toestand& s) { TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap); }
+
+void GaltonTrekking(Toestand& s, const Instellingen& inst) { Successen(s, GaltonRijen(inst), s.KopVornWaarde); }
+
+void MuntenTrekking(Toestand& s, const Instellingen& inst) { Successen(s, Munten(inst), s.KopVornWaarde); }
 
 void GaltonLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
   const int n = GaltonRijen(inst), t = klok.Tag;

@@ -8,9 +8,9 @@
 
 namespace vorn {
 
-// How much a run of each experiment uses, kept within what the work row, the lattice and
-// the colour table hold, so that a setting out of range never reads past them. The drawn
-// run and the compact run of Kaal.h share these.
+// How much a run of each experiment uses, kept within what the work row, the lattice, the
+// colour table and the run's draws hold, so that a setting out of range never reads past them.
+// A run's draw and its drawing share these.
 inline int SomStenen(const Instellingen& i) { return std::clamp(i.SteenWaarde, 1, 3); }
 inline int GaltonRijen(const Instellingen& i) { return std::clamp(i.SteenWaarde, 1, 15); }
 inline int EnenStenen(const Instellingen& i) { return std::clamp(i.SteenWaarde, 1, 16); }

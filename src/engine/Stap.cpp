@@ -36,17 +36,20 @@ void StapLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
     plaatje.emplace(s.PlaatjeBitmap);
   }
   if (e && e->Langzaam) {
-    if (klok.Tag == 0 && e->Wist == RunWist::Tekst) VulBitmap(s, s.TekstBitmap, clBtnFace);
-    if (klok.Tag == 0 && e->Wist == RunWist::Plaatje) {
-      VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
-      KaderBitmap(s, s.PlaatjeBitmap, clBlack);
+    if (klok.Tag == 0) {
+      e->Trekking(s, inst);
+      if (e->Wist == RunWist::Tekst) VulBitmap(s, s.TekstBitmap, clBtnFace);
+      if (e->Wist == RunWist::Plaatje) {
+        VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
+        KaderBitmap(s, s.PlaatjeBitmap, clBlack);
+      }
     }
     e->Langzaam(s, inst, klok);
   }
   // The last phase of a run leaves −1, so the next tick starts the next run at 0.
   klok.Tag = std::max(0, klok.Tag + 1);
   SchaalBij(s, 10);
-  if (s.AantalGedaan > 4) klok.Interval = std::max(KlokSnelMs, 1000 - s.AantalGedaan);
+  if (s.AantalGedaan > 4) klok.Interval = LangzaamInterval(s.AantalGedaan);
 }
 
 void StapSnel(Toestand& s, const Instellingen& inst, KlokStand&) {
@@ -54,6 +57,7 @@ void StapSnel(Toestand& s, const Instellingen& inst, KlokStand&) {
   // A quick run draws nearly what the run before it drew: only what differs is drawn anew.
   const Opnemen tekst(s.TekstBitmap), plaatje(s.PlaatjeBitmap);
   if (e && e->Snel) {
+    e->Trekking(s, inst);
     if (e->Wist == RunWist::Tekst) WisRegels(s, s.TekstBitmap, 18, 28);
     if (e->Wist == RunWist::Plaatje) {
       WisRegels(s, s.PlaatjeBitmap, 20, 28);

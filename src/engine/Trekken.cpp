@@ -9,6 +9,7 @@
 #include "Functies.h"
 #include "Getallen.h"
 #include "Grenzen.h"
+#include "Staafdiagram.h"
 #include "Tekenen.h"
 #include "Toestand.h"
 
@@ -57,10 +58,9 @@ void PortretLetter(Toestand& s, const PortretMaat& m, int x, int y, std::uint32_
   c.Font = font;
 }
 
-// The teachers in their colours, and a uniform shuffle of the photos in WerkRij.
+// The teachers in their colours; the run's shuffle has handed each a photo in WerkRij.
 void PortrettenBegin(Toestand& s, const PortretMaat& m, int zaadX, int zaadY) {
   Bitmap& b = s.PlaatjeBitmap;
-  for (int i = 1; i <= m.n; ++i) Cel(s, i) = std::uint32_t(i);
   if (m.n > 5) {
     Canvas& c = b.canvas();
     c.Pen.Color = clBlack;
@@ -68,11 +68,8 @@ void PortrettenBegin(Toestand& s, const PortretMaat& m, int zaadX, int zaadY) {
     c.MoveTo(0, b.Height() / 2);
     c.LineTo(b.Width(), b.Height() / 2);
   }
-  s.Uitkomst = 0;
   SchrijfTekst(s, QStringLiteral("Poging ") + QString::number(s.AantalGedaan + 1), clBlue, false, -1, 0.25, 1.25, &b);
   for (int i = 1; i <= m.n; ++i) {
-    const int j = s.Random(m.n - i + 1) + i;
-    Verwissel(Cel(s, i), Cel(s, j));
     KleurCel(s, b, LeraarCel, m.X(s, i), m.LeraarY(s, i), m.pw, s.Kleuren[std::size_t(i)], zaadX, zaadY);
     PortretLetter(s, m, m.X(s, i), m.LeraarY(s, i), std::uint32_t(i));
   }
@@ -83,10 +80,10 @@ void PortretGeef(Toestand& s, const PortretMaat& m, int i, int zaadX, int zaadY)
   const std::uint32_t foto = Cel(s, i);
   KleurCel(s, s.PlaatjeBitmap, BabyCel, m.X(s, i), m.BabyY(s, i), m.pw, s.Kleuren[std::size_t(foto)], zaadX, zaadY);
   PortretLetter(s, m, m.X(s, i), m.BabyY(s, i), foto);
-  if (foto == std::uint32_t(i)) ++s.Uitkomst;
 }
 
 void PortrettenTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie;
   Bitmap& b = s.PlaatjeBitmap;
   b.canvas().Brush.Style = BrushStyle::Clear;
   SchrijfTekst(s, QStringLiteral("Aantal GOED = ") + QString::number(s.Uitkomst), clBlue, false, -1,
@@ -110,8 +107,6 @@ bool Gekozen(const Instellingen& inst, std::uint32_t b) { return b < inst.LottoG
 
 void LottoBegin(Toestand& s, const LottoMaat& m) {
   Bitmap& b = s.PlaatjeBitmap;
-  TrekGetallen(s, m.k + 1, m.n, false);
-  s.Uitkomst = 0;
   if (s.AantalGedaan % 20 == 0) WisRegels(s, b, 0, 25);
   ProcentLijn(s, b, 0, 8, 100, 8, 2, clBlack);
   const double W = b.Width();
@@ -128,7 +123,6 @@ void LottoBegin(Toestand& s, const LottoMaat& m) {
 void LottoBal(Toestand& s, const Instellingen& inst, const LottoMaat& m, int i) {
   const std::uint32_t bal = Cel(s, i);
   const bool raak = Gekozen(inst, bal);
-  if (raak) ++s.Uitkomst;
   SchrijfTekst(s, QString::number(bal), raak ? clRed : clBlue, false, m.u * (10 * i + 2), m.Y, 1, &s.PlaatjeBitmap);
 }
 
@@ -139,14 +133,14 @@ void LottoExtra(Toestand& s, const Instellingen& inst, const LottoMaat& m) {
 }
 
 // The score: all k is the first prize, k − 1 and the extra ball the second (category k + 1).
-void LottoTel(Toestand& s, const Instellingen& inst, const LottoMaat& m) {
+void LottoTel(Toestand& s, const LottoMaat& m) {
   Bitmap& b = s.PlaatjeBitmap;
   const double x = m.u * 90;
+  s.Uitkomst = s.Run.Categorie;
   if (s.Uitkomst == m.k) {
     SchrijfTekst(s, QStringLiteral("1e pr"), clRed, false, x, m.Y, 1, &b);
-  } else if (s.Uitkomst == m.k - 1 && Gekozen(inst, Cel(s, m.k + 1))) {
+  } else if (s.Uitkomst == m.k + 1) {
     SchrijfTekst(s, QStringLiteral("2e pr"), clBlue, false, x, m.Y, 1, &b);
-    s.Uitkomst = m.k + 1;
   } else {
     SchrijfTekst(s, QString::number(s.Uitkomst), clBlack, false, x, m.Y, 1, &b);
   }
@@ -189,36 +183,26 @@ void Markeer(Toestand& s, const AppelMaat& m, int r) {
 
 void AppelsBegin(Toestand& s, const AppelMaat& m, bool krat) {
   Bitmap& b = s.PlaatjeBitmap;
-  s.Uitkomst = 0;
   WisRegels(s, b, 0, 3.5);
   WisRegels(s, b, 21.5, 25);
-  for (int r = 1; r <= m.n; ++r)
-    if (Cel(s, r) > 1) Cel(s, r) -= 2;
   SchrijfTekst(s, QStringLiteral("Met terugleggen:"), clBlue, false, s.Marge, 0.25, 1, &b);
   SchrijfTekst(s, QStringLiteral("Zonder terugleggen:"), clBlue, false, s.Marge, 21.75, 1, &b);
   if (krat) TekenAppels(s, m);
 }
 
-// One apple with replacement into square i of the upper row; returns the slot.
+// The apple taken i-th with replacement, into square i of the upper row; returns its slot.
 int PakMet(Toestand& s, const AppelMaat& m, int i) {
-  const int r = s.Random(m.n) + 1;
+  const int r = s.Run[i];
   KopieerCel(s, s.PlaatjeBitmap, AppelCel(Cel(s, r)), s.Marge + i * m.a, s.Marge + s.RegelHoogte, m.a);
-  if (Cel(s, r) % 2 == 1) ++s.Uitkomst;
   return r;
 }
 
-// One apple still in the crate into square i of the lower row; it stays out for this run.
-// Returns the slot, or 0 when the crate is empty (which the settings never allow).
+// The apple taken i-th without replacement, into square i of the lower row; returns its slot, or
+// 0 when the crate had none left (which the settings never allow).
 int PakZonder(Toestand& s, const AppelMaat& m, int i) {
-  bool over = false;
-  for (int r = 1; r <= m.n && !over; ++r) over = Cel(s, r) < 2;
-  if (!over) return 0;
-  int r;
-  do r = s.Random(m.n) + 1;
-  while (Cel(s, r) >= 2);
+  const int r = s.Run[m.k + i];
+  if (r == 0) return 0;
   KopieerCel(s, s.PlaatjeBitmap, AppelCel(Cel(s, r)), s.Marge + i * m.a, Rond(22.5 * s.RegelHoogte + s.Marge), m.a);
-  if (Cel(s, r) % 2 == 1) ++s.Uitkomst;
-  Cel(s, r) += 2;
   return r;
 }
 
@@ -230,13 +214,14 @@ void SchrijfRot(Toestand& s, double rij) {
 
 // The sample with replacement is counted in the first chart, but the run only at the end.
 void AppelsMetTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie;
   SchrijfRot(s, 2);
   TelIn(s.Diagram1, s.Uitkomst);
   TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, s.Uitkomst);
-  s.Uitkomst = 0;
 }
 
 void AppelsZonderTel(Toestand& s) {
+  s.Uitkomst = s.Run.Categorie2;
   SchrijfRot(s, 23.25);
   TelIn(s.Diagram2, s.Uitkomst);
   ++s.AantalGedaan;
@@ -305,6 +290,110 @@ void TekenKrat(Toestand& s, const Instellingen& inst, bool nieuw) {
   for (std::size_t i = 0; i < std::size(regels); ++i) SchrijfTekst(s, regels[i], clBlack, false, x, rijen[i], 1, &b);
 }
 
+// A uniform shuffle of the n photos in WerkRij; the category is how many teachers got their own.
+void PortrettenTrekking(Toestand& s, const Instellingen& inst) {
+  TRun& run = s.Run;
+  run.Begin();
+  const int n = Portretten(inst);
+  for (int i = 1; i <= n; ++i) Cel(s, i) = std::uint32_t(i);
+  int goed = 0;
+  for (int i = 1; i <= n; ++i) {
+    Verwissel(Cel(s, i), Cel(s, s.Random(n - i + 1) + i));
+    if (Cel(s, i) == std::uint32_t(i)) ++goed;
+  }
+  run.Categorie = goed;
+}
+
+// k balls and the extra ball from the drum into WerkRij[1..k + 1], in the order drawn. The score:
+// the pupil's numbers among the k, with k − 1 right and the extra ball the second prize, k + 1.
+void LottoTrekking(Toestand& s, const Instellingen& inst) {
+  TRun& run = s.Run;
+  run.Begin();
+  const int k = LottoTrek(s.KopVornWaarde);
+  TrekGetallen(s, k + 1, LottoBallen(inst), false);
+  int goed = 0;
+  for (int i = 1; i <= k; ++i)
+    if (Gekozen(inst, Cel(s, i))) ++goed;
+  if (goed == k - 1 && Gekozen(inst, Cel(s, k + 1))) goed = k + 1;
+  run.Categorie = goed;
+}
+
+// The apples taken out in the last run go back into the crate; then k are taken with
+// replacement and k without, those staying out (2 added to their slot) until the next run.
+void AppelsTrekking(Toestand& s, const Instellingen& inst) {
+  TRun& run = s.Run;
+  run.Begin();
+  const int n = Appels(inst), k = AppelsPak(inst);
+  for (int r = 1; r <= n; ++r)
+    if (Cel(s, r) > 1) Cel(s, r) -= 2;
+  int met = 0, zonder = 0;
+  for (int i = 0; i < k; ++i)
+    if (Cel(s, run.Trek(s.Random(n) + 1)) % 2 == 1) ++met;
+  for (int i = 0; i < k; ++i) {
+    if (std::none_of(s.WerkRij.begin() + 1, s.WerkRij.begin() + n + 1, [](std::uint32_t c) { return c < 2; })) {
+      run.Trek(0);
+      continue;
+    }
+    int r;
+    do r = s.Random(n) + 1;
+    while (Cel(s, r) >= 2);
+    if (Cel(s, run.Trek(r)) % 2 == 1) ++zonder;
+    Cel(s, r) += 2;
+  }
+  run.Categorie = met;
+  run.Categorie2 = zonder;
+}
+
+void LottoSerieBegin(Toestand& s, const Instellingen& inst, bool) {
+  Bitmap* tekst = &s.TekstBitmap;
+  SchrijfTekst(
+      s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde),
+      clRed, false, -1, 0.25, 1.5, tekst);
+  SchrijfTekst(s, QStringLiteral("Jouw Lotto-getallen:"), clBlue, false, -1, 1.75, 1.5, tekst);
+  // The pupil's k numbers, ascending as the settings show them.
+  const int k = Rond(s.KopVornWaarde);
+  QString getallen;
+  for (std::size_t b = 1, n = 0; b < inst.LottoGekozen.size() && int(n) < k; ++b)
+    if (inst.LottoGekozen[b]) {
+      getallen += QStringLiteral("  ") + QString::number(b);
+      ++n;
+    }
+  SchrijfTekst(s, TrimSpaties(getallen), clRed, false, -1, 3.5, 1.25, tekst);
+}
+
+// A new series fills the crate afresh under the headings of its two charts; an extra batch puts
+// back the apples the last run took.
+void AppelsSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw) {
+  if (nieuw) {
+    SchrijfTekst(s, QStringLiteral("Met terugleggen"), clRed, false, TekstMidden, 0, 1.5, &s.TekstBitmap);
+    SchrijfTekst(s, QStringLiteral("Zonder terugleggen"), clRed, false, TekstMidden, 13, 1.5, &s.TekstBitmap);
+  }
+  TekenKrat(s, inst, nieuw);
+}
+
+// The quick runs never redraw the crate, so it would keep the holes of the last slow run.
+void AppelsNaarSnel(Toestand& s, const Instellingen& inst) { TekenKrat(s, inst, false); }
+
+// With replacement above, without below, as wide as the text side so that their captions stand
+// to the right of them, both on one scale and with the last run's bars red.
+void AppelsEindGrafieken(Toestand& s, int) {
+  const double top = MaxReal(EindTop(s, s.Diagram1), EindTop(s, s.Diagram2));
+  for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
+    d->Maximum = top;
+    d->Stap = 0.05;
+  }
+  const GrafiekVakken vakken = TweeGrafieken(s, s.TekstBitmap.Width());
+  TekenGrafiek(s, s.PlaatjeBitmap, vakken.Onder, s.Diagram2, s.Uitkomst);
+  TekenGrafiek(s, s.PlaatjeBitmap, vakken.Boven, s.Diagram1, s.Uitkomst);
+  Bitmap* p = &s.PlaatjeBitmap;
+  SchrijfTekst(s, QStringLiteral("Met"), clRed, false, TekstRechts, 2.5, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 4, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, TekstRechts, 5.5, 1, p);
+  SchrijfTekst(s, QStringLiteral("Zonder"), clRed, false, TekstRechts, 18, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 19.5, 1.5, p);
+  SchrijfTekst(s, QStringLiteral("(Hypergeometrisch)"), clBlue, false, TekstRechts, 21, 1, p);
+}
+
 void PortrettenLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
   const PortretMaat m(s, inst);
   const int t = klok.Tag, zaad = Rond(0.55 * m.pw);
@@ -347,7 +436,7 @@ void LottoLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {
   if (t < m.k) LottoBal(s, inst, m, t + 1);
   if (t == m.k) LottoExtra(s, inst, m);
   if (t == m.k + 1) {
-    LottoTel(s, inst, m);
+    LottoTel(s, m);
     klok.Tag = -1;
   }
 }
@@ -357,7 +446,7 @@ void LottoSnel(Toestand& s, const Instellingen& inst) {
   LottoBegin(s, m);
   for (int i = 1; i <= m.k; ++i) LottoBal(s, inst, m, i);
   LottoExtra(s, inst, m);
-  LottoTel(s, inst, m);
+  LottoTel(s, m);
 }
 
 void AppelsLangzaam(Toestand& s, const Instellingen& inst, KlokStand& klok) {

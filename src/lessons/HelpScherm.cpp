@@ -17,6 +17,7 @@
 
 #include "Berichten.h"
 #include "Bronnen.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Getallen.h"
 #include "Hints.h"
@@ -46,6 +47,12 @@ QPlainTextEdit* MaakMemo(QWidget* ouder, const char* naam, const QRect& vak, con
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   return memo;
+}
+
+// What experiment nr's theory opens instead of a script.
+DemoSoort DemoVan(int nr) {
+  const ExperimentBeschrijving* e = ZoekExperiment(nr);
+  return e ? e->Demo : DemoSoort::Geen;
 }
 
 QFrame* MaakPanel(QWidget* ouder, const char* naam, const QRect& vak) {
@@ -197,13 +204,14 @@ void HelpScherm::ZetDemonstratie(int nr, std::unique_ptr<Demonstratie> demonstra
 
 Demonstratie* HelpScherm::DemonstratieVoor() const {
   const int nr = vraag_.Experiment;
-  if (nr != 8 && nr != 11) return nullptr;
-  return demonstraties_[std::size_t(nr)].get();
+  return DemoVan(nr) != DemoSoort::Geen ? demonstraties_[std::size_t(nr)].get() : nullptr;
 }
 
 Demonstratie* HelpScherm::DoorgaanDemonstratie() const {
   // The normal demonstration takes its own steps; the poker chooser's sections run as script.
-  if (vraag_.Experiment != 11 || vraag_.Wat != UitlegVraag::Soort::Theorie || les_.Sectie() < 0) return nullptr;
+  if (DemoVan(vraag_.Experiment) != DemoSoort::Stappen || vraag_.Wat != UitlegVraag::Soort::Theorie ||
+      les_.Sectie() < 0)
+    return nullptr;
   return DemonstratieVoor();
 }
 
@@ -266,10 +274,7 @@ void HelpScherm::FormActivate() {
   GebruikPanel->hide();
   InvoerPanel->hide();
   vraagOpen_ = false;
-  if (vraag_.Experiment == 3) {
-    const int w = s_.PlaatjeBitmap.Width(), h = s_.PlaatjeBitmap.Height();
-    s_.TekenVak = TRect{s_.Marge, h / 2, w - s_.Marge, h * 5 / 4};
-  }
+  if (const ExperimentBeschrijving* e = ZoekExperiment(vraag_.Experiment); e && e->ZetLesVakken) e->ZetLesVakken(s_);
   const bool informatie = vraag_.Wat == UitlegVraag::Soort::Informatie;
   HelpPanel->setVisible(informatie);
   update();
@@ -279,7 +284,7 @@ void HelpScherm::FormActivate() {
     les_.ZetInstellingen({g.KopVornTekst, QString::number(g.SteenWaarde)});
   }
   if (!LeesFile(LesBestandNaam(vraag_.Experiment))) return;
-  if (theorie && vraag_.Sectie == 0 && (vraag_.Experiment == 8 || vraag_.Experiment == 11)) {
+  if (theorie && vraag_.Sectie == 0 && DemoVan(vraag_.Experiment) != DemoSoort::Geen) {
     // Without its demonstration the screen stays empty, with Einde to leave it.
     if (demo) demo->Begin();
     EindButton->show();

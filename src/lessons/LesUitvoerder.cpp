@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "Experiment.h"
 #include "Functies.h"
 #include "Tekenen.h"
 #include "Toestand.h"
@@ -165,23 +166,12 @@ bool LesUitvoerder::VoerUit(Stap& stap) {
 }
 
 void LesUitvoerder::SchrijfInstellingen() {
+  const ExperimentBeschrijving* e = HuidigExperiment(s_);
+  if (!e || !e->TabelKop) return;
   Bitmap* p = &s_.PlaatjeBitmap;
   const LesInstellingen& i = instellingen_;
-  switch (s_.SimulatieNr) {
-    case 3:
-    case 5:
-      SchrijfTekst(s_, i.KopVornTekst, clRed, false, s_.TekstX, 19, 1, p);
-      SchrijfTekst(s_, i.SteenTekst, clRed, false, ZijMarge(s_, p->canvas()), 19, 1, p);
-      break;
-    case 6:
-      SchrijfTekst(s_, i.SteenTekst + QStringLiteral(" stuks"), clRed, false, s_.TekstX, 20, 1, p);
-      break;
-    case 7:
-      SchrijfTekst(s_, i.KopVornTekst + QStringLiteral(" UIT ") + i.SteenTekst, clRed, false, s_.TekstX, 20.5, 1, p);
-      break;
-    default:
-      break;
-  }
+  for (const LesInstelling& r : e->TabelKop(i.KopVornTekst, i.SteenTekst))
+    SchrijfTekst(s_, r.Tekst, clRed, false, r.AanMarge ? ZijMarge(s_, p->canvas()) : s_.TekstX, r.Rij, 1, p);
 }
 
 void LesUitvoerder::SchrijfAntwoord(int antwoord) {

@@ -11,15 +11,9 @@
 
 namespace vorn {
 
-TRect BovensteGrafiekvak(const Toestand& s) {
-  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
-  return TRect{M, M, W - M, (H - 2 * M - 5 * R) / 2 + M};
-}
+TRect BovensteGrafiekvak(const Toestand& s) { return TweeGrafieken(s, s.PlaatjeBitmap.Width()).Boven; }
 
-TRect OndersteGrafiekvak(const Toestand& s) {
-  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
-  return TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, W - M, H - M};
-}
+TRect OndersteGrafiekvak(const Toestand& s) { return TweeGrafieken(s, s.PlaatjeBitmap.Width()).Onder; }
 
 TDiagram ZoomKopie(const TDiagram& heel, const ZoomVenster& zoom) {
   TDiagram d = heel;

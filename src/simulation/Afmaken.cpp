@@ -2,15 +2,12 @@
 #include "Afmaken.h"
 
 #include <QElapsedTimer>
-#include <cmath>
 
 #include "Cellen.h"
-#include "Dobbelstenen.h"
 #include "Experiment.h"
 #include "Functies.h"
-#include "Galton.h"
+#include "Grenswaarden.h"
 #include "Kaal.h"
-#include "Staafdiagram.h"
 #include "Tekenen.h"
 
 namespace vorn {
@@ -25,9 +22,6 @@ bool Hertekenen(const Toestand& s, bool tekenen) {
   return (tekenen && s.AantalGedaan % 10 == 0) || s.AantalGedaan >= s.AantalGevraagd;
 }
 
-// A screen shows a new picture at most once a frame; charts drawn more often are never seen.
-constexpr qint64 BeeldNs = 16'000'000;
-
 int klokGelezen = 0;
 
 qint64 LeesNs(const QElapsedTimer& klok) {
@@ -41,7 +35,8 @@ void SchrijfAfmaakBegin(Toestand& s, const Instellingen& inst, const QString& ri
   const Opnemen tekst(s.TekstBitmap), plaatje(s.PlaatjeBitmap);
   VulBitmap(s, s.TekstBitmap, clBtnFace);
   SchrijfTekst(s, QStringLiteral("Even afmaken !"), clRed, false, s.Marge, 2, 1.5, &s.TekstBitmap);
-  if (IsExperiment(s, Experiment::Galton)) TekenGaltonBord(s, s.GaltonHoogte, s.TekenVak2, s.PlaatjeBitmap);
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  if (e && e->AfmaakPlaatje) e->AfmaakPlaatje(s);
   SchrijfSerieInformatie(s, inst, riskItem);
 }
 
@@ -62,34 +57,11 @@ void BerichtenPauze::NaRun(bool laatste) {
   runs_ = 0;
 }
 
-QString RiskAd(const QString& item) { return item.left(17); }
-
-QString RiskDik(const QString& item) { return item.mid(19, 25); }
-
-void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem, bool klaar) {
   const ExperimentBeschrijving* e = HuidigExperiment(s);
-  if (!e) return;
-  const QString n = QString::number(inst.SteenWaarde);
-  switch (e->Soort) {
-    case Experiment::SomOgen:
-    case Experiment::Enen:
-      Blauw(s, QStringLiteral("Aantal dobbelstenen: ") + n, 5);
-      break;
-    case Experiment::Risk:
-      Blauw(s, RiskAd(riskItem), 5);
-      Blauw(s, RiskDik(riskItem), 6);
-      break;
-    case Experiment::Galton:
-      Blauw(s, QStringLiteral("Vorn rechtsaf = ") + inst.KopVornTekst, 6);
-      Blauw(s, n + QStringLiteral(" keer vallen op Galtonbord."), 5);
-      break;
-    case Experiment::Munten:
-      Blauw(s, QStringLiteral("Vorn op KOP = ") + inst.KopVornTekst, 5);
-      Blauw(s, QStringLiteral("Aantal munten: ") + n, 6);
-      break;
-    default:
-      break;
-  }
+  if (!e || !e->Informatie) return;
+  for (const InfoRegel& r : e->Informatie(s, inst, riskItem))
+    if (klaar || !r.AlleenKlaar) Blauw(s, r.Tekst, r.Rij, r.Grootte);
 }
 
 bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm, bool tekenen) {
@@ -102,12 +74,12 @@ bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm,
   TelIn(s.Diagram1, uit.Categorie);
   if (tweeGrafieken) TelIn(s.Diagram2, uit.Categorie2);
   ++s.AantalGedaan;
-  // The Risk cross table is counted every run but written only with the chart, all at once.
-  const bool risk = IsExperiment(s, Experiment::Risk);
-  if (risk) RiskTel(s);
-  if (!Hertekenen(s, tekenen)) return false;
-  if (risk) TekenRiskTabel(s);
+  // What the run counts besides its charts (Risk's cross table) is counted every run, but drawn
+  // only with the chart, all at once.
   const ExperimentBeschrijving& e = *HuidigExperiment(s);
+  if (e.TelBij) e.TelBij(s);
+  if (!Hertekenen(s, tekenen)) return false;
+  if (e.TekenTelling) e.TekenTelling(s);
   if (e.GrafiekOpTekst) {
     if (tweeGrafieken) TekenGrafiek(s, s.TekstBitmap, s.TekenVak2, s.Diagram2, -1);
     TekenGrafiek(s, s.TekstBitmap, s.TekenVak, s.Diagram1, -1);
@@ -150,7 +122,7 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
     // Once a frame has passed, the chart is drawn at the next tenth run.
     if (!tekenen && ++runs >= KlokElk) {
       runs = 0;
-      tekenen = LeesNs(klok) - getekend >= BeeldNs;
+      tekenen = LeesNs(klok) - getekend >= qint64(BeeldMs) * 1'000'000;
     }
     if (tekenen && !begonnen) {
       SchrijfAfmaakBegin(s, inst, riskItem);
@@ -166,58 +138,23 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   toon();
 }
 
-double EindTop(const Toestand& s, const TDiagram& d) {
-  if (s.AantalGedaan <= 0) return 1.0;
-  return MinReal(1.0, (std::trunc(double(MaxWaarde(s, d)) / s.AantalGedaan * 10) + 1) * 0.1);
-}
-
 double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem) {
-  const bool appels = IsExperiment(s, Experiment::Appels);
-  const int r = appels ? 4 : 7;
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  const int r = e ? e->KlaarRij : 7;
   SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, &s.TekstBitmap);
-  SchrijfSerieInformatie(s, inst, riskItem);
-  if (IsExperiment(s, Experiment::Lotto))
-    Blauw(s, QStringLiteral("Lotto ") + inst.KopVornTekst + QStringLiteral(" uit ") + QString::number(inst.SteenWaarde),
-          5, 1.5);
-  if (appels) {
-    Blauw(s, QStringLiteral("Aantal appels: ") + QString::number(inst.SteenWaarde), 1);
-    Blauw(s, QStringLiteral("Aantal rot: ") + QString::number(Rond(s.KopVornWaarde)), 2);
-    Blauw(s, QStringLiteral("Aantal pakken: ") + QString::number(inst.PakWaarde), 3);
-  }
+  SchrijfSerieInformatie(s, inst, riskItem, true);
   Blauw(s, QStringLiteral("Geef het aantal nieuwe"), r + 2);
-  Blauw(s, IsExperiment(s, Experiment::Galton) ? QStringLiteral("balletjes in.") : QStringLiteral("simulaties in."),
-        r + 3);
+  Blauw(s, QString::fromUtf8(e ? e->NieuweRuns : "simulaties in."), r + 3);
   return r + 4;
 }
 
 void TekenEindGrafieken(Toestand& s, int tabelHoogte) {
-  if (IsExperiment(s, Experiment::Risk)) return;  // the Risk chart and cross table stay as they are
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  const auto teken = e ? e->EindGrafieken : EenEindGrafiek;
+  if (!teken) return;  // the picture the series left stays, as Risk's chart and cross table do
   VulBitmap(s, s.PlaatjeBitmap, clBtnFace);
   KaderBitmap(s, s.PlaatjeBitmap, clBlack);
-  const int m = s.Marge, r = s.RegelHoogte;
-  if (IsExperiment(s, Experiment::Appels)) {
-    const double top = MaxReal(EindTop(s, s.Diagram1), EindTop(s, s.Diagram2));
-    for (TDiagram* d : {&s.Diagram1, &s.Diagram2}) {
-      d->Maximum = top;
-      d->Stap = 0.05;
-    }
-    const int tw = s.TekstBitmap.Width(), th = s.TekstBitmap.Height();
-    TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, (th - 2 * m - 4 * r) / 2 + 2 * m + 4 * r, tw - m, th - m}, s.Diagram2,
-                 s.Uitkomst);
-    TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, m, tw - m, (th - 2 * m - 5 * r) / 2 + m}, s.Diagram1, s.Uitkomst);
-    Bitmap* p = &s.PlaatjeBitmap;
-    SchrijfTekst(s, QStringLiteral("Met"), clRed, false, TekstRechts, 2.5, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 4, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, TekstRechts, 5.5, 1, p);
-    SchrijfTekst(s, QStringLiteral("Zonder"), clRed, false, TekstRechts, 18, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 19.5, 1.5, p);
-    SchrijfTekst(s, QStringLiteral("(Hypergeometrisch)"), clBlue, false, TekstRechts, 21, 1, p);
-    return;
-  }
-  s.Diagram1.Maximum = EindTop(s, s.Diagram1);
-  s.Diagram1.Stap = 0.05;
-  const int pw = s.PlaatjeBitmap.Width(), ph = s.PlaatjeBitmap.Height();
-  TekenGrafiek(s, s.PlaatjeBitmap, TRect{m, 2 * m + tabelHoogte, pw - m, ph - m}, s.Diagram1, -1);
+  teken(s, tabelHoogte);
 }
 
 }  // namespace vorn

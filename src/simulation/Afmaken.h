@@ -5,6 +5,8 @@
 #include <QString>
 #include <functional>
 
+#include "Cellen.h"
+#include "ExperimentTeksten.h"
 #include "Instellingen.h"
 #include "Toestand.h"
 
@@ -39,13 +41,9 @@ class BerichtenPauze {
   int runs_ = 0;  // since the clock was last read
 };
 
-// The chosen Risk item split in its two players, "Ad 2 dobbelstenen" and "Dik 1 dobbelsteen".
-QString RiskAd(const QString& item);
-QString RiskDik(const QString& item);
-
-// The blue information lines about the settings, as the finish and the end of a series write
-// them for experiments 1 to 5 (the Galton board is drawn again by the finish only).
-void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem);
+// The blue lines about the settings that the experiment gives, as the finish writes them, or with
+// `klaar` the end of a series, which adds those only it writes (the lotto's, the apples').
+void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem, bool klaar = false);
 
 // One run of the accelerated finish: draw, count, and after every tenth run (when `tekenen`
 // allows it) and after the last one the chart again, handed to the screen. Returns whether
@@ -58,14 +56,12 @@ bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm,
 // series' settings with its first new chart.
 void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm);
 
-// The top of a final chart: the next multiple of 0.1 above its largest relative frequency, at most 1.
-double EindTop(const Toestand& s, const TDiagram& d);
-
 // The closing texts of a series ("Klaar !", the settings, the request for new runs) on TekstBitmap.
 // Returns the text row just below the last of them.
 double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem);
 
-// The final charts on PlaatjeBitmap, with a fitted scale; the table (`tabelHoogte` high) stands above.
+// The final charts on PlaatjeBitmap, with a fitted scale, as the experiment draws them; the table
+// (`tabelHoogte` high) stands above. EindTop (Cellen.h) fits the scale.
 void TekenEindGrafieken(Toestand& s, int tabelHoogte);
 
 }  // namespace vorn

@@ -15,8 +15,9 @@ namespace {
 
 // The charts of the series whose outcomes are numbers: the apples have one for each way of taking.
 std::vector<const TDiagram*> Grafieken(const Toestand& s) {
-  if (!HuidigExperiment(s) || !s.Diagram1.MetGetallen) return {};
-  if (IsExperiment(s, Experiment::Appels)) return {&s.Diagram1, &s.Diagram2};
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  if (!e || !s.Diagram1.MetGetallen) return {};
+  if (e->TweeGrafieken) return {&s.Diagram1, &s.Diagram2};
   return {&s.Diagram1};
 }
 

@@ -46,7 +46,7 @@ void Loopbesturing::ZetSnelheid(bool snel) {
   s_.SnelheidWissel = 0;
   Status(QString());
   int interval = snel ? KlokSnelMs : KlokLangzaamMs;
-  if (!snel && s_.AantalGedaan > 5) interval = std::max(KlokSnelMs, 1000 - s_.AantalGedaan);
+  if (!snel && s_.AantalGedaan > 5) interval = LangzaamInterval(s_.AantalGedaan);
   klok_.ZetInterval(interval);
 }
 

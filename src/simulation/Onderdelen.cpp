@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "Grenswaarden.h"
 #include "Stijl.h"
 
 namespace vorn {
@@ -19,10 +20,6 @@ namespace vorn {
 QString ZijdeHint() { return QStringLiteral("|Klik met de rechtermuisknop voor het menu"); }
 
 VerfVak::VerfVak(QWidget* ouder) : QWidget(ouder) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
-namespace {
-constexpr qint64 BeeldMs = 16;  // one frame of a 60 Hz screen
-}
 
 void VerfVak::Toon(const Bitmap& bron) {
   const QRegion gewijzigd = bron.canvas().NeemGewijzigd();

@@ -46,15 +46,9 @@ double HoogsteWaarde(const TDiagram& d) {
   return m;
 }
 
-// The upper and the lower chart, one above the other with room for the texts between them.
-TRect BovensteVak(const Toestand& s) {
-  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
-  return TRect{M, M, W - M, (H - 2 * M - 5 * R) / 2 + M};
-}
-TRect OndersteVak(const Toestand& s) {
-  const int M = s.Marge, R = s.RegelHoogte, W = s.PlaatjeBitmap.Width(), H = s.TekstBitmap.Height();
-  return TRect{M, (H - 2 * M - 4 * R) / 2 + 2 * M + 4 * R, W - M, H - M};
-}
+// The upper and the lower chart across the picture side.
+TRect BovensteVak(const Toestand& s) { return TweeGrafieken(s, s.PlaatjeBitmap.Width()).Boven; }
+TRect OndersteVak(const Toestand& s) { return TweeGrafieken(s, s.PlaatjeBitmap.Width()).Onder; }
 
 // Where TekenDiagram has just put a vertical chart's plot area, measured as it does in the
 // font it leaves on the canvas.

@@ -101,8 +101,9 @@ void VulBinomNormaal(QTableWidget* t, const Binomiaal& x, QChar sep) {
 
 void ToonVerdelingTabel(Toestand& s, const VergelijkInvoer& in, VergelijkWidgets& w) {
   QTableWidget* t = w.EindTabel;
-  const bool hyper = IsExperiment(s, Experiment::BinomHyper);
-  if (!t || (!hyper && !IsExperiment(s, Experiment::BinomNormaal))) return;
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  if (!t || !e || e->IsSimulatie()) return;               // only the two comparisons have this table
+  const bool hyper = e->Soort == Experiment::BinomHyper;  // each of them is a table of its own
   RichtRasterIn(t, false);
   const int breedte = std::max(0, in.ClientBreedte), hoogte = std::max(0, in.ClientHoogte - in.StatusBalkHoogte);
   t->setGeometry(0, 0, breedte, hoogte);

@@ -93,9 +93,8 @@ class VornForm : public QDialog {
   // True in the state Complete: the extra-runs panel with its edit is shown.
   bool SerieCompleet() const;
 
-  // The start of a series (experiments 1 to 9), and the lotto heading it shares with an extra batch.
+  // The start of a series (experiments 1 to 9).
   void SerieVoorbereiden();
-  void SchrijfLottoKop();
 
   // Hooks of the end of a series. VersneldAfmaken and SerieKlaar run the accelerated finish and
   // complete the series; ToonErbij shows the panel that asks for more runs (the state Complete).
@@ -219,7 +218,6 @@ class VornForm : public QDialog {
   void ZetTrekAantal(int k);
   void ZetPakGrens();
   VergelijkInvoer VergelijkGegevens() const;
-  void TekenRiskKader();
   // The screen the accelerated finish and the end of a series draw on.
   SerieScherm Scherm();
   QString RiskItemTekst() const;

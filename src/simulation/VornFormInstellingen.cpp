@@ -70,7 +70,7 @@ void VornForm::StandaardInstellingen() {
     w->hide();
   SlowImageClick();
 
-  const bool metPechvorn = e && e->Soort == Experiment::BinomNormaal;
+  const bool metPechvorn = e && e->MetPechvorn;
   const bool metSteen = !e || *e->Steen.Label;
   PakAantal->setVisible(e && e->MetPakAantal);
   PakAantalLabel->setVisible(e && (e->MetPakAantal || metPechvorn));

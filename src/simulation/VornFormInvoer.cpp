@@ -37,9 +37,16 @@ bool IsKans(const Toestand& s) { return Kop(s) == KopSoort::Kans; }
 bool IsTrekken(const Toestand& s) { return Kop(s) == KopSoort::Trekken; }
 bool IsRotte(const Toestand& s) { return Kop(s) == KopSoort::Rotte; }
 
-// The most rotten apples a crate of n may hold: half of it for the simulation, all but one for
-// the comparison of the distributions.
-int MaxRot(const Toestand& s, int n) { return IsExperiment(s, Experiment::Appels) ? n / 2 : n - 1; }
+// The most rotten apples a crate of n may hold, as the experiment allows.
+int MaxRot(const Toestand& s, int n) {
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  return e && e->Kop.Grens ? e->Kop.Grens(n) : n - 1;
+}
+// Whether PakAantal's label shows the chance of failure.
+bool MetPechvorn(const Toestand& s) {
+  const ExperimentBeschrijving* e = HuidigExperiment(s);
+  return e && e->MetPechvorn;
+}
 // The most balls a drum of n may draw: the extra ball must still be there.
 int MaxTrekken(int n) { return std::max(2, std::min(6, n - 1)); }
 
@@ -93,7 +100,7 @@ void VornForm::KopVornEditExit() {
     s_.KopVornWaarde = std::clamp(LeesReeel(tekst).value_or(0.5), 0.0, 1.0);
     ToonKopVorn();
   }
-  if (IsExperiment(s_, Experiment::BinomNormaal)) ZetPechvorn();
+  if (MetPechvorn(s_)) ZetPechvorn();
 }
 
 void VornForm::KopVornSpinButtonUpClick() {
@@ -107,7 +114,7 @@ void VornForm::KopVornSpinButtonUpClick() {
     s_.KopVornWaarde = ZonderRuis(std::min(s_.KopVornWaarde + 0.05, 1.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
-  if (IsExperiment(s_, Experiment::BinomNormaal)) ZetPechvorn();
+  if (MetPechvorn(s_)) ZetPechvorn();
 }
 
 void VornForm::KopVornSpinButtonDownClick() {
@@ -120,7 +127,7 @@ void VornForm::KopVornSpinButtonDownClick() {
     s_.KopVornWaarde = ZonderRuis(std::max(s_.KopVornWaarde - 0.05, 0.0));
     KopVornEdit->setText(VasteNotatie(s_.KopVornWaarde, 4, 1, DecimaalTeken()));
   }
-  if (IsExperiment(s_, Experiment::BinomNormaal)) ZetPechvorn();
+  if (MetPechvorn(s_)) ZetPechvorn();
 }
 
 void VornForm::SteenEditExit() {

@@ -18,7 +18,6 @@
 #include "Stap.h"
 #include "Tekenen.h"
 #include "Toestand.h"
-#include "Trekken.h"
 #include "Vergelijk.h"
 #include "VornForm.h"
 
@@ -79,14 +78,13 @@ void VornForm::StartButtonClick() {
     ErbijPanel->hide();
     VulBitmap(s_, s_.TekstBitmap, clBtnFace);
     // The board, the portraits and the apples' final charts leave the picture side full.
-    if (e && (e->Soort == Experiment::Galton || e->Soort == Experiment::Portretten || e->Soort == Experiment::Appels)) {
+    if (e && e->ErbijWistPlaatje) {
       VulBitmap(s_, s_.PlaatjeBitmap, clBtnFace);
       KaderBitmap(s_, s_.PlaatjeBitmap, clBlack);
       s_.Diagram1.Stap = 0.1;
     }
     besturing_->StartKlok();
-    if (IsExperiment(s_, Experiment::Lotto)) SchrijfLottoKop();
-    if (IsExperiment(s_, Experiment::Appels)) TekenKrat(s_, LeesInstellingen(), false);
+    if (e && e->Begin) e->Begin(s_, LeesInstellingen(), false);
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     FormPaint();
     return;
@@ -107,9 +105,9 @@ void VornForm::StartButtonClick() {
     TotFreqLabel->setText(QString::number(s_.AantalGevraagd));
     ZetSnelheid(s_.SnelModus);
     SerieVoorbereiden();
-  } else if (IsExperiment(s_, Experiment::BinomHyper)) {
+  } else if (IsExperiment(s_, Experiment::BinomHyper)) {  // each comparison draws at once, by its own code
     VergelijkBinomHyper();
-  } else if (IsExperiment(s_, Experiment::BinomNormaal)) {
+  } else if (IsExperiment(s_, Experiment::BinomNormaal)) {  // the other comparison
     VergelijkBinomNormaal(true);
   }
   FormPaint();
@@ -132,10 +130,11 @@ void VornForm::MaakBesturing() {
     (snel ? QuickButton : SlowButton)->setChecked(true);
   };
   venster.ZetStatus = [this](const QString& tekst) { StatusBalk->setText(tekst); };
-  // The quick apples never redraw the crate, so it would keep the holes of the last slow run.
+  // What the quick runs leave as the slow ones left it, drawn again when they take over.
   venster.NaWissel = [this] {
-    if (s_.SnelModus && IsExperiment(s_, Experiment::Appels)) {
-      TekenKrat(s_, LeesInstellingen(), false);
+    const ExperimentBeschrijving* e = HuidigExperiment(s_);
+    if (s_.SnelModus && e && e->NaarSnel) {
+      e->NaarSnel(s_, LeesInstellingen());
       FormPaint();
     }
   };

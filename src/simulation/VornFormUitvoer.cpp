@@ -13,7 +13,6 @@
 #include "TabelRaster.h"
 #include "Toestand.h"
 #include "Uitvoer.h"
-#include "Verdelingen.h"
 #include "VornForm.h"
 
 namespace vorn {
@@ -51,12 +50,7 @@ void VornForm::ZetTheorieMarken(const Instellingen& inst) {
   const ExperimentBeschrijving* e = HuidigExperiment(s_);
   if (!e || !e->IsSimulatie()) return;
   VulTheorie(s_.Diagram1, e->Kansen(s_, inst));
-  if (IsExperiment(s_, Experiment::Appels)) {
-    std::vector<double> zonder;
-    for (int i = 0; i <= inst.PakWaarde; ++i)
-      zonder.push_back(HyperPmf(inst.SteenWaarde, Rond(s_.KopVornWaarde), inst.PakWaarde, i));
-    VulTheorie(s_.Diagram2, zonder);
-  }
+  if (e->TweeGrafieken && e->Kansen2) VulTheorie(s_.Diagram2, e->Kansen2(s_, inst));
   s_.Diagram1.TheorieTonen = s_.Diagram2.TheorieTonen = s_.TheorieInGrafiek;
 }
 
@@ -66,7 +60,7 @@ void VornForm::BeginVerloop() {
   QString runs = QString::fromUtf8(e->SimAantLabel).toLower();
   runs.remove(QLatin1Char(':'));
   for (TDiagram* d : {&s_.Diagram1, &s_.Diagram2}) {
-    if (d == &s_.Diagram2 && !IsExperiment(s_, Experiment::Appels)) {
+    if (d == &s_.Diagram2 && !e->TweeGrafieken) {
       d->Verloop = TVerloop{};  // only the apples count a second chart
       break;
     }
@@ -89,7 +83,8 @@ void VornForm::BeginVerloop() {
 
 void VornForm::TekenEindGrafiekOpnieuw() {
   const ExperimentBeschrijving* e = HuidigExperiment(s_);
-  if (IsExperiment(s_, Experiment::Risk))
+  // Without final charts of its own the series' last chart stands where it ran.
+  if (e && !e->EindGrafieken)
     TekenGrafiek(s_, s_.PlaatjeBitmap, s_.TekenVak, s_.Diagram1, e->VasteMarkering);
   else
     TekenEindGrafieken(s_, EindTabel->isVisible() ? EindTabel->height() : 0);

@@ -10,6 +10,7 @@
 #include "Diagram.h"
 #include "Grenswaarden.h"
 #include "Kleur.h"
+#include "Run.h"
 #include "Toeval.h"
 
 namespace vorn {
@@ -63,6 +64,7 @@ struct Toestand {
   int SerieGestart = 0;
 
   // Outcome of the current run
+  TRun Run;
   int Uitkomst = 0;
   int HoogsteAd = 0;
   int HoogsteDik = 0;

@@ -38,7 +38,7 @@ void TestExperiment::foundByItsNumber() {
   QCOMPARE(&Beschrijving(e->Soort), e);
   QCOMPARE(e->IsSimulatie(), simulatie);
   QCOMPARE(e->Snel != nullptr, simulatie);
-  QCOMPARE(e->Kaal != nullptr, simulatie);
+  QCOMPARE(e->Trekking != nullptr, simulatie);
   QCOMPARE(e->SimAantLabel != nullptr, simulatie);
   QVERIFY(e->Steen.Min <= e->Steen.Waarde && e->Steen.Waarde <= e->Steen.Max);
   QVERIFY(!e->Introductie.empty());

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "Afmaken.h"
+#include "Cellen.h"
+#include "Kaal.h"
 #include "Onderdelen.h"
 #include "Stijl.h"
 #include "Venster.h"
@@ -182,6 +184,68 @@ class TestVornFormAfmaken : public QObject {
     QVERIFY(berichten > 0);
     if (pauzes == Pauzes::NaElkeRun) QVERIFY(berichten >= 1000);
     QCOMPARE(kaal, 0);
+  }
+
+  // From one seed a whole series, its slow and quick runs, a change of speed each way, a finish,
+  // an extra batch and its finish, counts what the compact runs alone count from there: every run
+  // draws once and in one way, and nothing the window does between runs (its paints, the pauses of
+  // the finish, a change of speed, the extra batch) draws or moves what the next run reads.
+  void wholeSeriesCountsWhatTheCompactRunsCount_data() {
+    QTest::addColumn<int>("nr");
+    for (int nr = 1; nr <= 9; ++nr) QTest::newRow(qPrintable(QStringLiteral("experiment %1").arg(nr))) << nr;
+  }
+  void wholeSeriesCountsWhatTheCompactRunsCount() {
+    QFETCH(int, nr);
+    Venster v;
+    VornForm& f = *v.f;
+    f.show();
+    (void)QTest::qWaitForWindowExposed(&f);
+    v.Kies(nr);
+    AantalEdit(f)->setValue(3000);
+    f.StartButtonClick();
+    Klok(f)->stop();
+    while (f.Klokstand().Tag != 0) f.KlokTimer();
+    // The compact runs start where the window's second run starts: the seed, the crate, the charts.
+    Toestand kaal;
+    kaal.SimulatieNr = nr;
+    kaal.KopVornWaarde = v.s.KopVornWaarde;
+    kaal.Generator = v.s.Generator;
+    kaal.WerkRij = v.s.WerkRij;
+    kaal.Diagram1 = v.s.Diagram1;
+    kaal.Diagram2 = v.s.Diagram2;
+    const Instellingen inst = f.LeesInstellingen();
+
+    const auto tikken = [&f](int keer) {
+      for (int i = 0; i < keer; ++i) {
+        f.KlokTimer();
+        QCoreApplication::processEvents();
+      }
+    };
+    const auto afmaken = [&] {
+      f.FinishButtonClick();
+      for (int i = 0; i < 50 && !f.SerieCompleet(); ++i) tikken(1);
+    };
+    tikken(37);
+    f.QuickButtonClick();
+    tikken(60);
+    f.SlowButtonClick();
+    tikken(60);
+    afmaken();
+    QVERIFY(f.SerieCompleet());
+    ErbijEdit(f)->setValue(500);
+    f.StartButtonClick();
+    Klok(f)->stop();
+    tikken(60);
+    afmaken();
+    QCOMPARE(v.s.AantalGedaan, 3500);
+
+    for (int run = 2; run <= 3500; ++run) {
+      const KaleUitkomst u = KaleRun(kaal, inst);
+      TelIn(kaal.Diagram1, u.Categorie);
+      if (u.Categorie2 >= 0) TelIn(kaal.Diagram2, u.Categorie2);
+    }
+    QCOMPARE(Tellingen(v.s), Tellingen(kaal));
+    QCOMPARE(v.s.Generator.Seed, kaal.Generator.Seed);
   }
 
   // A run the slow step had counted but the finish would otherwise count again.
