@@ -182,8 +182,16 @@ void HelpScherm::ZetVraag(const UitlegVraag& vraag) {
 
 void HelpScherm::KiesSectie(int sectie) { les_.ZetSectie(false, sectie); }
 
-QFrame* HelpScherm::KeuzePanel(int nr) const {
-  return nr == 8 ? PokerKeuzePanel : nr == 11 ? NormaalKeuzePanel : nullptr;
+QFrame* HelpScherm::KeuzePanel(DemoSoort soort) const {
+  switch (soort) {
+    case DemoSoort::Keuze:
+      return PokerKeuzePanel;
+    case DemoSoort::Stappen:
+      return NormaalKeuzePanel;
+    case DemoSoort::Geen:
+      break;
+  }
+  return nullptr;
 }
 
 void HelpScherm::ToonDoorgaan() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "Experiment.h"
 #include "LesUitvoerder.h"
 #include "UitlegVraag.h"
 
@@ -113,8 +114,8 @@ class HelpScherm : public QDialog {
   // demonstration that takes the presses.
   int Nummer() const;
 
-  // For the demonstrations: the empty panel of experiment nr's chooser, and Doorgaan.
-  QFrame* KeuzePanel(int nr) const;
+  // For the demonstrations: the empty panel their kind of demonstration fills, and Doorgaan.
+  QFrame* KeuzePanel(DemoSoort soort) const;
   void ToonDoorgaan();  // shown, with the focus
   void VerbergDoorgaan();
 

@@ -10,7 +10,8 @@
 
 namespace vorn {
 
-PokerDemonstratie::PokerDemonstratie(HelpScherm& scherm) : scherm_(scherm), keuze_(scherm.S(), scherm.KeuzePanel(8)) {
+PokerDemonstratie::PokerDemonstratie(HelpScherm& scherm)
+    : scherm_(scherm), keuze_(scherm.S(), scherm.KeuzePanel(DemoSoort::Keuze)) {
   keuze_.BijKlik(&ontvanger_, [this](const QPushButton* knop) { PokerButtonClick(knop); });
 }
 
@@ -25,7 +26,7 @@ void PokerDemonstratie::PokerButtonClick(const QPushButton* knop) {
 }
 
 NormaalDemonstratie::NormaalDemonstratie(HelpScherm& scherm)
-    : scherm_(scherm), demo_(scherm.S(), scherm.KeuzePanel(11)) {
+    : scherm_(scherm), demo_(scherm.S(), scherm.KeuzePanel(DemoSoort::Stappen)) {
   demo_.BijKlik(&ontvanger_, [this](const QPushButton* knop) { NormaalButtonClick(knop); });
 }
 

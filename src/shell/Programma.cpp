@@ -10,6 +10,7 @@
 
 #include "BerichtVenster.h"
 #include "Berichten.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "HelpScherm.h"
 #include "Hints.h"
@@ -49,8 +50,8 @@ void Programma::BouwVensters() {
                              SimulatieVenster->PlaatjeVak()};
   });
   Uitleg->ZetLogo(MainForm->Logo());
-  Uitleg->ZetDemonstratie(8, std::make_unique<PokerDemonstratie>(*Uitleg));
-  Uitleg->ZetDemonstratie(11, std::make_unique<NormaalDemonstratie>(*Uitleg));
+  Uitleg->ZetDemonstratie(int(Experiment::Poker), std::make_unique<PokerDemonstratie>(*Uitleg));
+  Uitleg->ZetDemonstratie(int(Experiment::BinomNormaal), std::make_unique<NormaalDemonstratie>(*Uitleg));
 }
 
 Programma::~Programma() {
