@@ -165,7 +165,7 @@ void VornForm::FormActivate() {
   ZetHintHandler([this](const QString& hint) { ToonHint(hint); });
   EindTabel->hide();
   StatusPanel->hide();
-  TabelButton->hide();
+  VerbergTabelButton();
   // The window may have been closed in the middle of anything: choosing lotto numbers, a speed
   // change or a finish that was still waiting. None of it belongs to the new visit.
   lotto_->VerbergVakjes();
@@ -204,15 +204,19 @@ void VornForm::ToonHint(const QString& hint) {
   StatusBalk->setText(hint);
 }
 
+void VornForm::VerbergTabelButton() {
+  TabelButton->hide();
+  verdelingTabel_ = false;
+  TabelButton->setText(TabelKnopTekst(verdelingTabel_));
+}
+
 void VornForm::EindButtonClick() {
   s_.Afmaken = 0;
   StatusPanel->hide();
   HelpButton->show();
   EindTabel->hide();
   KlaarButton->hide();
-  TabelButton->hide();
-  verdelingTabel_ = false;
-  TabelButton->setText(TabelKnopTekst(verdelingTabel_));
+  VerbergTabelButton();
   ZetHint(Plaatje, ZijdeHint());
   lotto_->VerbergVakjes();
   if (s_.SerieGestart) {

@@ -229,6 +229,8 @@ class VornForm : public QDialog {
   bool uitlegOpen_ = false;
   // True while a comparison shows its table in place of its charts (TabelButton).
   bool verdelingTabel_ = false;
+  // Hides TabelButton; a comparison shown next starts with its charts.
+  void VerbergTabelButton();
   void MaakUitvoerMenu();
   // The theoretical chance of every category of the new series' charts, for the marks.
   void ZetTheorieMarken(const Instellingen& inst);

@@ -543,6 +543,25 @@ class TestVornFormRun : public QObject {
     QVERIFY(v.Zichtbaar(KeuzePanel(f)));
     QVERIFY(!v.Zichtbaar(TabelButton(f)));
   }
+
+  // Closed by its close box with the table shown, the window opens the next time with the charts
+  // and a table button that shows the table.
+  void comparisonTableStartsOverAfterTheCloseBox() {
+    Venster v;
+    VornForm& f = *v.f;
+    f.show();
+    v.Kies(10);
+    f.StartButtonClick();
+    TabelButton(f)->click();
+    QVERIFY(v.Zichtbaar(EindTabel(f)));
+    f.close();
+    f.show();
+    v.Kies(10);
+    f.StartButtonClick();
+    QCOMPARE(TabelButton(f)->text(), QStringLiteral("&Tabel"));
+    TabelButton(f)->click();
+    QVERIFY(v.Zichtbaar(EindTabel(f)));
+  }
 };
 
 QTEST_MAIN(TestVornFormRun)
