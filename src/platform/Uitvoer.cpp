@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "Berichten.h"
 #include "Getallen.h"
@@ -204,8 +206,16 @@ void UitvoerMenu::Open(const QPoint& globaal) {
   // Qt measures a menu's check column for the desktop's small letters and leaves large ones too
   // little room, cutting the longest item short: a line's height more.
   menu_->setMinimumWidth(0);
-  menu_->setMinimumWidth(menu_->sizeHint().width() + menu_->fontMetrics().height());
-  menu_->popup(globaal);
+  const int breedte = menu_->sizeHint().width() + menu_->fontMetrics().height();
+  menu_->setMinimumWidth(breedte);
+  // Qt keeps a menu on the screen by its size hint, which knows nothing of that extra room: near
+  // the right edge the menu is moved left by the whole width here.
+  QPoint plek = globaal;
+  if (const QScreen* scherm = QGuiApplication::screenAt(globaal)) {
+    const QRect vrij = scherm->availableGeometry();
+    if (plek.x() + breedte > vrij.right() + 1) plek.setX(std::max(vrij.left(), vrij.right() + 1 - breedte));
+  }
+  menu_->popup(plek);
 }
 
 void UitvoerMenu::OpenBijFocus() {

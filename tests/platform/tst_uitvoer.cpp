@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -231,6 +232,42 @@ class TestUitvoer : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(),
              QStringLiteral("a\t1,5\n").replace(',', DecimaalTeken()));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+  }
+
+  // Opened near the screen's right edge, by the pointer or at the focus, the menu stands wholly on
+  // the screen, with the room it takes for the window's large letters.
+  void menuStaysOnTheScreen_data() {
+    QTest::addColumn<bool>("bijFocus");
+    QTest::newRow("at the pointer") << false;
+    QTest::newRow("at the focus") << true;
+  }
+  void menuStaysOnTheScreen() {
+    QFETCH(bool, bijFocus);
+    const QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget venster;
+    venster.setFont(QFont(QStringLiteral("Arial"), 20));
+    venster.setGeometry(scherm);
+    auto* veld = new QLineEdit(&venster);
+    veld->setGeometry(scherm.width() - 120, 100, 100, 40);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    veld->setFocus();
+    UitvoerMenu m(&venster, {&venster},
+                  {[] { return QImage(); }, [] { return QStringLiteral("x.png"); }, [] { return TabelRijen{}; }});
+    m.VoegSchakelaarToe(
+        QStringLiteral("Theoretische vornen in grafiek"), QKeySequence(Qt::Key_T), [] { return false; }, [](bool) {});
+    for (int keer = 0; keer < 2; ++keer) {
+      if (bijFocus)
+        venster.findChild<QAction*>(QStringLiteral("MenuToets"))->trigger();
+      else
+        emit venster.customContextMenuRequested(QPoint(scherm.width() - 60, 120));
+      QMenu* menu = m.Menu();
+      QTRY_VERIFY(menu->isVisible());
+      QVERIFY2(scherm.contains(menu->geometry()),
+               qPrintable(
+                   QStringLiteral("%1,%2 %3x%4").arg(menu->x()).arg(menu->y()).arg(menu->width()).arg(menu->height())));
+      menu->hide();
+    }
   }
 };
 
