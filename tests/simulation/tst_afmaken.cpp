@@ -178,6 +178,18 @@ class TestAfmaken : public QObject {
     s.TekstBitmap.canvas().Font.ZetPixelHoogte(27);
     s.BasisTekstGrootte = PasTekstGrootteAan(s.TekstBitmap.canvas(), s.RegelHoogte);
   }
+  // A series of 10000 sums of two dice on a small picture side, and its settings.
+  static Instellingen TienduizendSommen(Toestand& s) {
+    TekstKant(s, 1);
+    s.PlaatjeBitmap.ZetGrootte(400, 400);
+    s.TekenVak = TRect{10, 10, 390, 390};
+    s.Diagram1.Laag = 2;
+    s.Diagram1.Hoog = 12;
+    s.AantalGevraagd = 10000;
+    Instellingen inst = TekstInstellingen();
+    inst.SteenWaarde = 2;
+    return inst;
+  }
   static Instellingen TekstInstellingen() {
     Instellingen inst;
     inst.SteenWaarde = 3;
@@ -305,14 +317,7 @@ class TestAfmaken : public QObject {
   // last; the messages are handled after every run.
   void finishRedrawsSeldomAndAfterTheLastRun() {
     Toestand s;
-    TekstKant(s, 1);
-    s.PlaatjeBitmap.ZetGrootte(400, 400);
-    s.TekenVak = TRect{10, 10, 390, 390};
-    s.Diagram1.Laag = 2;
-    s.Diagram1.Hoog = 12;
-    s.AantalGevraagd = 10000;
-    Instellingen inst = TekstInstellingen();
-    inst.SteenWaarde = 2;
+    const Instellingen inst = TienduizendSommen(s);
     int getoond = 0, berichten = 0, laatsteGetoond = -1;
     SerieScherm scherm;
     scherm.ToonPlaatje = [&] {
@@ -347,14 +352,7 @@ class TestAfmaken : public QObject {
   // few dozen runs, not twice a run.
   void theFinishReadsItsClocksSeldom() {
     Toestand s;
-    TekstKant(s, 1);
-    s.PlaatjeBitmap.ZetGrootte(400, 400);
-    s.TekenVak = TRect{10, 10, 390, 390};
-    s.Diagram1.Laag = 2;
-    s.Diagram1.Hoog = 12;
-    s.AantalGevraagd = 10000;
-    Instellingen inst = TekstInstellingen();
-    inst.SteenWaarde = 2;
+    const Instellingen inst = TienduizendSommen(s);
     BerichtenPauze pauze([] {});
     SerieScherm scherm;
     scherm.VerwerkBerichten = [&] { pauze.NaRun(s.AantalGedaan >= s.AantalGevraagd); };
