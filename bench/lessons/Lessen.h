@@ -22,7 +22,8 @@
 
 namespace vorn {
 
-// The theory sections a script holds: the hundreds of its line numbers from 1 on.
+// The theory sections a script holds: the hundreds of its line numbers from 1 on, up to its
+// "[end]".
 inline std::vector<int> LesSecties(int nr) {
   std::set<int> secties;
   const std::optional<LesInhoud> inhoud = LeesLesBestand(VindDataBestand(LesBestandNaam(nr)));
@@ -30,6 +31,7 @@ inline std::vector<int> LesSecties(int nr) {
   LesRegel velden;
   for (const QString& regel : inhoud->Regels) {
     LeesRegel(regel, u'.', velden);
+    if (velden.Commando == u"[end]") break;  // numbered 999 or so, but no section
     int nummer = 0;
     if (LeesHeelGetal(velden.Nummer, nummer) && nummer >= 100) secties.insert(nummer / 100);
   }
