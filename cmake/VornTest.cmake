@@ -17,6 +17,6 @@ function(vorn_add_test)
     set(grens 900)
   endif()
   set_tests_properties(${T_NAME} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;ASAN_OPTIONS=detect_leaks=0"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;${VORN_SANITIZER_OMGEVING}"
     TIMEOUT ${grens})
 endfunction()

@@ -65,6 +65,8 @@ inline QToolButton* StartButton(const VornForm& f) { return Deel<QToolButton>(f,
 inline QTableWidget* EindTabel(const VornForm& f) { return Deel<QTableWidget>(f, "EindTabel"); }
 inline QPushButton* KlaarButton(const VornForm& f) { return Deel<QPushButton>(f, "KlaarButton"); }
 inline QTimer* Klok(const VornForm& f) { return Deel<QTimer>(f, "Klok"); }
+// The zero-interval timer that makes the coloured copies and then the end of a series ready.
+inline QTimer* KleurKlok(const VornForm& f) { return Deel<QTimer>(f, "KleurKlok"); }
 // LottoNr1 .. LottoNr41, the boxes the pupil picks the lotto numbers with.
 inline QCheckBox* LottoNr(const VornForm& f, int n) {
   return Deel<QCheckBox>(f, ("LottoNr" + QByteArray::number(n)).constData());

@@ -62,9 +62,9 @@ void Teken(Toestand& s, const QString& map) {
   d.AsNaam = QStringLiteral("    som");
   d.Laag = 2;
   d.Hoog = 12;
-  const int ogen[] = {14, 27, 41, 55, 70, 84, 69, 56, 42, 28, 14};
+  const int keer[] = {14, 27, 41, 55, 70, 84, 69, 56, 42, 28, 14};
   for (int i = 2; i <= 12; ++i) {
-    d.Waarde(i) = ogen[i - 2];
+    d.Waarde(i) = keer[i - 2];
     d.Naam(i) = QString::number(i);
   }
   Herschaal(s, d, 500);

@@ -118,7 +118,7 @@ void VulSomTabel(KansTabel& t, const TabelGegevens& g) {
   if (n >= 1 && n <= 3) {
     // Two dice follow the pupil's decimal separator; one and three dice keep the comma.
     for (std::size_t j = 0; j < g.Kansen.size(); ++j)
-      t.Zet(int(j) + 1, 1, QStringLiteral(" ") + (n == 2 ? F4(g.Kansen[j]) : VastF4(g.Kansen[j])) + " ");
+      t.Zet(int(j) + 1, 1, QStringLiteral(" ") + (n == 2 ? F4(g.Kansen[j]) : VastF4(g.Kansen[j])) + QLatin1Char(' '));
   }
   for (int c = 1; c < t.Kolommen(); ++c) t.Zet(c, 0, Heel(n + c - 1));
   MetSimulatie(t, g);
@@ -132,8 +132,8 @@ void VulRiskTabel(KansTabel& t, const TabelGegevens& g) {
     auto Stenen = [](int n) { return n == 1 ? QStringLiteral("1 steen") : QStringLiteral("%1 stenen").arg(n); };
     t.Zet(1, 0, QStringLiteral(" Ad (%1)").arg(Stenen(RiskStenenAd(item))));
     t.Zet(2, 0, QStringLiteral(" Dik (%1)").arg(Stenen(RiskStenenDik(item))));
-    t.Zet(1, 1, QStringLiteral(" ") + VastF4(Kans(g.Kansen, 0)) + " ");
-    t.Zet(2, 1, QStringLiteral(" ") + VastF4(Kans(g.Kansen, 1)) + " ");
+    t.Zet(1, 1, QStringLiteral(" ") + VastF4(Kans(g.Kansen, 0)) + QLatin1Char(' '));
+    t.Zet(2, 1, QStringLiteral(" ") + VastF4(Kans(g.Kansen, 1)) + QLatin1Char(' '));
   }
   MetSimulatie(t, g);
 }

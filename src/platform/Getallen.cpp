@@ -76,7 +76,7 @@ QString Teken(const Decimaal& d) { return d.negatief ? QStringLiteral("-") : QSt
 
 // c1,c2c3…E±x, the exponent with at least `exponentCijfers` digits and a sign only when negative.
 QString Wetenschappelijk(const Decimaal& d, QChar scheiding, int exponentCijfers) {
-  QString s = Teken(d) + QChar(d.cijfers[0]);
+  QString s = Teken(d) + QLatin1Char(d.cijfers[0]);
   if (d.cijfers.size() > 1) s += scheiding + QString::fromLatin1(d.cijfers.substr(1));
   const int e = d.exponent - 1;
   s += QLatin1Char('E');
@@ -91,7 +91,7 @@ QString Cijfers(const Decimaal& d, int van, int aantal) {
   s.reserve(std::max(aantal, 0));
   for (int k = van; k < van + aantal; ++k) {
     const int i = d.exponent + k;  // index into the digits
-    s += (i >= 0 && i < int(d.cijfers.size())) ? QChar(d.cijfers[std::size_t(i)]) : QLatin1Char('0');
+    s += (i >= 0 && i < int(d.cijfers.size())) ? QLatin1Char(d.cijfers[std::size_t(i)]) : QLatin1Char('0');
   }
   return s;
 }

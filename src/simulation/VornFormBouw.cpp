@@ -122,6 +122,7 @@ void VornForm::MaakComponenten() {
   Klok = new QTimer(this);
   Klok->setObjectName(QStringLiteral("Klok"));
   kleurKlok_ = new QTimer(this);
+  kleurKlok_->setObjectName(QStringLiteral("KleurKlok"));
   kleurKlok_->setInterval(0);
   connect(kleurKlok_, &QTimer::timeout, this, &VornForm::MaakKleurKopie);
   connect(Klok, &QTimer::timeout, this, &VornForm::KlokTimer);

@@ -4,6 +4,8 @@
 #include "Getallen.h"
 #include "Grafiek.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 using namespace vorn::toets;
 
@@ -223,14 +225,14 @@ class TestStaafdiagram : public QObject {
     QTest::addColumn<QStringList>("niet");
     const QChar c = DecimaalTeken();
     auto f = [c](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char(','), c); };
-    QTest::newRow("percentages") << true << false << 0.25 << 0.5 << QStringList{"25%", "50%"}
+    QTest::newRow("percentages") << true << false << 0.25 << 0.5 << QStringList{u"25%"_s, u"50%"_s}
                                  << QStringList{f("0,2500")};
     QTest::newRow("fractions") << false << false << 0.25 << 0.5 << QStringList{f("0,2500"), f("0,5000")}
-                               << QStringList{"25%"};
-    QTest::newRow("steps of 5 %") << true << false << 0.05 << 0.15 << QStringList{"5%", "10%", "15%"}
-                                  << QStringList{"20%"};
+                               << QStringList{u"25%"_s};
+    QTest::newRow("steps of 5 %") << true << false << 0.05 << 0.15 << QStringList{u"5%"_s, u"10%"_s, u"15%"_s}
+                                  << QStringList{u"20%"_s};
     QTest::newRow("horizontal percentages")
-        << true << true << 0.5 << 1.0 << QStringList{"50%", "100%"} << QStringList{f("0,5000")};
+        << true << true << 0.5 << 1.0 << QStringList{u"50%"_s, u"100%"_s} << QStringList{f("0,5000")};
   }
   void valueLabels() {
     QFETCH(bool, procent);

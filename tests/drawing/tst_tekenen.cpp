@@ -237,10 +237,10 @@ class TestTekenen : public QObject {
     QTest::addColumn<QChar>("letter");
     QTest::addColumn<double>("schaal");
     QTest::addColumn<bool>("metTekst");
-    QTest::newRow("'.' at scale 1: radius 4") << QChar('.') << 1.0 << false;
-    QTest::newRow("'.' at scale 2.5: radius 10") << QChar('.') << 2.5 << false;
-    QTest::newRow("'W' wider than high") << QChar('W') << 1.0 << true;
-    QTest::newRow("'i' higher than wide") << QChar('i') << 1.0 << true;
+    QTest::newRow("'.' at scale 1: radius 4") << QChar(u'.') << 1.0 << false;
+    QTest::newRow("'.' at scale 2.5: radius 10") << QChar(u'.') << 2.5 << false;
+    QTest::newRow("'W' wider than high") << QChar(u'W') << 1.0 << true;
+    QTest::newRow("'i' higher than wide") << QChar(u'i') << 1.0 << true;
   }
   void letterBall() {
     QFETCH(QChar, letter);

@@ -35,11 +35,11 @@ struct TheorieScherm : UitlegProgramma {
   }
   // The theory button of experiment nr with these settings, without the screen's own event
   // loop, so that the test drives it press by press.
-  void Open(int nr, int n = 30, double p = 0.4) {
+  void Open(int nr, int n = 30, double vorn = 0.4) {
     s.SimulatieNr = nr;
-    this->p->SimulatieVenster->FormActivate();
-    SteenEdit(*this->p->SimulatieVenster)->setValue(n);
-    s.KopVornWaarde = p;
+    p->SimulatieVenster->FormActivate();
+    SteenEdit(*p->SimulatieVenster)->setValue(n);
+    s.KopVornWaarde = vorn;
     h().ZetVraag(UitlegVraag::Theorie(nr, 0, QString()));
     h().show();
   }

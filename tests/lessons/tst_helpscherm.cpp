@@ -25,6 +25,8 @@
 #include "VornForm.h"
 #include "VornFormDelen.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 using proef::LesScherm;
 
@@ -136,7 +138,7 @@ class TestHelpScherm : public QObject {
     QVERIFY(menu);
     QStringList items;
     for (const QAction* a : menu->actions()) items << a->text();
-    QCOMPARE(items, (QStringList{"Kopieer afbeelding", "Bewaar afbeelding…"}));
+    QCOMPARE(items, (QStringList{u"Kopieer afbeelding"_s, u"Bewaar afbeelding…"_s}));
     menu->actions().first()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->image(), t.s.PlaatjeBitmap.Beeld());
   }

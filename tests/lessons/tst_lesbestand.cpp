@@ -7,6 +7,8 @@
 
 #include "LesBestand.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -31,24 +33,27 @@ class TestLesBestand : public QObject {
     QTest::addColumn<int>("eerste");
     QTest::addColumn<QString>("waarom");
     QTest::newRow("nothing after the first line with [end], even in a text")
-        << QByteArray("1,a\n2,'[end]' en meer\n3,b") << QStringList{"1,a", "2,'[end]' en meer"} << 0 << 0 << "";
+        << QByteArray("1,a\n2,'[end]' en meer\n3,b") << QStringList{u"1,a"_s, u"2,'[end]' en meer"_s} << 0 << 0
+        << u""_s;
     QTest::newRow("Windows-1252") << QByteArray("1,\x80\xe9\xe9n") << QStringList{QStringLiteral("1,€één")} << 0 << 0
                                   << "";
     QTest::newRow("blank lines are left out silently")
-        << QByteArray("1,a\r\n\r\n \t \r\n2,b\r\n") << QStringList{"1,a", "2,b"} << 0 << 0 << "";
-    QTest::newRow("LF CR line ends") << QByteArray("1,a\n\r2,b\n\r3,[end]\n\r") << QStringList{"1,a", "2,b", "3,[end]"}
-                                     << 0 << 0 << "";
+        << QByteArray("1,a\r\n\r\n \t \r\n2,b\r\n") << QStringList{u"1,a"_s, u"2,b"_s} << 0 << 0 << u""_s;
+    QTest::newRow("LF CR line ends") << QByteArray("1,a\n\r2,b\n\r3,[end]\n\r")
+                                     << QStringList{u"1,a"_s, u"2,b"_s, u"3,[end]"_s} << 0 << 0 << "";
     QTest::newRow("an end line needs no number")
-        << QByteArray("1,a\r\n[end]\r\n") << QStringList{"1,a", "[end]"} << 0 << 0 << "";
+        << QByteArray("1,a\r\n[end]\r\n") << QStringList{u"1,a"_s, u"[end]"_s} << 0 << 0 << u""_s;
     QTest::newRow("lines without a number: counted, the first one named")
-        << QByteArray("1,a\r\nx1,b\r\n2,c\r\n,d\r\nzomaar\r\n3,[end]\r\n") << QStringList{"1,a", "2,c", "3,[end]"} << 3
-        << 2 << "'x1,b' heeft geen regelnummer";
+        << QByteArray("1,a\r\nx1,b\r\n2,c\r\n,d\r\nzomaar\r\n3,[end]\r\n")
+        << QStringList{u"1,a"_s, u"2,c"_s, u"3,[end]"_s} << 3 << 2 << "'x1,b' heeft geen regelnummer";
     QTest::newRow("only the start of a long line is quoted")
-        << QByteArray(100, 'y') << QStringList{} << 1 << 1 << "'" + QString(40, u'y') + "…' heeft geen regelnummer";
+        << QByteArray(100, 'y') << QStringList{} << 1 << 1
+        << u"'"_s + QString(40, u'y') + u"…' heeft geen regelnummer"_s;
     QTest::newRow("a line of 4096 characters is read")
-        << LangeRegel(4096) + "\r\n2,b" << QStringList{QString::fromLatin1(LangeRegel(4096)), "2,b"} << 0 << 0 << "";
+        << LangeRegel(4096) + "\r\n2,b" << QStringList{QString::fromLatin1(LangeRegel(4096)), u"2,b"_s} << 0 << 0
+        << u""_s;
     QTest::newRow("a line of 4097 characters is not")
-        << "1,a\r\n" + LangeRegel(4097) + "\r\n2,b" << QStringList{"1,a", "2,b"} << 1 << 2
+        << "1,a\r\n" + LangeRegel(4097) + "\r\n2,b" << QStringList{u"1,a"_s, u"2,b"_s} << 1 << 2
         << "is langer dan 4096 tekens";
     QTest::newRow("a long line with [end] still ends the lesson")
         << LangeRegel(5000, "[end]") + "\r\n2,b" << QStringList{} << 1 << 1 << "is langer dan 4096 tekens";

@@ -6,6 +6,8 @@
 
 #include "Les.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 using proef::Les;
 
@@ -35,10 +37,10 @@ class TestLesFouten : public QObject {
                                                       << "Fout in een lesregel: 'x1' is geen regelnummer";
     // A huge field is quoted by its first 40 characters: the whole of it would stall the box.
     const QString veertig = QString(40, u'9');
-    QTest::newRow("a huge field") << "5,[wait]," + veertig + QString(100000, u'x') + ",0,'',1,Black,,"
-                                  << "Fout in lesregel 5: '" + veertig + "…' is geen getal (veld x)";
-    QTest::newRow("a huge number") << QString(5000, u'x') + ",,l,1,'a',1,Black,,"
-                                   << "Fout in een lesregel: '" + QString(40, u'x') + "…' is geen regelnummer";
+    QTest::newRow("a huge field") << u"5,[wait],"_s + veertig + QString(100000, u'x') + u",0,'',1,Black,,"_s
+                                  << u"Fout in lesregel 5: '"_s + veertig + u"…' is geen getal (veld x)"_s;
+    QTest::newRow("a huge number") << QString(5000, u'x') + u",,l,1,'a',1,Black,,"_s
+                                   << u"Fout in een lesregel: '"_s + QString(40, u'x') + u"…' is geen regelnummer"_s;
   }
   void badFieldsReportTheLineAndGoOn() {
     QFETCH(QString, regel);
@@ -47,7 +49,8 @@ class TestLesFouten : public QObject {
     // The error abandons the step: "niet" after it is not drawn, "verder" in the next step is.
     // The lines go straight into the list: the reader leaves out a line without a number, but
     // the interpreter, given one all the same, reports it.
-    l.les.ZetRegels({regel, "9,,l,20,'niet',1,Black,,", "10,[toets]", "11,,l,22,'verder',1,Black,,R", "12,[toets]"});
+    l.les.ZetRegels(
+        {regel, u"9,,l,20,'niet',1,Black,,"_s, u"10,[toets]"_s, u"11,,l,22,'verder',1,Black,,R"_s, u"12,[toets]"_s});
     const Stap fout = l.les.Doorgaan();
     QCOMPARE(int(fout.Einde), int(StapEinde::Fout));
     QCOMPARE(fout.Melding, melding);
@@ -78,20 +81,20 @@ class TestLesFouten : public QObject {
   void outOfRangeNumbersStayDrawable() {
     QFETCH(QString, regel);
     Les l;
-    const Stap stap = l.Draai({"1,[galtonbord],4,0,'',1,Black,,", regel, "99,[toets]"});
+    const Stap stap = l.Draai({u"1,[galtonbord],4,0,'',1,Black,,"_s, regel, u"99,[toets]"_s});
     QVERIFY2(stap.Einde == StapEinde::Toets, qPrintable(stap.Melding));
   }
 
   void waitAndGaltonRowsAreClamped() {
     Les l;
-    Stap stap = l.Draai({"5,[wait],1000000000,0,'',1,Black,,"});
+    Stap stap = l.Draai({u"5,[wait],1000000000,0,'',1,Black,,"_s});
     QCOMPARE(int(stap.Einde), int(StapEinde::Wacht));
     QCOMPARE(stap.WachtMs, 60000);
-    stap = l.Draai({"5,[wait],-3,0,'',1,Black,,"});
+    stap = l.Draai({u"5,[wait],-3,0,'',1,Black,,"_s});
     QCOMPARE(stap.WachtMs, 0);
-    l.Draai({"6,[galtonbord],1000,0,'',1,Black,,", "7,[toets]"});
+    l.Draai({u"6,[galtonbord],1000,0,'',1,Black,,"_s, u"7,[toets]"_s});
     QCOMPARE(l.s.GaltonHoogte, 15);
-    stap = l.Draai({"8,[invoer],1,1e9,'Vraag',1,Black,,"});
+    stap = l.Draai({u"8,[invoer],1,1e9,'Vraag',1,Black,,"_s});
     QCOMPARE(int(stap.Einde), int(StapEinde::Invoer));
     QCOMPARE(stap.InvoerRij, 100.0);
   }

@@ -4,6 +4,8 @@
 
 #include "LesRegel.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -27,31 +29,37 @@ class TestLesRegel : public QObject {
     QTest::addColumn<uint>("kleur");
     using L = QStringList;
     QTest::newRow("full line, empty command, text target")
-        << "7,,l,3,'Hallo',1,Blue,Vet," << QChar(u',') << L{"7", "", "l", "3", "Hallo", "1", "Blue", "Vet", ""}
-        << uint(clBlue);
+        << u"7,,l,3,'Hallo',1,Blue,Vet,"_s << QChar(u',')
+        << L{u"7"_s, u""_s, u"l"_s, u"3"_s, u"Hallo"_s, u"1"_s, u"Blue"_s, u"Vet"_s, u""_s} << uint(clBlue);
     QTest::newRow("target R selects the picture side")
-        << "7,,l,3,'Hallo',1,Blue,Vet,R" << QChar(u',') << L{"7", "", "l", "3", "Hallo", "1", "Blue", "Vet", "R"}
-        << uint(clBlue);
+        << u"7,,l,3,'Hallo',1,Blue,Vet,R"_s << QChar(u',')
+        << L{u"7"_s, u""_s, u"l"_s, u"3"_s, u"Hallo"_s, u"1"_s, u"Blue"_s, u"Vet"_s, u"R"_s} << uint(clBlue);
     QTest::newRow("short line keeps every other field and the colour")
-        << "12,[toets]" << QChar(u',') << L{"12", "[toets]", "c", "2", "Vorige", "1,5", "Red", "Vet", "R"}
-        << uint(clRed);
+        << u"12,[toets]"_s << QChar(u',')
+        << L{u"12"_s, u"[toets]"_s, u"c"_s, u"2"_s, u"Vorige"_s, u"1,5"_s, u"Red"_s, u"Vet"_s, u"R"_s} << uint(clRed);
     QTest::newRow("first point of x, y and size becomes a comma")
         << "5,[wait],1.5,0.25,'a.b',2.5.1,Black,1.5," << QChar(u',')
-        << L{"5", "[wait]", "1,5", "0,25", "a.b", "2,5.1", "Black", "1.5", ""} << uint(clBlack);
-    QTest::newRow("point separator leaves the points")
-        << "5,[wait],1.5,0,'',1,Black,," << QChar(u'.') << L{"5", "[wait]", "1.5", "0", "", "1", "Black", "", ""}
+        << L{u"5"_s, u"[wait]"_s, u"1,5"_s, u"0,25"_s, u"a.b"_s, u"2,5.1"_s, u"Black"_s, u"1.5"_s, u""_s}
         << uint(clBlack);
+    QTest::newRow("point separator leaves the points")
+        << u"5,[wait],1.5,0,'',1,Black,,"_s << QChar(u'.')
+        << L{u"5"_s, u"[wait]"_s, u"1.5"_s, u"0"_s, u""_s, u"1"_s, u"Black"_s, u""_s, u""_s} << uint(clBlack);
     QTest::newRow("quote inside the text shifts the rest")
-        << "3,,l,1,'it's',1,Red,," << QChar(u',') << L{"3", "", "l", "1", "it", "'", "1", "Red", ","} << uint(clWhite);
+        << u"3,,l,1,'it's',1,Red,,"_s << QChar(u',')
+        << L{u"3"_s, u""_s, u"l"_s, u"1"_s, u"it"_s, u"'"_s, u"1"_s, u"Red"_s, u","_s} << uint(clWhite);
     QTest::newRow("missing separators shift a colour word into target")
-        << "4,,l,2,'Hoi',1,Blue" << QChar(u',') << L{"4", "", "l", "2", "Hoi", "1", "", "", "Blue"} << uint(clWhite);
+        << u"4,,l,2,'Hoi',1,Blue"_s << QChar(u',')
+        << L{u"4"_s, u""_s, u"l"_s, u"2"_s, u"Hoi"_s, u"1"_s, u""_s, u""_s, u"Blue"_s} << uint(clWhite);
     QTest::newRow("line that stops after x")
-        << "4,[pos],1/2" << QChar(u',') << L{"4", "[pos]", "", "", "", "", "", "", "1/2"} << uint(clWhite);
+        << u"4,[pos],1/2"_s << QChar(u',') << L{u"4"_s, u"[pos]"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u"1/2"_s}
+        << uint(clWhite);
     QTest::newRow("no comma at all is a command")
-        << "[end]" << QChar(u',') << L{"", "[end]", "c", "2", "Vorige", "1,5", "Red", "Vet", "R"} << uint(clRed);
+        << u"[end]"_s << QChar(u',')
+        << L{u""_s, u"[end]"_s, u"c"_s, u"2"_s, u"Vorige"_s, u"1,5"_s, u"Red"_s, u"Vet"_s, u"R"_s} << uint(clRed);
     QTest::newRow("blanks belong to the fields")
         << "8, [toets] , r ,1,' x ',1, Red,Vet ,R " << QChar(u',')
-        << L{"8", " [toets] ", " r ", "1", " x ", "1", " Red", "Vet ", "R "} << uint(clWhite);
+        << L{u"8"_s, u" [toets] "_s, u" r "_s, u"1"_s, u" x "_s, u"1"_s, u" Red"_s, u"Vet "_s, u"R "_s}
+        << uint(clWhite);
   }
   void splitsInNineFields() {
     QFETCH(QString, regel);
@@ -121,12 +129,10 @@ class TestLesRegel : public QObject {
     const QString veertig(40, u'a');
     QTest::newRow("empty") << ""
                            << "''";
-    QTest::newRow("40 characters") << veertig << "'" + veertig + "'";
-    QTest::newRow("41 characters") << veertig + "b"
-                                   << "'" + veertig + "…'";
+    QTest::newRow("40 characters") << veertig << u"'"_s + veertig + u"'"_s;
+    QTest::newRow("41 characters") << veertig + u"b"_s << u"'"_s + veertig + u"…'"_s;
     const QString paar = QStringLiteral("\U0001F3B2");  // a die: two UTF-16 units
-    QTest::newRow("a pair across the cut") << QString(39, u'a') + paar + "b"
-                                           << "'" + QString(39, u'a') + "…'";
+    QTest::newRow("a pair across the cut") << QString(39, u'a') + paar + u"b"_s << u"'"_s + QString(39, u'a') + u"…'"_s;
   }
   void quotedFields() {
     QFETCH(QString, veld);

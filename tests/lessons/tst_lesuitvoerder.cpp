@@ -5,6 +5,8 @@
 
 #include "Les.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 using proef::Les;
 
@@ -55,7 +57,7 @@ class TestLesUitvoerder : public QObject {
     QFETCH(QChar, scheiding);
     Les l;
     l.les.ZetScheiding(scheiding);
-    const Stap stap = l.Draai({"5,[wait],1.5,0,'',1,Black,,"});
+    const Stap stap = l.Draai({u"5,[wait],1.5,0,'',1,Black,,"_s});
     QCOMPARE(int(stap.Einde), int(StapEinde::Wacht));
     QCOMPARE(stap.WachtMs, 1500);
   }
@@ -63,7 +65,7 @@ class TestLesUitvoerder : public QObject {
   // A misspelt command is text and does not stop; without "[end]" the list running out ends it.
   void listRunningOutEndsTheLesson() {
     Les l;
-    const Stap stap = l.Draai({"1,[Toets],l,1,'a',1,Black,,", "2,,l,2,'b',1,Black,,"});
+    const Stap stap = l.Draai({u"1,[Toets],l,1,'a',1,Black,,"_s, u"2,,l,2,'b',1,Black,,"_s});
     QCOMPARE(int(stap.Einde), int(StapEinde::Einde));
     QCOMPARE(l.les.RegelNummer(), 2);
     QVERIFY(proef::TelInkt(l.s.TekstBitmap, QRect(0, 0, 229, 403)) > 0);
@@ -113,16 +115,17 @@ class TestLesUitvoerder : public QObject {
     QTest::addColumn<bool>("help");
     QTest::addColumn<int>("sectie");
     QTest::addColumn<bool>("daar");
-    const QStringList les{"1,,l,1,'a',1,Black,,", "2,[toets]", "301,,l,1,'b',1,Black,,", "999,[end]"};
+    const QStringList les{u"1,,l,1,'a',1,Black,,"_s, u"2,[toets]"_s, u"301,,l,1,'b',1,Black,,"_s, u"999,[end]"_s};
     QTest::newRow("help: section 0 heads the file") << les << true << -1 << true;
     QTest::newRow("theory: section 3 is there") << les << false << 3 << true;
     QTest::newRow("theory: section 4 is not") << les << false << 4 << false;
     QTest::newRow("no lines at all") << QStringList{} << false << 3 << false;
-    QTest::newRow("help: the theory comes first") << QStringList{"101,[toets]", "1,[toets]"} << true << -1 << false;
-    QTest::newRow("theory: after the end line") << QStringList{"99,[end]", "301,[toets]"} << false << 3 << false;
-    QTest::newRow("the end line alone is no section") << QStringList{"399,[end]"} << false << 3 << false;
+    QTest::newRow("help: the theory comes first")
+        << QStringList{u"101,[toets]"_s, u"1,[toets]"_s} << true << -1 << false;
+    QTest::newRow("theory: after the end line") << QStringList{u"99,[end]"_s, u"301,[toets]"_s} << false << 3 << false;
+    QTest::newRow("the end line alone is no section") << QStringList{u"399,[end]"_s} << false << 3 << false;
     QTest::newRow("a line without a number is passed over")
-        << QStringList{"x,[toets]", "302,[toets]"} << false << 3 << true;
+        << QStringList{u"x,[toets]"_s, u"302,[toets]"_s} << false << 3 << true;
   }
   void sectionIsThereOnlyWhenALineOfItIsReached() {
     QFETCH(QStringList, regels);
@@ -144,15 +147,16 @@ class TestLesUitvoerder : public QObject {
     QTest::addColumn<QString>("tekst");  // the last line's text, measured for the expected x
     QTest::addColumn<int>("verwacht");   // TekstX after the lines, with w the text's width
     QTest::addColumn<bool>("vanafRechts");
-    QTest::newRow("l starts at the margin") << QStringList{"1,,l,3,'AB',1,Black,,"} << false << "AB" << 8 << false;
+    QTest::newRow("l starts at the margin")
+        << QStringList{u"1,,l,3,'AB',1,Black,,"_s} << false << u"AB"_s << 8 << false;
     QTest::newRow("p continues after the text before")
-        << QStringList{"1,,l,3,'AB',1,Black,,", "2,,p,3,'CD',1,Black,,"} << false << "CD" << -1 << false;
+        << QStringList{u"1,,l,3,'AB',1,Black,,"_s, u"2,,p,3,'CD',1,Black,,"_s} << false << u"CD"_s << -1 << false;
     QTest::newRow("r ends a margin from the right")
-        << QStringList{"1,,r,3,'Rechts',1,Black,,R"} << true << "Rechts" << 403 - 8 << true;
-    QTest::newRow("[pos] 1/2 then text") << QStringList{"3,[pos],1/2,4,'x',1,Black,,R"} << true << "x" << 8 + 202
+        << QStringList{u"1,,r,3,'Rechts',1,Black,,R"_s} << true << u"Rechts"_s << 403 - 8 << true;
+    QTest::newRow("[pos] 1/2 then text") << QStringList{u"3,[pos],1/2,4,'x',1,Black,,R"_s} << true << u"x"_s << 8 + 202
                                          << false;
     QTest::newRow("unknown alignment starts at the margin")
-        << QStringList{"1,,q,3,'AB',1.5,Black,Vet,"} << false << "AB" << 8 << false;
+        << QStringList{u"1,,q,3,'AB',1.5,Black,Vet,"_s} << false << u"AB"_s << 8 << false;
   }
   void textPositionFollowsTheAlignment() {
     QFETCH(QStringList, regels);
@@ -161,7 +165,7 @@ class TestLesUitvoerder : public QObject {
     QFETCH(int, verwacht);
     QFETCH(bool, vanafRechts);
     Les l;
-    regels << "9,[toets]";
+    regels << u"9,[toets]"_s;
     QCOMPARE(int(l.Draai(regels).Einde), int(StapEinde::Toets));
     Bitmap& b = l.Doel(rechts);
     const bool groot = regels.first().contains(QLatin1String("1.5"));
@@ -172,7 +176,7 @@ class TestLesUitvoerder : public QObject {
 
   void centredTextMeasuresItsFont() {
     Les l;
-    QCOMPARE(int(l.Draai({"1,,c,3,'Midden',2,Black,,R", "2,[toets]"}).Einde), int(StapEinde::Toets));
+    QCOMPARE(int(l.Draai({u"1,,c,3,'Midden',2,Black,,R"_s, u"2,[toets]"_s}).Einde), int(StapEinde::Toets));
     const int w = Breedte(l.s.PlaatjeBitmap, QStringLiteral("Midden"), 24);
     QCOMPARE(l.s.TekstX, (403 - w) / 2 + w);
   }
@@ -188,49 +192,49 @@ class TestLesUitvoerder : public QObject {
     QTest::addColumn<QRect>("leeg");
     const uint inkt = 0xFFFFFFFF;  // anything but the background
     QTest::newRow("plain text bold blue at the margin, row 3")
-        << QStringList{"7,,l,3,'Hallo',1,Blue,Vet,"} << false << QRect(8, 48, 40, 16) << uint(clBlue) << 10
+        << QStringList{u"7,,l,3,'Hallo',1,Blue,Vet,"_s} << false << QRect(8, 48, 40, 16) << uint(clBlue) << 10
         << QRect(0, 40, 7, 30);
-    QTest::newRow("the same with target R") << QStringList{"7,,l,3,'Hallo',1,Blue,Vet,R"} << true
+    QTest::newRow("the same with target R") << QStringList{u"7,,l,3,'Hallo',1,Blue,Vet,R"_s} << true
                                             << QRect(8, 48, 40, 16) << uint(clBlue) << 10 << QRect(0, 0, 229, 40);
-    QTest::newRow("[lijn] 10..90 % on row 2") << QStringList{"1,[lijn],10,2,'90',2,Red,1,R"} << true
+    QTest::newRow("[lijn] 10..90 % on row 2") << QStringList{u"1,[lijn],10,2,'90',2,Red,1,R"_s} << true
                                               << QRect(41, 32, 320, 1) << uint(clRed) << 320 << QRect(0, 28, 39, 8);
-    QTest::newRow("[box] rows 2..6, 10..50 %") << QStringList{"1,[box],2,6,'10',50,Red,1,R"} << true
+    QTest::newRow("[box] rows 2..6, 10..50 %") << QStringList{u"1,[box],2,6,'10',50,Red,1,R"_s} << true
                                                << QRect(41, 32, 160, 1) << uint(clRed) << 160 << QRect(45, 40, 150, 50);
     QTest::newRow("[schoon] rows 2..4 keeps the edge column")
-        << QStringList{"1,[lijn],0,3,'100',3,Red,20,R", "2,[schoon],2,4,'',1,Black,,R"} << true << QRect(0, 40, 1, 16)
-        << uint(clRed) << 16 << QRect(1, 33, 400, 32);
-    QTest::newRow("[vaas] ball at 42 %, 16 %") << QStringList{"1,[vaas],0,0,'',1,Black,,R"} << true
+        << QStringList{u"1,[lijn],0,3,'100',3,Red,20,R"_s, u"2,[schoon],2,4,'',1,Black,,R"_s} << true
+        << QRect(0, 40, 1, 16) << uint(clRed) << 16 << QRect(1, 33, 400, 32);
+    QTest::newRow("[vaas] ball at 42 %, 16 %") << QStringList{u"1,[vaas],0,0,'',1,Black,,R"_s} << true
                                                << QRect(167, 62, 5, 5) << uint(clLime) << 20 << QRect(0, 80, 403, 300);
-    QTest::newRow("[vaas] rim at 40..60 %, 2 %") << QStringList{"1,[vaas],0,0,'',1,Black,,R"} << true
+    QTest::newRow("[vaas] rim at 40..60 %, 2 %") << QStringList{u"1,[vaas],0,0,'',1,Black,,R"_s} << true
                                                  << QRect(170, 8, 60, 1) << uint(clBlack) << 60 << QRect(0, 0, 120, 80);
     QTest::newRow("[ogen] 0/1, three in a row, red body")
-        << QStringList{"1,[ogen],0/1,2,'1',3,Red,,R"} << true << QRect(8 + 10, 40 + 10, 30, 10) << uint(clRed) << 200
+        << QStringList{u"1,[ogen],0/1,2,'1',3,Red,,R"_s} << true << QRect(8 + 10, 40 + 10, 30, 10) << uint(clRed) << 200
         << QRect(140, 0, 263, 403);
     QTest::newRow("[ogen] 2/3 of the width")
-        << QStringList{"1,[ogen],2/3,2,'1',3,Red,,R"} << true << QRect(255 + 10, 40 + 10, 30, 10) << uint(clRed) << 200
-        << QRect(0, 0, 250, 403);
+        << QStringList{u"1,[ogen],2/3,2,'1',3,Red,,R"_s} << true << QRect(255 + 10, 40 + 10, 30, 10) << uint(clRed)
+        << 200 << QRect(0, 0, 250, 403);
     QTest::newRow("[munt] heads, 124 square")
-        << QStringList{"1,[munt],0/1,2,'K',3,Black,,R"} << true << QRect(8 + 20, 40 + 20, 84, 84) << inkt << 2000
+        << QStringList{u"1,[munt],0/1,2,'K',3,Black,,R"_s} << true << QRect(8 + 20, 40 + 20, 84, 84) << inkt << 2000
         << QRect(140, 0, 263, 403);
     QTest::newRow("[galtonbord] 4 rows in the lower half")
-        << QStringList{"1,[galtonbord],4,0,'',1,Black,,"} << true << QRect(0, 201, 403, 202) << uint(clBlue) << 200
+        << QStringList{u"1,[galtonbord],4,0,'',1,Black,,"_s} << true << QRect(0, 201, 403, 202) << uint(clBlue) << 200
         << QRect(0, 0, 403, 195);
     QTest::newRow("[galtonroute] white path")
-        << QStringList{"1,[galtonbord],4,0,'',1,Black,,", "2,[galtonroute],0,0,'1010',1,Black,,"} << true
+        << QStringList{u"1,[galtonbord],4,0,'',1,Black,,"_s, u"2,[galtonroute],0,0,'1010',1,Black,,"_s} << true
         << QRect(0, 201, 403, 202) << uint(clWhite) << 100 << QRect(0, 0, 403, 195);
     QTest::newRow("[breuk] 1/2 at the margin, row 5")
-        << QStringList{"1,[breuk],l,5,'1/2',1,Red,,"} << false << QRect(8, 80, 30, 40) << uint(TekstKleur(clRed)) << 5
-        << QRect(0, 0, 229, 60);
-    QTest::newRow("[breukmacht]") << QStringList{"1,[breukmacht],l,5,'1/6',1,Red,3,"} << false << QRect(8, 70, 60, 50)
-                                  << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
+        << QStringList{u"1,[breuk],l,5,'1/2',1,Red,,"_s} << false << QRect(8, 80, 30, 40) << uint(TekstKleur(clRed))
+        << 5 << QRect(0, 0, 229, 60);
+    QTest::newRow("[breukmacht]") << QStringList{u"1,[breukmacht],l,5,'1/6',1,Red,3,"_s} << false
+                                  << QRect(8, 70, 60, 50) << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
     QTest::newRow("[macht] base and raised exponent")
-        << QStringList{"1,[macht],l,5,'6',1,Red,3,"} << false << QRect(8, 72, 30, 8) << uint(TekstKleur(clRed)) << 3
+        << QStringList{u"1,[macht],l,5,'6',1,Red,3,"_s} << false << QRect(8, 72, 30, 8) << uint(TekstKleur(clRed)) << 3
         << QRect(0, 0, 229, 64);
-    QTest::newRow("[boven] 5/2") << QStringList{"1,[boven],l,5,'5/2',1,Red,,"} << false << QRect(8, 70, 60, 50)
+    QTest::newRow("[boven] 5/2") << QStringList{u"1,[boven],l,5,'5/2',1,Red,,"_s} << false << QRect(8, 70, 60, 50)
                                  << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
-    QTest::newRow("[wortel] 36") << QStringList{"1,[wortel],l,5,'36',1,Red,,"} << false << QRect(8, 70, 60, 40)
+    QTest::newRow("[wortel] 36") << QStringList{u"1,[wortel],l,5,'36',1,Red,,"_s} << false << QRect(8, 70, 60, 40)
                                  << uint(TekstKleur(clRed)) << 10 << QRect(0, 0, 229, 60);
-    QTest::newRow("[ongeveer] 0,5") << QStringList{"1,[ongeveer],l,5,'0,5',1,Red,,"} << false << QRect(8, 70, 60, 40)
+    QTest::newRow("[ongeveer] 0,5") << QStringList{u"1,[ongeveer],l,5,'0,5',1,Red,,"_s} << false << QRect(8, 70, 60, 40)
                                     << uint(TekstKleur(clRed)) << 5 << QRect(0, 0, 229, 60);
   }
   void drawingCommandsPutPixelsWhereTheirFormulaSays() {
@@ -241,7 +245,7 @@ class TestLesUitvoerder : public QObject {
     QFETCH(int, minstens);
     QFETCH(QRect, leeg);
     Les l;
-    regels << "99,[toets]";
+    regels << u"99,[toets]"_s;
     const Stap stap = l.Draai(regels);
     QVERIFY2(stap.Einde == StapEinde::Toets, qPrintable(stap.Melding));
     const Bitmap& b = l.Doel(rechts);

@@ -14,7 +14,7 @@ class TestGetallen : public QObject {
     QTest::addColumn<double>("waarde");
     QTest::addColumn<QChar>("scheiding");
     QTest::addColumn<QString>("verwacht");
-    const QChar komma(','), punt('.');
+    const QChar komma(u','), punt(u'.');
     QTest::newRow("half") << 0.5 << komma << "0,5";
     QTest::newRow("half met punt") << 0.5 << punt << "0.5";
     QTest::newRow("geheel getal zonder decimalen") << 12.0 << komma << "12";
@@ -48,7 +48,7 @@ class TestGetallen : public QObject {
     QTest::addColumn<int>("precisie");
     QTest::addColumn<QChar>("scheiding");
     QTest::addColumn<QString>("verwacht");
-    const QChar komma(','), punt('.');
+    const QChar komma(u','), punt(u'.');
     QTest::newRow("vier decimalen, vier cijfers") << 0.123456 << 4 << 4 << komma << "0,1235";
     QTest::newRow("aangevuld met nullen") << 0.5 << 4 << 5 << komma << "0,5000";
     QTest::newRow("aangevuld, punt") << 0.4 << 4 << 5 << punt << "0.4000";
@@ -116,7 +116,7 @@ class TestGetallen : public QObject {
     QStringList teksten;
     for (int i = 0; i < 20; ++i) {
       p = std::min(p + 0.05, 1.0);
-      teksten << VasteNotatie(p, 4, 1, ',');
+      teksten << VasteNotatie(p, 4, 1, u',');
     }
     QCOMPARE(teksten.first(), QStringLiteral("0,0500"));
     QCOMPARE(teksten.at(6), QStringLiteral("0,3500"));
@@ -127,11 +127,11 @@ class TestGetallen : public QObject {
   void decimalSeparatorOf_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QChar>("verwacht");
-    QTest::newRow("nl_NL") << QLocale(QStringLiteral("nl_NL")) << QChar(',');
-    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << QChar('.');
-    QTest::newRow("de_DE") << QLocale(QStringLiteral("de_DE")) << QChar(',');
-    QTest::newRow("C") << QLocale::c() << QChar(',');
-    QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX")) << QChar(',');
+    QTest::newRow("nl_NL") << QLocale(QStringLiteral("nl_NL")) << QChar(u',');
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << QChar(u'.');
+    QTest::newRow("de_DE") << QLocale(QStringLiteral("de_DE")) << QChar(u',');
+    QTest::newRow("C") << QLocale::c() << QChar(u',');
+    QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX")) << QChar(u',');
   }
   void decimalSeparatorOf() {
     QFETCH(QLocale, locale);

@@ -223,10 +223,10 @@ class TestOpname : public QObject {
           if (ervoor.pixel(xx, yy) != std::as_const(opgenomen).Beeld().pixel(xx, yy) &&
               !gemeld.contains(QPoint(xx, yy)))
             QFAIL(qPrintable(QStringLiteral("round %1: pixel %2,%3 changed unannounced").arg(ronde).arg(xx).arg(yy)));
-      Bitmap heel(Breedte, Hoogte);
-      Teken(heel.canvas(), stukken);
+      Bitmap heelGetekend(Breedte, Hoogte);
+      Teken(heelGetekend.canvas(), stukken);
       const QImage& a = std::as_const(opgenomen).Beeld();
-      const QImage& b = std::as_const(heel).Beeld();
+      const QImage& b = std::as_const(heelGetekend).Beeld();
       if (a != b) {
         int verschil = 0;
         for (int yy = 0; yy < Hoogte; ++yy)

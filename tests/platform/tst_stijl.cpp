@@ -10,6 +10,8 @@
 #include "Beeldverschil.h"
 #include "Stijl.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 using vorn::proef::GrootsteVerschil;
 
@@ -167,7 +169,7 @@ class TestStijl : public QObject {
     QTest::addColumn<bool>("punten");
     for (int pixels : {40, 90})
       for (bool aan : {true, false})
-        QTest::newRow(qPrintable(QStringLiteral("%1 px%2").arg(pixels).arg(aan ? "" : ", disabled")))
+        QTest::newRow(qPrintable(QStringLiteral("%1 px%2").arg(pixels).arg(aan ? u""_s : u", disabled"_s)))
             << pixels << aan << false;
     QTest::newRow("45 points on a dense device") << 45 << true << true;
   }

@@ -5,6 +5,8 @@
 
 #include "Tekst1252.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 class TestTekst1252 : public QObject {
@@ -92,16 +94,17 @@ class TestTekst1252 : public QObject {
   void lineEnds_data() {
     QTest::addColumn<QByteArray>("inhoud");
     QTest::addColumn<QStringList>("regels");
-    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
-    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-    QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-    QTest::newRow("gemengd") << QByteArray("a\r\nb\nc\rd") << QStringList{"a", "b", "c", "d"};
-    QTest::newRow("laatste regel zonder einde") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-    QTest::newRow("lege regels blijven") << QByteArray("a\r\n\r\n\r\nb\r\n") << QStringList{"a", "", "", "b"};
-    QTest::newRow("LF CR is twee einden") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
-    QTest::newRow("lege regel aan het eind") << QByteArray("a\r\n\r\n") << QStringList{"a", ""};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("gemengd") << QByteArray("a\r\nb\nc\rd") << QStringList{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
+    QTest::newRow("laatste regel zonder einde") << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("lege regels blijven") << QByteArray("a\r\n\r\n\r\nb\r\n")
+                                         << QStringList{u"a"_s, u""_s, u""_s, u"b"_s};
+    QTest::newRow("LF CR is twee einden") << QByteArray("a\n\rb") << QStringList{u"a"_s, u""_s, u"b"_s};
+    QTest::newRow("lege regel aan het eind") << QByteArray("a\r\n\r\n") << QStringList{u"a"_s, u""_s};
     QTest::newRow("leeg bestand") << QByteArray() << QStringList{};
-    QTest::newRow("spaties blijven") << QByteArray(" x \r\n") << QStringList{" x "};
+    QTest::newRow("spaties blijven") << QByteArray(" x \r\n") << QStringList{u" x "_s};
     QTest::newRow("1252 in een regel") << QByteArray(
                                               "\x84"
                                               "ja\x93\r\n")

@@ -20,6 +20,8 @@
 #include "Getallen.h"
 #include "Uitvoer.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -111,13 +113,14 @@ class TestUitvoer : public QObject {
   void tableAsText_data() {
     QTest::addColumn<QChar>("scheiding");
     QTest::addColumn<QString>("tekst");
-    QTest::newRow("comma") << QChar(',') << QStringLiteral("Som\t2\t3\nTheorie\t0,0278\t0,0556\nSimul.\t1\t12,5%\n");
-    QTest::newRow("point") << QChar('.') << QStringLiteral("Som\t2\t3\nTheorie\t0.0278\t0.0556\nSimul.\t1\t12.5%\n");
+    QTest::newRow("comma") << QChar(u',') << QStringLiteral("Som\t2\t3\nTheorie\t0,0278\t0,0556\nSimul.\t1\t12,5%\n");
+    QTest::newRow("point") << QChar(u'.') << QStringLiteral("Som\t2\t3\nTheorie\t0.0278\t0.0556\nSimul.\t1\t12.5%\n");
   }
   void tableAsText() {
     QFETCH(QChar, scheiding);
     QFETCH(QString, tekst);
-    const TabelRijen t{{"Som", " 2", "3 "}, {"Theorie", " 0,0278", "0,0556"}, {"Simul.", "1", "12,5%"}};
+    const TabelRijen t{
+        {u"Som"_s, u" 2"_s, u"3 "_s}, {u"Theorie"_s, u" 0,0278"_s, u"0,0556"_s}, {u"Simul."_s, u"1"_s, u"12,5%"_s}};
     QCOMPARE(TabelAlsTekst(t, scheiding), tekst);
     const QString html = TabelAlsHtml(t, scheiding);
     QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
@@ -127,8 +130,8 @@ class TestUitvoer : public QObject {
   }
 
   void htmlIsEscaped() {
-    const TabelRijen t{{"P(X <= k)", "a & b"}};
-    QVERIFY(TabelAlsHtml(t, ',').contains(QStringLiteral("<th>P(X &lt;= k)</th><th>a &amp; b</th>")));
+    const TabelRijen t{{u"P(X <= k)"_s, u"a & b"_s}};
+    QVERIFY(TabelAlsHtml(t, u',').contains(QStringLiteral("<th>P(X &lt;= k)</th><th>a &amp; b</th>")));
   }
 
   void saving() {
@@ -154,15 +157,16 @@ class TestUitvoer : public QObject {
     QTest::addColumn<int>("dialogen");
     QTest::addColumn<bool>("oudVervangen");
     QTest::addColumn<QString>("nieuw");  // the file saved besides out2.png, if any
-    QTest::newRow("without .png, replace") << QStringList{"out2"} << QList<bool>{true} << 1 << 1 << true << QString();
+    QTest::newRow("without .png, replace")
+        << QStringList{u"out2"_s} << QList<bool>{true} << 1 << 1 << true << QString();
     QTest::newRow("without .png, keep, cancel")
-        << QStringList{"out2"} << QList<bool>{false} << 1 << 2 << false << QString();
+        << QStringList{u"out2"_s} << QList<bool>{false} << 1 << 2 << false << QString();
     QTest::newRow("with .png, keep, another name")
-        << QStringList{"out2.png", "out3"} << QList<bool>{false} << 1 << 2 << false << "out3.png";
+        << QStringList{u"out2.png"_s, u"out3"_s} << QList<bool>{false} << 1 << 2 << false << u"out3.png"_s;
     QTest::newRow("a new name is not asked about")
-        << QStringList{"nieuw"} << QList<bool>{} << 0 << 1 << false << "nieuw.png";
+        << QStringList{u"nieuw"_s} << QList<bool>{} << 0 << 1 << false << u"nieuw.png"_s;
     QTest::newRow("another suffix gets .png")
-        << QStringList{"out2.jpg"} << QList<bool>{} << 0 << 1 << false << "out2.jpg.png";
+        << QStringList{u"out2.jpg"_s} << QList<bool>{} << 0 << 1 << false << u"out2.jpg.png"_s;
   }
   void savingNeverReplacesAFileUnasked() {
     QFETCH(QStringList, namen);
@@ -177,7 +181,7 @@ class TestUitvoer : public QObject {
     QWidget venster;
     Leraar leraar(namen, vervangen);
     BewaarAfbeelding(&venster, Vlak(30, Qt::blue), map.filePath(QStringLiteral("voorstel.png")));
-    QVERIFY2(leraar.vragen.size() == vragen, qPrintable(leraar.vragen.join(" / ")));
+    QVERIFY2(leraar.vragen.size() == vragen, qPrintable(leraar.vragen.join(u" / "_s)));
     if (vragen) QCOMPARE(leraar.vragen[0], QStringLiteral("\"out2.png\" bestaat al. Wil je het vervangen?"));
     QCOMPARE(leraar.dialogen, dialogen);
     QCOMPARE(QImage(oud).width(), oudVervangen ? 30 : 20);
@@ -220,7 +224,7 @@ class TestUitvoer : public QObject {
     schakelaar->trigger();
     QVERIFY(aan);
     aan = false;
-    getoond = {{"a", "1,5"}};
+    getoond = {{u"a"_s, u"1,5"_s}};
     m.Menu();
     QVERIFY(!schakelaar->isChecked());
     QVERIFY(m.KopieerTabelActie->isEnabled());
@@ -230,7 +234,7 @@ class TestUitvoer : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->image(), beeld);
     m.KopieerTabelActie->trigger();
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->text(),
-             QStringLiteral("a\t1,5\n").replace(',', DecimaalTeken()));
+             QStringLiteral("a\t1,5\n").replace(u',', DecimaalTeken()));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
   }
 

@@ -6,6 +6,8 @@
 
 #include "Opdrachtregel.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -23,24 +25,26 @@ class TestOpdrachtregel : public QObject {
     QTest::addColumn<int>("code");       // -1: the program starts
     QTest::addColumn<QString>("begin");  // how the text begins
     const QString hulp = Versie + QStringLiteral("Vornen leren");
-    QTest::newRow("no arguments start the program") << QStringList{"vorn"} << -1 << QString();
-    QTest::newRow("the program's own name is no option") << QStringList{"--help"} << -1 << QString();
+    QTest::newRow("no arguments start the program") << QStringList{u"vorn"_s} << -1 << QString();
+    QTest::newRow("the program's own name is no option") << QStringList{u"--help"_s} << -1 << QString();
     QTest::newRow("Qt's own options start it too")
-        << QStringList{"vorn", "-platform", "offscreen", "-style", "Fusion", "-reverse", "--session", "1a2b"} << -1
-        << QString();
-    QTest::newRow("--version") << QStringList{"vorn", "--version"} << 0 << Versie;
-    QTest::newRow("-v") << QStringList{"vorn", "-v"} << 0 << Versie;
-    QTest::newRow("--help") << QStringList{"vorn", "--help"} << 0 << hulp;
-    QTest::newRow("-h") << QStringList{"vorn", "-h"} << 0 << hulp;
-    QTest::newRow("the first of the two counts") << QStringList{"vorn", "--version", "--help"} << 0 << Versie;
-    QTest::newRow("an unknown option") << QStringList{"vorn", "-x", "--help"} << 2 << "vorn: onbekende optie 'x'\n";
+        << QStringList{u"vorn"_s,   u"-platform"_s, u"offscreen"_s, u"-style"_s,
+                       u"Fusion"_s, u"-reverse"_s,  u"--session"_s, u"1a2b"_s}
+        << -1 << QString();
+    QTest::newRow("--version") << QStringList{u"vorn"_s, u"--version"_s} << 0 << Versie;
+    QTest::newRow("-v") << QStringList{u"vorn"_s, u"-v"_s} << 0 << Versie;
+    QTest::newRow("--help") << QStringList{u"vorn"_s, u"--help"_s} << 0 << hulp;
+    QTest::newRow("-h") << QStringList{u"vorn"_s, u"-h"_s} << 0 << hulp;
+    QTest::newRow("the first of the two counts") << QStringList{u"vorn"_s, u"--version"_s, u"--help"_s} << 0 << Versie;
+    QTest::newRow("an unknown option") << QStringList{u"vorn"_s, u"-x"_s, u"--help"_s} << 2
+                                       << u"vorn: onbekende optie 'x'\n"_s;
     QTest::newRow("an unknown long option")
-        << QStringList{"vorn", "--helpme"} << 2 << "vorn: onbekende optie 'helpme'\n";
-    QTest::newRow("a stray argument") << QStringList{"vorn", "demo1.txt"} << 2
+        << QStringList{u"vorn"_s, u"--helpme"_s} << 2 << u"vorn: onbekende optie 'helpme'\n"_s;
+    QTest::newRow("a stray argument") << QStringList{u"vorn"_s, u"demo1.txt"_s} << 2
                                       << "vorn: onbekend argument 'demo1.txt'\n";
-    QTest::newRow("after --") << QStringList{"vorn", "--", "-h"} << 2 << "vorn: onbekend argument '-h'\n";
+    QTest::newRow("after --") << QStringList{u"vorn"_s, u"--"_s, u"-h"_s} << 2 << u"vorn: onbekend argument '-h'\n"_s;
     QTest::newRow("a Qt option without its value")
-        << QStringList{"vorn", "-platform"} << 2 << "vorn: de optie '-platform' vraagt een waarde\n";
+        << QStringList{u"vorn"_s, u"-platform"_s} << 2 << u"vorn: de optie '-platform' vraagt een waarde\n"_s;
   }
   void answersBeforeAnyWindow() {
     QFETCH(QStringList, argumenten);
@@ -69,13 +73,13 @@ class TestOpdrachtregel : public QObject {
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("uit");   // standard output begins so
     QTest::addColumn<QString>("fout");  // standard error begins so
-    QTest::newRow("help without a display") << QStringList{"--help"} << false << 0 << Versie << QString();
-    QTest::newRow("version without a display") << QStringList{"-v"} << false << 0 << Versie << QString();
+    QTest::newRow("help without a display") << QStringList{u"--help"_s} << false << 0 << Versie << QString();
+    QTest::newRow("version without a display") << QStringList{u"-v"_s} << false << 0 << Versie << QString();
     QTest::newRow("a mistake without a display")
-        << QStringList{"--bogus"} << false << 2 << QString() << "vorn: onbekende optie 'bogus'\n\nGebruik: vorn";
+        << QStringList{u"--bogus"_s} << false << 2 << QString() << u"vorn: onbekende optie 'bogus'\n\nGebruik: vorn"_s;
     QTest::newRow("no display") << QStringList{} << false << 1 << QString() << GeenSchermTekst();
     QTest::newRow("Qt's -platform reaches the application")
-        << QStringList{"-platform", "offscreen"} << false << 0 << "hoofdmenu: zichtbaar" << QString();
+        << QStringList{u"-platform"_s, u"offscreen"_s} << false << 0 << u"hoofdmenu: zichtbaar"_s << QString();
   }
   void theProgramItself() {
     QFETCH(QStringList, argumenten);

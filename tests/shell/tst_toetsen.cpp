@@ -26,6 +26,8 @@
 #include "VornFormDelen.h"
 #include "VornMainForm.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -298,7 +300,7 @@ class TestToetsen : public QObject {
           std::pair{"TheorieButton", int(Qt::Key_Return)}, std::pair{"EindButton", int(Qt::Key_Return)},
           std::pair{"EindButton", int(Qt::Key_Enter)}, std::pair{"main menu: EindButton", int(Qt::Key_Return)}})
       QTest::newRow(qPrintable(
-          QStringLiteral("%1, %2").arg(QLatin1String(naam), toets == Qt::Key_Return ? "Return" : "keypad Enter")))
+          QStringLiteral("%1, %2").arg(QLatin1String(naam), toets == Qt::Key_Return ? u"Return"_s : u"keypad Enter"_s)))
           << naam << toets;
   }
   void enterPressesTheFocusedButton() {

@@ -13,6 +13,8 @@
 #include "Tekenen.h"
 #include "Toestand.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -239,31 +241,37 @@ class TestAfmaken : public QObject {
     QTest::addColumn<int>("nr");
     QTest::addColumn<Regels>("regels");
     const TColor rood = clRed, blauw = clBlue;
-    const Regel klaar7{"Klaar !", rood, 7, 1.5}, geef7{"Geef het aantal nieuwe", blauw, 9, 1},
-        simulaties7{"simulaties in.", blauw, 10, 1};
-    QTest::newRow("1 dice") << 1 << Regels{{"Aantal dobbelstenen: 3", blauw, 5, 1}, klaar7, geef7, simulaties7};
-    QTest::newRow("2 Risk")
-        << 2
-        << Regels{{"Ad 3 dobbelstenen", blauw, 5, 1}, {"Dik 2 dobbelstenen", blauw, 6, 1}, klaar7, geef7, simulaties7};
+    const Regel klaar7{u"Klaar !"_s, rood, 7, 1.5}, geef7{u"Geef het aantal nieuwe"_s, blauw, 9, 1},
+        simulaties7{u"simulaties in."_s, blauw, 10, 1};
+    QTest::newRow("1 dice") << 1 << Regels{{u"Aantal dobbelstenen: 3"_s, blauw, 5, 1}, klaar7, geef7, simulaties7};
+    QTest::newRow("2 Risk") << 2
+                            << Regels{{u"Ad 3 dobbelstenen"_s, blauw, 5, 1},
+                                      {u"Dik 2 dobbelstenen"_s, blauw, 6, 1},
+                                      klaar7,
+                                      geef7,
+                                      simulaties7};
     QTest::newRow("3 Galton: balls") << 3
-                                     << Regels{{"3 keer vallen op Galtonbord.", blauw, 5, 1},
-                                               {"Vorn rechtsaf = 0,25", blauw, 6, 1},
+                                     << Regels{{u"3 keer vallen op Galtonbord."_s, blauw, 5, 1},
+                                               {u"Vorn rechtsaf = 0,25"_s, blauw, 6, 1},
                                                klaar7,
                                                geef7,
-                                               {"balletjes in.", blauw, 10, 1}};
-    QTest::newRow("4 ones") << 4 << Regels{{"Aantal dobbelstenen: 3", blauw, 5, 1}, klaar7, geef7, simulaties7};
-    QTest::newRow("5 coins")
-        << 5
-        << Regels{{"Vorn op KOP = 0,25", blauw, 5, 1}, {"Aantal munten: 3", blauw, 6, 1}, klaar7, geef7, simulaties7};
+                                               {u"balletjes in."_s, blauw, 10, 1}};
+    QTest::newRow("4 ones") << 4 << Regels{{u"Aantal dobbelstenen: 3"_s, blauw, 5, 1}, klaar7, geef7, simulaties7};
+    QTest::newRow("5 coins") << 5
+                             << Regels{{u"Vorn op KOP = 0,25"_s, blauw, 5, 1},
+                                       {u"Aantal munten: 3"_s, blauw, 6, 1},
+                                       klaar7,
+                                       geef7,
+                                       simulaties7};
     QTest::newRow("6 portraits: no settings") << 6 << Regels{klaar7, geef7, simulaties7};
-    QTest::newRow("7 lotto") << 7 << Regels{{"Lotto 0,25 uit 3", blauw, 5, 1.5}, klaar7, geef7, simulaties7};
+    QTest::newRow("7 lotto") << 7 << Regels{{u"Lotto 0,25 uit 3"_s, blauw, 5, 1.5}, klaar7, geef7, simulaties7};
     QTest::newRow("8 poker: no settings") << 8 << Regels{klaar7, geef7, simulaties7};
-    QTest::newRow("9 apples: higher up") << 9 << Regels{{"Aantal appels: 3", blauw, 1, 1},
-                                                        {"Aantal rot: 2", blauw, 2, 1},
-                                                        {"Aantal pakken: 2", blauw, 3, 1},
-                                                        {"Klaar !", rood, 4, 1.5},
-                                                        {"Geef het aantal nieuwe", blauw, 6, 1},
-                                                        {"simulaties in.", blauw, 7, 1}};
+    QTest::newRow("9 apples: higher up") << 9 << Regels{{u"Aantal appels: 3"_s, blauw, 1, 1},
+                                                        {u"Aantal rot: 2"_s, blauw, 2, 1},
+                                                        {u"Aantal pakken: 2"_s, blauw, 3, 1},
+                                                        {u"Klaar !"_s, rood, 4, 1.5},
+                                                        {u"Geef het aantal nieuwe"_s, blauw, 6, 1},
+                                                        {u"simulaties in."_s, blauw, 7, 1}};
   }
   void closingTextsOfASeries() {
     QFETCH(int, nr);
@@ -282,14 +290,18 @@ class TestAfmaken : public QObject {
     QTest::addColumn<int>("nr");
     QTest::addColumn<bool>("lang");
     QTest::addColumn<Regels>("regels");
-    const Regel even{"Even afmaken !", clRed, 2, 1.5};
-    QTest::newRow("1 dice") << 1 << true << Regels{even, {"Aantal dobbelstenen: 3", clBlue, 5, 1}};
+    const Regel even{u"Even afmaken !"_s, clRed, 2, 1.5};
+    QTest::newRow("1 dice") << 1 << true << Regels{even, {u"Aantal dobbelstenen: 3"_s, clBlue, 5, 1}};
     QTest::newRow("2 Risk") << 2 << true
-                            << Regels{even, {"Ad 3 dobbelstenen", clBlue, 5, 1}, {"Dik 2 dobbelstenen", clBlue, 6, 1}};
+                            << Regels{even,
+                                      {u"Ad 3 dobbelstenen"_s, clBlue, 5, 1},
+                                      {u"Dik 2 dobbelstenen"_s, clBlue, 6, 1}};
     QTest::newRow("5 coins") << 5 << true
-                             << Regels{even, {"Vorn op KOP = 0,25", clBlue, 5, 1}, {"Aantal munten: 3", clBlue, 6, 1}};
+                             << Regels{even,
+                                       {u"Vorn op KOP = 0,25"_s, clBlue, 5, 1},
+                                       {u"Aantal munten: 3"_s, clBlue, 6, 1}};
     QTest::newRow("8 poker") << 8 << true << Regels{even};
-    QTest::newRow("1 dice, shorter than a frame") << 1 << false << Regels{{"Worp 7", clBlue, 3, 1}};
+    QTest::newRow("1 dice, shorter than a frame") << 1 << false << Regels{{u"Worp 7"_s, clBlue, 3, 1}};
   }
   void finishTexts() {
     QFETCH(int, nr);

@@ -18,6 +18,8 @@
 #include "TabelRaster.h"
 #include "TheorieTabel.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -137,7 +139,7 @@ class TstTheorieTabel : public QObject {
       const int som = aantal + c - 1;
       QCOMPARE(Cel(c, 0), QString::number(som));
       const double kans = keer[som] / worpen;
-      QCOMPARE(Cel(c, 1), QStringLiteral(" ") + (aantal == 2 ? MetScheiding(kans) : MetKomma(kans)) + " ");
+      QCOMPARE(Cel(c, 1), QStringLiteral(" ") + (aantal == 2 ? MetScheiding(kans) : MetKomma(kans)) + u" "_s);
     }
   }
 
@@ -174,8 +176,8 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(Cel(0, 0), QStringLiteral(" Winnaar"));
     QCOMPARE(Cel(1, 0), ad);
     QCOMPARE(Cel(2, 0), dik);
-    QCOMPARE(Cel(1, 1), " " + MetKomma(double(winst) / worpen) + " ");
-    QCOMPARE(Cel(2, 1), " " + MetKomma(double(worpen - winst) / worpen) + " ");
+    QCOMPARE(Cel(1, 1), u" "_s + MetKomma(double(winst) / worpen) + u" "_s);
+    QCOMPARE(Cel(2, 1), u" "_s + MetKomma(double(worpen - winst) / worpen) + u" "_s);
   }
 
   void pokerDice() {
@@ -185,9 +187,9 @@ class TstTheorieTabel : public QObject {
     Vul(8, 0);
     QCOMPARE(tabel->columnCount(), 10);
     QCOMPARE(Cel(0, 0), QStringLiteral("Resultaat"));
-    QCOMPARE(Rij(0),
-             (QStringList{"Poker", "Carré", "Gr.Str", "Kl.Str", "FullH", "3-tal", "2 paar", "1 paar", "Rommel"}));
-    for (int c = 1; c <= 9; ++c) QCOMPARE(Cel(c, 1), " " + MetKomma(keer[std::size_t(c)] / 7776.0));
+    QCOMPARE(Rij(0), (QStringList{u"Poker"_s, u"Carré"_s, u"Gr.Str"_s, u"Kl.Str"_s, u"FullH"_s, u"3-tal"_s, u"2 paar"_s,
+                                  u"1 paar"_s, u"Rommel"_s}));
+    for (int c = 1; c <= 9; ++c) QCOMPARE(Cel(c, 1), u" "_s + MetKomma(keer[std::size_t(c)] / 7776.0));
   }
 
   void binomialTables_data() {
@@ -198,23 +200,23 @@ class TstTheorieTabel : public QObject {
     QTest::addColumn<QStringList>("koppen");
     QTest::addColumn<QStringList>("kansen");
     QTest::newRow("galton 4 rijen, p 0,5")
-        << 3 << 4 << 0.5 << " Bakje " << QStringList{" 1 ", " 2 ", " 3 ", " 4 ", " 5 "}
-        << Scheiding({" 0,0625", " 0,2500", " 0,3750", " 0,2500", " 0,0625"});
+        << 3 << 4 << 0.5 << u" Bakje "_s << QStringList{u" 1 "_s, u" 2 "_s, u" 3 "_s, u" 4 "_s, u" 5 "_s}
+        << Scheiding({u" 0,0625"_s, u" 0,2500"_s, u" 0,3750"_s, u" 0,2500"_s, u" 0,0625"_s});
     QTest::newRow("galton p 1: alles in het laatste bakje")
-        << 3 << 3 << 1.0 << " Bakje " << QStringList{" 1 ", " 2 ", " 3 ", " 4 "}
-        << QStringList{" 0 ", " 0 ", " 0 ", " 1 "};
+        << 3 << 3 << 1.0 << u" Bakje "_s << QStringList{u" 1 "_s, u" 2 "_s, u" 3 "_s, u" 4 "_s}
+        << QStringList{u" 0 "_s, u" 0 "_s, u" 0 "_s, u" 1 "_s};
     QTest::newRow("galton p 0: alles in het eerste bakje")
-        << 3 << 3 << 0.0 << " Bakje " << QStringList{" 1 ", " 2 ", " 3 ", " 4 "}
-        << QStringList{" 1 ", " 0 ", " 0 ", " 0 "};
-    QTest::newRow("munten p 0,3") << 5 << 2 << 0.3 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "}
-                                  << Scheiding({" 0,4900", " 0,4200", " 0,0900"});
+        << 3 << 3 << 0.0 << u" Bakje "_s << QStringList{u" 1 "_s, u" 2 "_s, u" 3 "_s, u" 4 "_s}
+        << QStringList{u" 1 "_s, u" 0 "_s, u" 0 "_s, u" 0 "_s};
+    QTest::newRow("munten p 0,3") << 5 << 2 << 0.3 << u" Kop "_s << QStringList{u" 0 "_s, u" 1 "_s, u" 2 "_s}
+                                  << Scheiding({u" 0,4900"_s, u" 0,4200"_s, u" 0,0900"_s});
     QTest::newRow("munten p 0,7: exacte helften ronden naar boven")
-        << 5 << 5 << 0.7 << " Kop " << QStringList{" 0 ", " 1 ", " 2 ", " 3 ", " 4 ", " 5 "}
-        << Scheiding({" 0,0024", " 0,0284", " 0,1323", " 0,3087", " 0,3602", " 0,1681"});
-    QTest::newRow("munten p 1: altijd kop")
-        << 5 << 2 << 1.0 << " Kop " << QStringList{" 0 ", " 1 ", " 2 "} << QStringList{" 0 ", " 0 ", " 1 "};
-    QTest::newRow("enen bij 2 stenen") << 4 << 2 << 0.0 << " Enen " << QStringList{" 0 ", " 1 ", " 2 "}
-                                       << Scheiding({" 0,6944", " 0,2778", " 0,0278"});
+        << 5 << 5 << 0.7 << u" Kop "_s << QStringList{u" 0 "_s, u" 1 "_s, u" 2 "_s, u" 3 "_s, u" 4 "_s, u" 5 "_s}
+        << Scheiding({u" 0,0024"_s, u" 0,0284"_s, u" 0,1323"_s, u" 0,3087"_s, u" 0,3602"_s, u" 0,1681"_s});
+    QTest::newRow("munten p 1: altijd kop") << 5 << 2 << 1.0 << u" Kop "_s << QStringList{u" 0 "_s, u" 1 "_s, u" 2 "_s}
+                                            << QStringList{u" 0 "_s, u" 0 "_s, u" 1 "_s};
+    QTest::newRow("enen bij 2 stenen") << 4 << 2 << 0.0 << u" Enen "_s << QStringList{u" 0 "_s, u" 1 "_s, u" 2 "_s}
+                                       << Scheiding({u" 0,6944"_s, u" 0,2778"_s, u" 0,0278"_s});
   }
   void binomialTables() {
     QFETCH(int, nr);
@@ -235,7 +237,8 @@ class TstTheorieTabel : public QObject {
     QTest::addColumn<QStringList>("vast");
     // The four-portrait row is the one the lesson works out by hand.
     QTest::newRow("2 portretten") << 2 << QStringList{};
-    QTest::newRow("4 portretten") << 4 << Scheiding({" 0,3750", " 0,3333", " 0,2500", " 0,0000", " 0,0417"});
+    QTest::newRow("4 portretten") << 4
+                                  << Scheiding({u" 0,3750"_s, u" 0,3333"_s, u" 0,2500"_s, u" 0,0000"_s, u" 0,0417"_s});
     QTest::newRow("7 portretten") << 7 << QStringList{};
   }
   void portraits() {
@@ -258,7 +261,7 @@ class TstTheorieTabel : public QObject {
     QStringList verwacht;
     for (int i = 0; i <= n; ++i) {
       QCOMPARE(Cel(i + 1, 0), QStringLiteral(" %1 ").arg(i));
-      verwacht << " " + MetScheiding(double(keer[std::size_t(i)]) / verdelingen);
+      verwacht << u" "_s + MetScheiding(double(keer[std::size_t(i)]) / verdelingen);
     }
     QCOMPARE(Rij(1), verwacht);
     if (!vast.isEmpty()) QCOMPARE(Rij(1), vast);
@@ -357,22 +360,23 @@ class TstTheorieTabel : public QObject {
     QTest::addColumn<QStringList>("rij2");
     QTest::addColumn<QStringList>("rij3");
     QTest::addColumn<QStringList>("rij4");
-    const QStringList leeg3{"", "", ""};
+    const QStringList leeg3{u""_s, u""_s, u""_s};
     // A lesson's "[tabel]" before any series has nothing to divide by.
     QTest::newRow("nog geen serie: gesimuleerde rijen leeg")
-        << 10 << 3.0 << 2 << 0 << QList<double>{} << QList<double>{} << Scheiding({" 0,4900", " 0,4200", " 0,0900"})
-        << leeg3 << Scheiding({" 0,4667", " 0,4667", " 0,0667"}) << leeg3;
+        << 10 << 3.0 << 2 << 0 << QList<double>{} << QList<double>{}
+        << Scheiding({u" 0,4900"_s, u" 0,4200"_s, u" 0,0900"_s}) << leeg3
+        << Scheiding({u" 0,4667"_s, u" 0,4667"_s, u" 0,0667"_s}) << leeg3;
     QTest::newRow("na 100 runs") << 10 << 3.0 << 2 << 100 << QList<double>{50, 40, 10} << QList<double>{45, 48, 7}
-                                 << Scheiding({" 0,4900", " 0,4200", " 0,0900"})
-                                 << Scheiding({" 0,5000", " 0,4000", " 0,1000"})
-                                 << Scheiding({" 0,4667", " 0,4667", " 0,0667"})
-                                 << Scheiding({" 0,4500", " 0,4800", " 0,0700"});
+                                 << Scheiding({u" 0,4900"_s, u" 0,4200"_s, u" 0,0900"_s})
+                                 << Scheiding({u" 0,5000"_s, u" 0,4000"_s, u" 0,1000"_s})
+                                 << Scheiding({u" 0,4667"_s, u" 0,4667"_s, u" 0,0667"_s})
+                                 << Scheiding({u" 0,4500"_s, u" 0,4800"_s, u" 0,0700"_s});
     QTest::newRow("geen rotte appels") << 10 << 0.0 << 2 << 0 << QList<double>{} << QList<double>{}
-                                       << Scheiding({" 1,0000", " 0,0000", " 0,0000"}) << leeg3
-                                       << Scheiding({" 1,0000", " 0,0000", " 0,0000"}) << leeg3;
+                                       << Scheiding({u" 1,0000"_s, u" 0,0000"_s, u" 0,0000"_s}) << leeg3
+                                       << Scheiding({u" 1,0000"_s, u" 0,0000"_s, u" 0,0000"_s}) << leeg3;
     QTest::newRow("alleen rotte appels") << 5 << 5.0 << 2 << 0 << QList<double>{} << QList<double>{}
-                                         << Scheiding({" 0,0000", " 0,0000", " 1,0000"}) << leeg3
-                                         << Scheiding({" 0,0000", " 0,0000", " 1,0000"}) << leeg3;
+                                         << Scheiding({u" 0,0000"_s, u" 0,0000"_s, u" 1,0000"_s}) << leeg3
+                                         << Scheiding({u" 0,0000"_s, u" 0,0000"_s, u" 1,0000"_s}) << leeg3;
   }
   void apples() {
     QFETCH(int, N);
@@ -391,9 +395,9 @@ class TstTheorieTabel : public QObject {
     QCOMPARE(tabel->rowCount(), 5);
     QCOMPARE(tabel->columnCount(), m + 2);
     QCOMPARE(Cel(0, 0), QStringLiteral("Rot"));
-    QCOMPARE(Rij(0), (QStringList{" 0", " 1", " 2"}));
+    QCOMPARE(Rij(0), (QStringList{u" 0"_s, u" 1"_s, u" 2"_s}));
     const QStringList labels{Cel(0, 1), Cel(0, 2), Cel(0, 3), Cel(0, 4)};
-    QCOMPARE(labels, (QStringList{"(M)Theorie", "(M)Simul.", "(Z)Theorie", "(Z)Simul."}));
+    QCOMPARE(labels, (QStringList{u"(M)Theorie"_s, u"(M)Simul."_s, u"(Z)Theorie"_s, u"(Z)Simul."_s}));
     QTEST(Rij(1), "rij1");
     QTEST(Rij(2), "rij2");
     QTEST(Rij(3), "rij3");

@@ -17,6 +17,8 @@
 #include "Vergelijk.h"
 #include "VergelijkTabel.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 
 namespace {
@@ -291,13 +293,13 @@ class TstVergelijk : public QObject {
       QCOMPARE(Cel(kol, rij), QStringLiteral("     ") + QString::number(i));
       QStringList binom = TweeCijfers(MetTerugleggen(N, R, k, i), 6);
       for (QString& t : binom) t.prepend(u' ');
-      QVERIFY2(binom.contains(Cel(kol + 1, rij)), qPrintable(Cel(kol + 1, rij) + " i=" + QString::number(i)));
+      QVERIFY2(binom.contains(Cel(kol + 1, rij)), qPrintable(Cel(kol + 1, rij) + u" i="_s + QString::number(i)));
       if (i > R) {
         QCOMPARE(Cel(kol + 2, rij), QStringLiteral(" Kan niet"));
       } else {
         QStringList hyper = TweeCijfers(ZonderTerugleggen(N, R, k, i), 6);
         for (QString& t : hyper) t.prepend(u' ');
-        QVERIFY2(hyper.contains(Cel(kol + 2, rij)), qPrintable(Cel(kol + 2, rij) + " i=" + QString::number(i)));
+        QVERIFY2(hyper.contains(Cel(kol + 2, rij)), qPrintable(Cel(kol + 2, rij) + u" i="_s + QString::number(i)));
       }
     }
     // Nothing beyond the last value, and the column between the blocks stays empty.
@@ -393,12 +395,12 @@ class TstVergelijk : public QObject {
     QTest::addColumn<QStringList>("rood");
     auto Rij = [](const char* naam, int n, double p, int laag, int hoog, double maximum, double stap, const char* pt,
                   const char* qt, const char* e, const char* sd, const char* extra = nullptr) {
-      QStringList rood{QStringLiteral("Normale benadering:"), QStringLiteral("E(X) = n · p = ") + e,
-                       QStringLiteral("SD(X) = wortel(n·p·q) = ") + sd};
+      QStringList rood{QStringLiteral("Normale benadering:"), QStringLiteral("E(X) = n · p = ") + QString::fromUtf8(e),
+                       QStringLiteral("SD(X) = wortel(n·p·q) = ") + QString::fromUtf8(sd)};
       if (extra) rood << QString::fromUtf8(extra);
       for (QString& t : rood) t.replace(u',', DecimaalTeken());
       QStringList blauw{QStringLiteral("Binomiale stochast X: "), QStringLiteral("n = %1").arg(n),
-                        QStringLiteral("p = ") + pt, QStringLiteral("q = ") + qt};
+                        QStringLiteral("p = ") + QString::fromUtf8(pt), QStringLiteral("q = ") + QString::fromUtf8(qt)};
       for (QString& t : blauw) t.replace(u',', DecimaalTeken());
       QTest::newRow(naam) << n << p << laag << hoog << maximum << stap << blauw << rood;
     };
@@ -516,7 +518,7 @@ class TstVergelijk : public QObject {
     const int eerste = s->Diagram1.Laag, laatste = s->Diagram1.Hoog;
     for (int b = 0; b <= (laatste - eerste) / 21; ++b) {
       QCOMPARE((QStringList{Cel(6 * b, 1), Cel(6 * b + 1, 1), Cel(6 * b + 2, 1), Cel(6 * b + 3, 1), Cel(6 * b + 4, 1)}),
-               (QStringList{"k", "P(X=k)", "P(X<=k)", "P(X=k)", "P(X<=k)"}));
+               (QStringList{u"k"_s, u"P(X=k)"_s, u"P(X<=k)"_s, u"P(X=k)"_s, u"P(X<=k)"_s}));
       QCOMPARE(Cel(6 * b + 1, 0), QStringLiteral("Binom"));
       QCOMPARE(Cel(6 * b + 3, 0), QStringLiteral("Normaal"));
     }

@@ -332,7 +332,9 @@ class TestVornFormAfmaken : public QObject {
     f.show();
     f.StartButtonClick();
     Klok(f)->stop();
-    QTest::qWait(100);  // the wait for its ticks
+    // The wait for its ticks, until the timer has nothing left to make ready: a fixed wait is too
+    // short on a busy machine or in the sanitizer build.
+    QTRY_VERIFY_WITH_TIMEOUT(!KleurKlok(f)->isActive(), 60000);
     const qsizetype ervoor = VornStijl::BewaardeOpschriftenBytes();
     f.SerieKlaar();
     QApplication::processEvents();

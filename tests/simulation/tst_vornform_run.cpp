@@ -14,6 +14,8 @@
 #include "Venster.h"
 #include "VornFormDelen.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace vorn;
 using namespace vorn::proef;
 
@@ -85,19 +87,24 @@ class TestVornFormRun : public QObject {
     QTest::addColumn<bool>("liggend");
     QTest::addColumn<QString>("asNaam");
     QTest::newRow("1 two dice: 2 to 12, steps of 5 %")
-        << 1 << 2 << 2 << QStringList{"2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"} << 0.05 << false
-        << "    som";
-    QTest::newRow("2 Risk: Ad and Dik") << 2 << 0 << 0 << QStringList{"Ad", "Dik"} << 0.1 << true << "  Winnaar";
+        << 1 << 2 << 2
+        << QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"9"_s, u"10"_s, u"11"_s, u"12"_s}
+        << 0.05 << false << "    som";
+    QTest::newRow("2 Risk: Ad and Dik") << 2 << 0 << 0 << QStringList{u"Ad"_s, u"Dik"_s} << 0.1 << true
+                                        << u"  Winnaar"_s;
     QTest::newRow("3 five rows: bins 1 to 6, steps of 20 %")
-        << 3 << 5 << 0 << QStringList{"1", "2", "3", "4", "5", "6"} << 0.2 << false << "bakje";
+        << 3 << 5 << 0 << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s} << 0.2 << false << u"bakje"_s;
     QTest::newRow("4 three dice: 0 to 3 ones")
-        << 4 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << true << "    enen";
-    QTest::newRow("6 three teachers") << 6 << 3 << 0 << QStringList{"0", "1", "2", "3"} << 0.1 << false << " Goed";
+        << 4 << 3 << 0 << QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s} << 0.1 << true << u"    enen"_s;
+    QTest::newRow("6 three teachers") << 6 << 3 << 0 << QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s} << 0.1 << false
+                                      << u" Goed"_s;
     QTest::newRow("7 six balls drawn: the two prizes after 0 to 5")
-        << 7 << 20 << 0 << QStringList{"0", "1", "2", "3", "4", "5", "1e", "2e"} << 0.1 << false << " Goed";
-    QTest::newRow("8 poker categories") << 8 << 0 << 0 << QStringList{"Poker",         "Carré",      "Grote straat",
-                                                                      "Kleine Straat", "Full House", "3 Dezelfde",
-                                                                      "2 Paar",        "1 Paar",     "Rommel"}
+        << 7 << 20 << 0 << QStringList{u"0"_s, u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"1e"_s, u"2e"_s} << 0.1 << false
+        << u" Goed"_s;
+    QTest::newRow("8 poker categories") << 8 << 0 << 0
+                                        << QStringList{u"Poker"_s,         u"Carré"_s,      u"Grote straat"_s,
+                                                       u"Kleine Straat"_s, u"Full House"_s, u"3 Dezelfde"_s,
+                                                       u"2 Paar"_s,        u"1 Paar"_s,     u"Rommel"_s}
                                         << 0.1 << true << "   Resultaat";
   }
   void seriesStartDescribesTheChart() {
@@ -145,7 +152,7 @@ class TestVornFormRun : public QObject {
     f.KopVornEditExit();
     f.StartButtonClick();
     int rot = 0;
-    for (int i = 1; i <= 20; ++i) rot += v.s.WerkRij[std::size_t(i)] % 2;
+    for (int i = 1; i <= 20; ++i) rot += int(v.s.WerkRij[std::size_t(i)] % 2);
     QCOMPARE(rot, 5);
     QCOMPARE(v.s.Diagram2.Aantal(), v.s.Diagram1.Aantal());
     QCOMPARE(v.s.Diagram2.Hoog, PakAantal(f)->value());
