@@ -52,7 +52,6 @@ class Canvas {
   TBrush Brush;
   TFont Font;
 
-  QImage& Beeld() { return *beeld_; }
   const QImage& Beeld() const { return *beeld_; }
   // The area drawing is limited to: the whole image.
   QRect ClipRect() const { return QRect(0, 0, beeld_->width(), beeld_->height()); }
@@ -256,12 +255,14 @@ class Bitmap {
 
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
-  // Whoever draws on the image itself may have changed all of it.
-  QImage& Beeld() {
+  // The picture to read, show or copy.
+  const QImage& Beeld() const { return beeld_; }
+  // The picture handed out for writing on it directly: whoever does may have changed all of it,
+  // so the canvas forgets its recordings and reports the whole picture changed.
+  QImage& BeeldVoorSchrijven() {
     canvas_.AllesGewijzigd();
     return beeld_;
   }
-  const QImage& Beeld() const { return beeld_; }
 
  private:
   QImage beeld_;

@@ -41,8 +41,8 @@ Beelden SnelleSerie(int nr, int breedte, int hoogte, bool heel, int langzaam = 0
   };
   Beelden b;
   auto bewaar = [&] {
-    b.tekst.push_back(std::as_const(v.s.TekstBitmap).Beeld().copy());
-    b.plaatje.push_back(std::as_const(v.s.PlaatjeBitmap).Beeld().copy());
+    b.tekst.push_back(v.s.TekstBitmap.Beeld().copy());
+    b.plaatje.push_back(v.s.PlaatjeBitmap.Beeld().copy());
   };
   vergeet();
   f.StartButtonClick();
