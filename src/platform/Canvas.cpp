@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Bewaard.h"
+#include "Voorraad.h"
 
 namespace vorn {
 
@@ -491,36 +492,34 @@ struct Schaalkopie {
   QImage beeld;
 };
 
+// The last scaled copies: sprite cells are drawn at the same few sizes run after run. A changed
+// source has a new cache key.
+struct Schaalkopieen : Voorraad::Plaats {
+  std::vector<Schaalkopie> lijst;
+  qsizetype Bytes() const override {
+    qsizetype bytes = 0;
+    for (const Schaalkopie& k : lijst) bytes += k.beeld.sizeInBytes();
+    return bytes;
+  }
+  void Vergeet() override { lijst.clear(); }
+};
+
 }  // namespace
 
-// The scaled copies kept: a series' cells at their sizes, at 3840 × 2160 a megabyte a die.
-constexpr long long GeschaaldBytes = 8LL << 20;
+qsizetype Canvas::GeschaaldeBytes() { return Voorraad::Huidige().Van<Schaalkopieen>().Bytes(); }
 
 // The part cut out first, so the smoothing never draws in the neighbouring cells of a sheet.
-// Sprite cells are drawn at the same few sizes run after run, so the last scaled copies are
-// kept; a changed source has a new cache key.
-namespace {
-std::vector<Schaalkopie>& Schaalkopieen() {
-  static std::vector<Schaalkopie> kopieen;
-  return kopieen;
-}
-}  // namespace
-
-qsizetype Canvas::GeschaaldeBytes() {
-  qsizetype bytes = 0;
-  for (const Schaalkopie& k : Schaalkopieen()) bytes += k.beeld.sizeInBytes();
-  return bytes;
-}
-
-const QImage& Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
-  std::vector<Schaalkopie>& kopieen = Schaalkopieen();
+QImage Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
+  Voorraad& voorraad = Voorraad::Huidige();
+  std::vector<Schaalkopie>& kopieen = voorraad.Van<Schaalkopieen>().lijst;
   for (const Schaalkopie& k : kopieen)
     if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat) return k.beeld;
   QImage deel = bron.copy(vak);
   if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   deel.setDevicePixelRatio(1.0);
-  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, 32, GeschaaldBytes,
-                       [](const Schaalkopie& k) { return k.beeld.sizeInBytes(); })
+  const VoorraadBudget& budget = voorraad.Budget();
+  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, budget.GeschaaldHoogstens,
+                       budget.GeschaaldBytes, [](const Schaalkopie& k) { return k.beeld.sizeInBytes(); })
       .beeld;
 }
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -189,20 +190,22 @@ class Canvas {
   // the part; kept for the last parts asked for.
   struct Kleurplan;
   struct GekleurdeKopie;
-  static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
-  static std::vector<Kleurplan>& Plannen();
-  // The plan of a part, where one can stand in for copy-and-fill at any place within a canvas.
-  static const Kleurplan* PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak);
   struct LaterKopie;
-  static std::deque<LaterKopie>& Later();
-  // The kept coloured copies, the oldest first; one of them, or none.
-  static std::vector<GekleurdeKopie>& Kopieen();
-  static const QImage* BewaardeKopie(const Deel& deel, TColor kleur);
-  // The part coloured in `kleur` as a picture, kept for the next time; none where no plan can
-  // stand in for copy-and-fill.
-  static const QImage* GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur);
-  // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
-  static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
+  // The plans, the coloured copies and the copies still to make, in the Voorraad.
+  struct KleurVoorraad;
+  static KleurVoorraad& Kleuren();
+  // A shared handle, so a plan that gives way stays whole for whoever still holds it.
+  static std::shared_ptr<const Kleurplan> PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  // The plan of a part, where one can stand in for copy-and-fill at any place within a canvas.
+  static std::shared_ptr<const Kleurplan> PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  // A kept coloured copy of the part, or a null image.
+  static QImage BewaardeKopie(const Deel& deel, TColor kleur);
+  // The part coloured in `kleur` as a picture, kept for the next time; a null image where no plan
+  // can stand in for copy-and-fill.
+  static QImage GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur);
+  // The part `vak` (device pixels) of the source, smoothly scaled to `maat`; kept for the next
+  // time, and handed out as a value that outlives its place in the store.
+  static QImage Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   static qsizetype GeschaaldeBytes();
   // A picture at its own size with its top-left corner at the place's.
   void TekenBeeld(const QRect& plek, const QImage& beeld);
