@@ -72,6 +72,8 @@ constexpr std::size_t GrootsteEffenLijst = 80;
 
 }  // namespace
 
+bool OpnamenAan() { return qEnvironmentVariableIntValue("VORN_ZONDER_OPNAME") == 0; }
+
 void Canvas::ZetPen(QPainter& p, const TPen& pen) {
   if (pen.Style == PenStyle::Clear) {
     p.setPen(Qt::NoPen);
@@ -176,7 +178,7 @@ void Canvas::Doe(Opdracht o) {
     lopend_->opdrachten.push_back(std::move(o));
     return;
   }
-  if (o.Vulling()) return DoeVulling(o);
+  if (o.Vulling() && opnemen_) return DoeVulling(o);
   Raakt(o.raakt);
   Voer(o, nullptr);
 }
@@ -272,6 +274,7 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
 }
 
 void Canvas::BeginOpname(const QRect& sleutel) {
+  if (!opnemen_) return;
   if (opnameDiepte_++ > 0) {
     if (lopend_) binnenLopend_.push_back(sleutel);
     return;
@@ -281,6 +284,7 @@ void Canvas::BeginOpname(const QRect& sleutel) {
 }
 
 void Canvas::EindOpname() {
+  if (!opnemen_) return;
   if (opnameDiepte_ > 0 && --opnameDiepte_ > 0) return;
   BreekOpname();
 }

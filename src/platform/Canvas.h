@@ -40,6 +40,11 @@ struct TRect {
 
 class Bitmap;
 
+// Whether canvases record and redraw only what changed: not with VORN_ZONDER_OPNAME=1 in the
+// environment, so that anyone can compare with drawing everything and repainting it all. Each
+// canvas reads it as it is made.
+bool OpnamenAan();
+
 // Drawing state and operations over an image, as the drawing code expects them:
 // a pen for lines and outlines, a brush for fills and text backgrounds, a font for text.
 // Lines and fills are crisp (no anti-aliasing); text is anti-aliased.
@@ -138,8 +143,12 @@ class Canvas {
   void BeginOpname(const QRect& sleutel);
   void EindOpname();
 
-  // The part of the image drawn on since the last call, so that a paint box repaints only that.
-  QRegion NeemGewijzigd() const { return std::exchange(gewijzigd_, QRegion()); }
+  // The part of the image drawn on since the last call, so that a paint box repaints only that;
+  // without recordings, all of it once anything was drawn.
+  QRegion NeemGewijzigd() const {
+    QRegion gewijzigd = std::exchange(gewijzigd_, QRegion());
+    return opnemen_ || gewijzigd.isEmpty() ? gewijzigd : QRegion(beeld_->rect());
+  }
   void AllesGewijzigd();
 
  private:
@@ -218,6 +227,7 @@ class Canvas {
   const QFont& QtFont() const;
   const QFontMetrics& Maat() const;
   QImage* beeld_;
+  const bool opnemen_ = OpnamenAan();
   QPoint penPos_;
   int tekstRand_ = 0;
   TekstMelder tekstMelder_;

@@ -125,6 +125,17 @@ void Teken(Canvas& c, const std::vector<Stuk>& stukken) {
   for (const Stuk& s : stukken) s(c);
 }
 
+// A bar chart of nine bars, the fourth's top at `top`, recorded as a whole.
+void Staven(Canvas& c, int top) {
+  const Opnemen opname(c, QRect(0, 0, 200, 200));
+  c.Brush.Color = clBtnFace;
+  c.FillRect(TRect{0, 0, 200, 200});
+  c.Brush.Color = clBlue;
+  for (int x = 10; x < 190; x += 20) c.FillRect(TRect{x, x == 70 ? top : 100, x + 15, 180});
+  c.Font.Color = clBlack;
+  c.TextOut(10, 182, QStringLiteral("Totaal: 12"));
+}
+
 }  // namespace
 
 class TestOpname : public QObject {
@@ -451,20 +462,29 @@ class TestOpname : public QObject {
   void aGrownBarChangesOnlyItsEnd() {
     Bitmap b(200, 200);
     Canvas& c = b.canvas();
-    auto teken = [&c](int top) {
-      const Opnemen opname(c, QRect(0, 0, 200, 200));
-      c.Brush.Color = clBtnFace;
-      c.FillRect(TRect{0, 0, 200, 200});
-      c.Brush.Color = clBlue;
-      for (int x = 10; x < 190; x += 20) c.FillRect(TRect{x, x == 70 ? top : 100, x + 15, 180});
-      c.Font.Color = clBlack;
-      c.TextOut(10, 182, QStringLiteral("Totaal: 12"));
-    };
-    teken(50);
+    Staven(c, 50);
     c.NeemGewijzigd();
-    teken(49);
+    Staven(c, 49);
     QCOMPARE(c.NeemGewijzigd(), QRegion(70, 49, 15, 1));
-    teken(49);
+    Staven(c, 49);
+    QVERIFY(c.NeemGewijzigd().isEmpty());
+  }
+
+  // With VORN_ZONDER_OPNAME=1 a canvas records nothing: every drawing is drawn, and once anything
+  // is, the whole picture is reported, to the same pixels.
+  void withoutRecordingsEverythingIsDrawnAndShown() {
+    Bitmap opgenomen(200, 200);
+    qputenv("VORN_ZONDER_OPNAME", "1");
+    Bitmap zonder(200, 200);
+    qunsetenv("VORN_ZONDER_OPNAME");
+    Canvas& c = zonder.canvas();
+    for (int top : {50, 49, 49}) {
+      Staven(opgenomen.canvas(), top);
+      c.NeemGewijzigd();
+      Staven(c, top);
+      QCOMPARE(c.NeemGewijzigd(), QRegion(0, 0, 200, 200));
+      QCOMPARE(zonder.Beeld(), opgenomen.Beeld());
+    }
     QVERIFY(c.NeemGewijzigd().isEmpty());
   }
 };
