@@ -334,12 +334,8 @@ void ZonderAlGevuld(std::vector<ZichtbaarDeel>& delen, const Opname& oud) {
   for (const ZichtbaarDeel& z : delen)
     if (z.opdracht->Vulling()) van(z.opdracht->brush.Color)->second += gevuld(z);
   if (effen.empty()) return;
-  // Fills are drawn where the canvas may hold something else since, and where a thin stroke
-  // lies: a clip must not cut one, and one under a fill left out would show.
-  QRegion toch = oud.vreemd;
-  for (const ZichtbaarDeel& z : delen)
-    if (z.opdracht->Gevoelig()) toch += z.opdracht->raakt;
-  for (auto& [kleur, gebied] : effen) gebied = EffenIn(oud.opdrachten, kleur, gebied) - toch;
+  // Fills are drawn where the canvas may hold something else since.
+  for (auto& [kleur, gebied] : effen) gebied = EffenIn(oud.opdrachten, kleur, gebied) - oud.vreemd;
   QRegion over;  // where a later fill is left out
   for (auto z = delen.rbegin(); z != delen.rend(); ++z) {
     if (z->opdracht->Vulling()) over += gevuld(*z) & van(z->opdracht->brush.Color)->second;
@@ -365,7 +361,6 @@ void Canvas::BreekOpname() {
     QRegion gebied = VerschilGebied(oud->opdrachten, nieuw.opdrachten) + (oud->vreemd & nieuw.omvang);
     // A very complicated region is drawn as its outline: more pixels, fewer pieces of clip.
     if (gebied.rectCount() > GrootsteGebied) gebied = gebied.boundingRect();
-    gebied = ZonderGesnedenStreken(gebied, nieuw.opdrachten);
     if (!gebied.isEmpty()) {
       // Where no drawing of the new list falls, as where a fill of the last time is gone, the
       // pixels stay as they are: only what is drawn again is reported.

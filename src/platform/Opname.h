@@ -71,9 +71,6 @@ struct Opdracht {
   // A plain fill in one colour, of a box or a rectangle without a pen: where two of them in one
   // colour overlap, they leave the same pixels.
   bool Vulling() const;
-  // Drawn with a thin or broken pen: where a clip cuts such a stroke, its pixels may fall
-  // differently. Wide pens are filled outlines, which a clip only cuts off.
-  bool Gevoelig() const;
   // Mixed with the pixels under it, so drawing it twice is not drawing it once.
   bool Mengt() const { return MetPen() && pen.Mode != PenMode::Copy; }
   bool Gelijk(const Opdracht& ander) const;
@@ -84,10 +81,6 @@ struct Opdracht {
 // drawings in the same order from both lists.
 QRegion VerschilGebied(const std::vector<Opdracht>& oud, const std::vector<Opdracht>& nieuw);
 
-// The region grown until it cuts no drawing with a stroked pen: such drawings lie in it whole
-// or not at all, so a clip to it draws their pixels as an unclipped drawing does.
-QRegion ZonderGesnedenStreken(QRegion gebied, const std::vector<Opdracht>& opdrachten);
-
 // A drawing to draw again within `gebied`, and the part of it that it still shows there.
 struct ZichtbaarDeel {
   const Opdracht* opdracht;
@@ -96,7 +89,8 @@ struct ZichtbaarDeel {
 
 // The drawings that touch `gebied`, in their order, each with the part of it that no later
 // opaque fill or picture covers: what is covered whole is left out, since those drawings paint
-// over it. A stroke with a thin or broken pen keeps its whole part, as a clip must not cut it.
+// over it. A clip leaves the pixels of every drawing within it as they are unclipped, thin and
+// broken strokes too (Qt's raster engine steps a clipped line from its own ends).
 std::vector<ZichtbaarDeel> ZichtbareDelen(const std::vector<Opdracht>& opdrachten, const QRegion& gebied);
 
 // A recording of the drawings between BeginOpname and EindOpname, kept for the next time.
