@@ -19,6 +19,7 @@
 #include "GroteLetters.h"
 #include "Kleur.h"
 #include "Opname.h"
+#include "Tekenstijl.h"
 
 class QPainter;
 
