@@ -9,7 +9,6 @@
 #include <QRegion>
 #include <QString>
 #include <algorithm>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>

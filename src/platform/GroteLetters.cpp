@@ -61,7 +61,7 @@ Letter MaakLetter(const LetterSleutel& k) {
 // The letters kept, within their budget in bytes.
 struct Letters : Voorraad::Plaats {
   QCache<LetterSleutel, Letter> kept;
-  Letters() : kept(Voorraad::Huidige().Budget().LettersBytes) {}
+  explicit Letters(const VoorraadBudget& budget) : kept(budget.LettersBytes) {}
   qsizetype Bytes() const override { return kept.totalCost(); }
   void Vergeet() override { kept.clear(); }
 };

@@ -4,7 +4,9 @@
 #include <QtGlobal>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -57,12 +59,15 @@ class Voorraad {
   static Voorraad& Huidige();
 
   const VoorraadBudget& Budget() const { return budget_; }
-  // The store of kind P, made on first use.
+  // The store of kind P, made on first use; given the budget when it takes one.
   template <class P>
   P& Van() {
     for (auto& [soort, plaats] : plaatsen_)
       if (soort == std::type_index(typeid(P))) return static_cast<P&>(*plaats);
-    plaatsen_.emplace_back(std::type_index(typeid(P)), std::make_unique<P>());
+    if constexpr (std::is_constructible_v<P, const VoorraadBudget&>)
+      plaatsen_.emplace_back(std::type_index(typeid(P)), std::make_unique<P>(budget_));
+    else
+      plaatsen_.emplace_back(std::type_index(typeid(P)), std::make_unique<P>());
     return static_cast<P&>(*plaatsen_.back().second);
   }
   // The bytes all stores keep together.
