@@ -29,7 +29,8 @@ struct VoorraadBudget {
   // Images of captions: a status line's is a megabyte.
   std::size_t OpschriftenHoogstens = 48;
   qsizetype OpschriftenBytes = qsizetype(4) << 20;
-  // Qt's QPixmapCache, with Fusion's pictures and the style's tool buttons.
+  // Qt's QPixmapCache, with Fusion's pictures and the style's tool buttons: a tool button is a
+  // megabyte, and those of the window on the screen are what is drawn again.
   qsizetype KnoppenBytes = qsizetype(4) << 20;
 };
 
