@@ -113,7 +113,7 @@ void VerloopNaLeeg(benchmark::State& state) {
 // A sheet with white die bodies in its second strip, as the picture bundle has them.
 void MaakPlaatje(Bitmap& vel) {
   vel.ZetGrootte(700, 300);
-  QPainter p(&vel.Beeld());
+  QPainter p(&vel.BeeldVoorSchrijven());
   p.fillRect(vel.Beeld().rect(), QColor(192, 192, 192));
   for (int nr = 1; nr <= 6; ++nr) {
     const QRect cel(100 * nr - 100, 100, 100, 100);

@@ -13,17 +13,16 @@
 namespace vorn {
 
 void KopieerCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w) {
-  doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, std::as_const(s.VornPlaatje).Beeld(), cel);
+  doel.canvas().CopyRect(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel);
 }
 
 void KleurCel(Toestand& s, Bitmap& doel, const TRect& cel, int x, int y, int w, TColor kleur, int sx, int sy) {
-  doel.canvas().KleurKopie(TRect{x, y, x + w, y + w}, std::as_const(s.VornPlaatje).Beeld(), cel, QPoint(sx, sy), kleur);
+  doel.canvas().KleurKopie(TRect{x, y, x + w, y + w}, s.VornPlaatje.Beeld(), cel, QPoint(sx, sy), kleur);
 }
 
 void BereidCelVoor(Toestand& s, Bitmap& doel, const TRect& cel, int w, int sx, int sy,
                    const std::vector<TColor>& kleuren, bool nu) {
-  doel.canvas().BereidKleurKopieVoor(QSize(w, w), std::as_const(s.VornPlaatje).Beeld(), cel, QPoint(sx, sy), kleuren,
-                                     nu);
+  doel.canvas().BereidKleurKopieVoor(QSize(w, w), s.VornPlaatje.Beeld(), cel, QPoint(sx, sy), kleuren, nu);
 }
 
 void TelIn(TDiagram& d, int c) {

@@ -226,7 +226,7 @@ Demonstratie* HelpScherm::DoorgaanDemonstratie() const {
 void HelpScherm::FormCreate() {
   // The lesson's picture side goes to the clipboard or a file through the right-click menu.
   new UitvoerMenu(this, {this},
-                  {[this] { return std::as_const(s_.PlaatjeBitmap).Beeld().copy(); },
+                  {[this] { return s_.PlaatjeBitmap.Beeld().copy(); },
                    [this] { return VoorgesteldeNaam(windowTitle(), QDate::currentDate()); },
                    {}});
   PasVensterAanScherm(this, s_.SchermBreedte, s_.SchermHoogte);
@@ -498,8 +498,8 @@ void HelpScherm::showEvent(QShowEvent* e) {
 void HelpScherm::paintEvent(QPaintEvent* e) {
   QPainter p(this);
   // Read only: the work bitmaps keep what their canvases recorded, the simulation window's too.
-  const std::pair<QPoint, const QImage*> beelden[] = {{TekstPlek(), &std::as_const(s_.TekstBitmap).Beeld()},
-                                                      {PlaatjePlek(), &std::as_const(s_.PlaatjeBitmap).Beeld()}};
+  const std::pair<QPoint, const QImage*> beelden[] = {{TekstPlek(), &s_.TekstBitmap.Beeld()},
+                                                      {PlaatjePlek(), &s_.PlaatjeBitmap.Beeld()}};
   const bool les = vraag_.Wat != UitlegVraag::Soort::Informatie;
   for (const QRect& vak : e->region()) {
     // Clipped to one rectangle a picture is copied line by line, not blended span by span.

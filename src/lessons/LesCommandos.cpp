@@ -164,8 +164,7 @@ void LesUitvoerder::Steen(Bitmap& doel, bool munt) {
   const int y = RijPixels(s_, rij) + m;
   if (munt) {
     const int links = velden_.Tekst == u"K" ? 0 : 100;
-    doel.canvas().CopyRect(TRect{x, y, x + d, y + d}, std::as_const(s_.VornPlaatje).Beeld(),
-                           TRect{links, 0, links + 100, 100});
+    doel.canvas().CopyRect(TRect{x, y, x + d, y + d}, s_.VornPlaatje.Beeld(), TRect{links, 0, links + 100, 100});
   } else {
     KleurPlaatje(s_, std::clamp(ogen, 1, 6), velden_.KleurWaarde, x, y, d, &doel);
   }

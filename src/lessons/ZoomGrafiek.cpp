@@ -46,9 +46,9 @@ QRect Plotvak(const Toestand& s, const Canvas& c, const TRect& vak) {
 // What `teken` draws outside `binnen` is undone.
 template <class Teken>
 void BinnenVak(Bitmap& doel, const QRect& binnen, Teken teken) {
-  QImage& beeld = doel.Beeld();
-  const QImage voor = beeld.copy();
+  const QImage voor = doel.Beeld().copy();
   teken();
+  QImage& beeld = doel.BeeldVoorSchrijven();
   QPainter schilder(&beeld);
   schilder.setClipRegion(QRegion(beeld.rect()) - QRegion(binnen));
   schilder.drawImage(0, 0, voor);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Bewaard.h"
+#include "Voorraad.h"
 
 namespace vorn {
 
@@ -70,6 +71,8 @@ QRegion EffenIn(const std::vector<Opdracht>& opdrachten, TColor kleur, const QRe
 constexpr std::size_t GrootsteEffenLijst = 80;
 
 }  // namespace
+
+bool OpnamenAan() { return qEnvironmentVariableIntValue("VORN_ZONDER_OPNAME") == 0; }
 
 void Canvas::ZetPen(QPainter& p, const TPen& pen) {
   if (pen.Style == PenStyle::Clear) {
@@ -175,7 +178,7 @@ void Canvas::Doe(Opdracht o) {
     lopend_->opdrachten.push_back(std::move(o));
     return;
   }
-  if (o.Vulling()) return DoeVulling(o);
+  if (o.Vulling() && opnemen_) return DoeVulling(o);
   Raakt(o.raakt);
   Voer(o, nullptr);
 }
@@ -271,6 +274,7 @@ void Canvas::Voer(const Opdracht& o, const QRegion* clip) {
 }
 
 void Canvas::BeginOpname(const QRect& sleutel) {
+  if (!opnemen_) return;
   if (opnameDiepte_++ > 0) {
     if (lopend_) binnenLopend_.push_back(sleutel);
     return;
@@ -280,6 +284,7 @@ void Canvas::BeginOpname(const QRect& sleutel) {
 }
 
 void Canvas::EindOpname() {
+  if (!opnemen_) return;
   if (opnameDiepte_ > 0 && --opnameDiepte_ > 0) return;
   BreekOpname();
 }
@@ -329,12 +334,8 @@ void ZonderAlGevuld(std::vector<ZichtbaarDeel>& delen, const Opname& oud) {
   for (const ZichtbaarDeel& z : delen)
     if (z.opdracht->Vulling()) van(z.opdracht->brush.Color)->second += gevuld(z);
   if (effen.empty()) return;
-  // Fills are drawn where the canvas may hold something else since, and where a thin stroke
-  // lies: a clip must not cut one, and one under a fill left out would show.
-  QRegion toch = oud.vreemd;
-  for (const ZichtbaarDeel& z : delen)
-    if (z.opdracht->Gevoelig()) toch += z.opdracht->raakt;
-  for (auto& [kleur, gebied] : effen) gebied = EffenIn(oud.opdrachten, kleur, gebied) - toch;
+  // Fills are drawn where the canvas may hold something else since.
+  for (auto& [kleur, gebied] : effen) gebied = EffenIn(oud.opdrachten, kleur, gebied) - oud.vreemd;
   QRegion over;  // where a later fill is left out
   for (auto z = delen.rbegin(); z != delen.rend(); ++z) {
     if (z->opdracht->Vulling()) over += gevuld(*z) & van(z->opdracht->brush.Color)->second;
@@ -360,7 +361,6 @@ void Canvas::BreekOpname() {
     QRegion gebied = VerschilGebied(oud->opdrachten, nieuw.opdrachten) + (oud->vreemd & nieuw.omvang);
     // A very complicated region is drawn as its outline: more pixels, fewer pieces of clip.
     if (gebied.rectCount() > GrootsteGebied) gebied = gebied.boundingRect();
-    gebied = ZonderGesnedenStreken(gebied, nieuw.opdrachten);
     if (!gebied.isEmpty()) {
       // Where no drawing of the new list falls, as where a fill of the last time is gone, the
       // pixels stay as they are: only what is drawn again is reported.
@@ -491,36 +491,34 @@ struct Schaalkopie {
   QImage beeld;
 };
 
+// The last scaled copies: sprite cells are drawn at the same few sizes run after run. A changed
+// source has a new cache key.
+struct Schaalkopieen : Voorraad::Plaats {
+  std::vector<Schaalkopie> lijst;
+  qsizetype Bytes() const override {
+    qsizetype bytes = 0;
+    for (const Schaalkopie& k : lijst) bytes += k.beeld.sizeInBytes();
+    return bytes;
+  }
+  void Vergeet() override { lijst.clear(); }
+};
+
 }  // namespace
 
-// The scaled copies kept: a series' cells at their sizes, at 3840 × 2160 a megabyte a die.
-constexpr long long GeschaaldBytes = 8LL << 20;
+qsizetype Canvas::GeschaaldeBytes() { return Voorraad::Huidige().Van<Schaalkopieen>().Bytes(); }
 
 // The part cut out first, so the smoothing never draws in the neighbouring cells of a sheet.
-// Sprite cells are drawn at the same few sizes run after run, so the last scaled copies are
-// kept; a changed source has a new cache key.
-namespace {
-std::vector<Schaalkopie>& Schaalkopieen() {
-  static std::vector<Schaalkopie> kopieen;
-  return kopieen;
-}
-}  // namespace
-
-qsizetype Canvas::GeschaaldeBytes() {
-  qsizetype bytes = 0;
-  for (const Schaalkopie& k : Schaalkopieen()) bytes += k.beeld.sizeInBytes();
-  return bytes;
-}
-
-const QImage& Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
-  std::vector<Schaalkopie>& kopieen = Schaalkopieen();
+QImage Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat) {
+  Voorraad& voorraad = Voorraad::Huidige();
+  std::vector<Schaalkopie>& kopieen = voorraad.Van<Schaalkopieen>().lijst;
   for (const Schaalkopie& k : kopieen)
     if (k.bron == bron.cacheKey() && k.vak == vak && k.maat == maat) return k.beeld;
   QImage deel = bron.copy(vak);
   if (deel.size() != maat) deel = deel.scaled(maat, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   deel.setDevicePixelRatio(1.0);
-  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, 32, GeschaaldBytes,
-                       [](const Schaalkopie& k) { return k.beeld.sizeInBytes(); })
+  const VoorraadBudget& budget = voorraad.Budget();
+  return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, budget.GeschaaldHoogstens,
+                       budget.GeschaaldBytes, [](const Schaalkopie& k) { return k.beeld.sizeInBytes(); })
       .beeld;
 }
 

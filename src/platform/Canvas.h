@@ -9,8 +9,8 @@
 #include <QRegion>
 #include <QString>
 #include <algorithm>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,6 +18,7 @@
 #include "GroteLetters.h"
 #include "Kleur.h"
 #include "Opname.h"
+#include "Tekenstijl.h"
 
 class QPainter;
 
@@ -39,6 +40,11 @@ struct TRect {
 
 class Bitmap;
 
+// Whether canvases record and redraw only what changed: not with VORN_ZONDER_OPNAME=1 in the
+// environment, so that anyone can compare with drawing everything and repainting it all. Each
+// canvas reads it as it is made.
+bool OpnamenAan();
+
 // Drawing state and operations over an image, as the drawing code expects them:
 // a pen for lines and outlines, a brush for fills and text backgrounds, a font for text.
 // Lines and fills are crisp (no anti-aliasing); text is anti-aliased.
@@ -52,7 +58,6 @@ class Canvas {
   TBrush Brush;
   TFont Font;
 
-  QImage& Beeld() { return *beeld_; }
   const QImage& Beeld() const { return *beeld_; }
   // The area drawing is limited to: the whole image.
   QRect ClipRect() const { return QRect(0, 0, beeld_->width(), beeld_->height()); }
@@ -138,8 +143,12 @@ class Canvas {
   void BeginOpname(const QRect& sleutel);
   void EindOpname();
 
-  // The part of the image drawn on since the last call, so that a paint box repaints only that.
-  QRegion NeemGewijzigd() const { return std::exchange(gewijzigd_, QRegion()); }
+  // The part of the image drawn on since the last call, so that a paint box repaints only that;
+  // without recordings, all of it once anything was drawn.
+  QRegion NeemGewijzigd() const {
+    QRegion gewijzigd = std::exchange(gewijzigd_, QRegion());
+    return opnemen_ || gewijzigd.isEmpty() ? gewijzigd : QRegion(beeld_->rect());
+  }
   void AllesGewijzigd();
 
  private:
@@ -190,20 +199,22 @@ class Canvas {
   // the part; kept for the last parts asked for.
   struct Kleurplan;
   struct GekleurdeKopie;
-  static const Kleurplan* PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
-  static std::vector<Kleurplan>& Plannen();
-  // The plan of a part, where one can stand in for copy-and-fill at any place within a canvas.
-  static const Kleurplan* PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak);
   struct LaterKopie;
-  static std::deque<LaterKopie>& Later();
-  // The kept coloured copies, the oldest first; one of them, or none.
-  static std::vector<GekleurdeKopie>& Kopieen();
-  static const QImage* BewaardeKopie(const Deel& deel, TColor kleur);
-  // The part coloured in `kleur` as a picture, kept for the next time; none where no plan can
-  // stand in for copy-and-fill.
-  static const QImage* GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur);
-  // The part `vak` (device pixels) of the source, smoothly scaled to `maat`.
-  static const QImage& Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
+  // The plans, the coloured copies and the copies still to make, in the Voorraad.
+  struct KleurVoorraad;
+  static KleurVoorraad& Kleuren();
+  // A shared handle, so a plan that gives way stays whole for whoever still holds it.
+  static std::shared_ptr<const Kleurplan> PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  // The plan of a part, where one can stand in for copy-and-fill at any place within a canvas.
+  static std::shared_ptr<const Kleurplan> PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak);
+  // A kept coloured copy of the part, or a null image.
+  static QImage BewaardeKopie(const Deel& deel, TColor kleur);
+  // The part coloured in `kleur` as a picture, kept for the next time; a null image where no plan
+  // can stand in for copy-and-fill.
+  static QImage GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur);
+  // The part `vak` (device pixels) of the source, smoothly scaled to `maat`; kept for the next
+  // time, and handed out as a value that outlives its place in the store.
+  static QImage Geschaald(const QImage& bron, const QRect& vak, const QSize& maat);
   static qsizetype GeschaaldeBytes();
   // A picture at its own size with its top-left corner at the place's.
   void TekenBeeld(const QRect& plek, const QImage& beeld);
@@ -216,6 +227,7 @@ class Canvas {
   const QFont& QtFont() const;
   const QFontMetrics& Maat() const;
   QImage* beeld_;
+  const bool opnemen_ = OpnamenAan();
   QPoint penPos_;
   int tekstRand_ = 0;
   TekstMelder tekstMelder_;
@@ -256,12 +268,14 @@ class Bitmap {
 
   Canvas& canvas() { return canvas_; }
   const Canvas& canvas() const { return canvas_; }
-  // Whoever draws on the image itself may have changed all of it.
-  QImage& Beeld() {
+  // The picture to read, show or copy.
+  const QImage& Beeld() const { return beeld_; }
+  // The picture handed out for writing on it directly: whoever does may have changed all of it,
+  // so the canvas forgets its recordings and reports the whole picture changed.
+  QImage& BeeldVoorSchrijven() {
     canvas_.AllesGewijzigd();
     return beeld_;
   }
-  const QImage& Beeld() const { return beeld_; }
 
  private:
   QImage beeld_;

@@ -8,6 +8,7 @@
 
 #include "Bewaard.h"
 #include "Canvas.h"
+#include "Voorraad.h"
 
 namespace vorn {
 
@@ -148,64 +149,6 @@ struct Canvas::GekleurdeKopie {
   QImage beeld;
 };
 
-namespace {
-
-// Only a colour that no white pixel is close to leaves the white area the same in every colour.
-bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
-
-// Where the white areas of the last parts lie: their copies as scaled, and their spans.
-constexpr long long PlannenBytes = 8LL << 20;
-
-// How often PlanVoor has looked for a part's white area, and GekleurdBeeld has coloured a copy.
-int gezocht = 0, gekleurd = 0;
-
-}  // namespace
-
-int Canvas::KleurplannenGezocht() { return gezocht; }
-
-qsizetype Canvas::BewaardeBytes() {
-  qsizetype bytes = GeschaaldeBytes();
-  for (const Kleurplan& k : Plannen()) bytes += k.cel.sizeInBytes();
-  for (const GekleurdeKopie& k : Kopieen()) bytes += k.beeld.sizeInBytes();
-  return bytes;
-}
-
-int Canvas::KopieenGekleurd() { return gekleurd; }
-
-std::vector<Canvas::Kleurplan>& Canvas::Plannen() {
-  static std::vector<Kleurplan> plannen;
-  return plannen;
-}
-
-const Canvas::Kleurplan* Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
-  std::vector<Kleurplan>& plannen = Plannen();
-  for (const Kleurplan& k : plannen)
-    if (k.deel == deel) return &k;
-  ++gezocht;
-  const QSize maat = deel.maat;
-  const QPoint zaad = deel.zaad;
-  Kleurplan plan{deel, QImage(maat, QImage::Format_RGB32), {}, {}};
-  Canvas werk(&plan.cel);
-  werk.CopyRect(TRect{0, 0, maat.width(), maat.height()}, bron, bronVak);
-  QImage gevuld = plan.cel.copy();
-  Canvas vuller(&gevuld);
-  vuller.Brush.Color = clBlack;
-  vuller.Vul(zaad.x(), zaad.y(), clWhite, 3, plan.gevuld);
-  // A fill that reached the part's edge, or looked beyond it, would run on into what lies around it.
-  if (!plan.gevuld.empty() && !gevuld.rect().contains(SpannenVak(plan.gevuld).adjusted(-3, -3, 3, 3))) return nullptr;
-  plan.rand = vuller.RandVan(plan.gevuld, NaarQColor(clWhite).rgb());
-  return &BewaarLaatste(plannen, std::move(plan), 16, PlannenBytes, [](const Kleurplan& k) {
-    return k.cel.sizeInBytes() + (long long)(k.gevuld.size() * sizeof(Spanne) + k.rand.size() * sizeof(RandPixel));
-  });
-}
-
-// A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
-// nothing it lets through, is the same wherever it stands.
-const Canvas::Kleurplan* Canvas::PlanVoorDeel(const Deel& deel, const QImage& bron, const TRect& bronVak) {
-  if (deel.vak.isEmpty() || Geschaald(bron, deel.vak, deel.maat).hasAlphaChannel()) return nullptr;
-  return PlanVoor(deel, bron, bronVak);
-}
-
 // A coloured copy to make when there is time, with what making it needs.
 struct Canvas::LaterKopie {
   Deel deel;
@@ -214,19 +157,75 @@ struct Canvas::LaterKopie {
   TColor kleur;
 };
 
-std::deque<Canvas::LaterKopie>& Canvas::Later() {
-  static std::deque<LaterKopie> later;
-  return later;
-}
+struct Canvas::KleurVoorraad : Voorraad::Plaats {
+  // Where the white areas of the last parts lie: their copies as scaled, and their spans.
+  std::vector<std::shared_ptr<const Kleurplan>> plannen;
+  // The coloured copies, the oldest first.
+  std::vector<GekleurdeKopie> kopieen;
+  std::deque<LaterKopie> later;
+  // How often PlanVoor has looked for a part's white area, and GekleurdBeeld has coloured a copy.
+  int gezocht = 0, gekleurd = 0;
+
+  static qsizetype PlanBytes(const Kleurplan& k) {
+    return k.cel.sizeInBytes() + qsizetype(k.gevuld.size() * sizeof(Spanne) + k.rand.size() * sizeof(RandPixel));
+  }
+  qsizetype Bytes() const override {
+    qsizetype bytes = 0;
+    for (const auto& k : plannen) bytes += k->cel.sizeInBytes();
+    for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
+    return bytes;
+  }
+  void Vergeet() override {
+    later.clear();
+    kopieen.clear();
+    plannen.clear();
+  }
+};
 
 namespace {
 
-// The coloured copies kept: a series' dice in their colours, at 3840 × 2160 a megabyte each.
-// The largest, the sum of one die in five colours, needs thirty of them, 31 MB.
-constexpr qsizetype KopieenBytes = qsizetype(32) << 20;
-constexpr std::size_t KopieenHoogstens = 64;
+// Only a colour that no white pixel is close to leaves the white area the same in every colour.
+bool VerVanWit(QRgb k) { return std::max({255 - qRed(k), 255 - qGreen(k), 255 - qBlue(k)}) > 3; }
 
 }  // namespace
+
+Canvas::KleurVoorraad& Canvas::Kleuren() { return Voorraad::Huidige().Van<KleurVoorraad>(); }
+
+int Canvas::KleurplannenGezocht() { return Kleuren().gezocht; }
+
+qsizetype Canvas::BewaardeBytes() { return GeschaaldeBytes() + Kleuren().Bytes(); }
+
+int Canvas::KopieenGekleurd() { return Kleuren().gekleurd; }
+
+std::shared_ptr<const Canvas::Kleurplan> Canvas::PlanVoor(const Deel& deel, const QImage& bron, const TRect& bronVak) {
+  for (const auto& k : Kleuren().plannen)
+    if (k->deel == deel) return k;
+  ++Kleuren().gezocht;
+  const QSize maat = deel.maat;
+  const QPoint zaad = deel.zaad;
+  auto plan = std::make_shared<Kleurplan>(Kleurplan{deel, QImage(maat, QImage::Format_RGB32), {}, {}});
+  Canvas werk(&plan->cel);
+  werk.CopyRect(TRect{0, 0, maat.width(), maat.height()}, bron, bronVak);
+  QImage gevuld = plan->cel.copy();
+  Canvas vuller(&gevuld);
+  vuller.Brush.Color = clBlack;
+  vuller.Vul(zaad.x(), zaad.y(), clWhite, 3, plan->gevuld);
+  // A fill that reached the part's edge, or looked beyond it, would run on into what lies around it.
+  if (!plan->gevuld.empty() && !gevuld.rect().contains(SpannenVak(plan->gevuld).adjusted(-3, -3, 3, 3))) return nullptr;
+  plan->rand = vuller.RandVan(plan->gevuld, NaarQColor(clWhite).rgb());
+  const Voorraad& voorraad = Voorraad::Huidige();
+  return BewaarLaatste(Kleuren().plannen, std::shared_ptr<const Kleurplan>(std::move(plan)),
+                       voorraad.Budget().KleurplannenHoogstens, voorraad.Budget().KleurplannenBytes,
+                       [](const std::shared_ptr<const Kleurplan>& k) { return KleurVoorraad::PlanBytes(*k); });
+}
+
+// A copy whose fill kept inside it, with a margin for what the fill looks at around it, over
+// nothing it lets through, is the same wherever it stands.
+std::shared_ptr<const Canvas::Kleurplan> Canvas::PlanVoorDeel(const Deel& deel, const QImage& bron,
+                                                              const TRect& bronVak) {
+  if (deel.vak.isEmpty() || Geschaald(bron, deel.vak, deel.maat).hasAlphaChannel()) return nullptr;
+  return PlanVoor(deel, bron, bronVak);
+}
 
 void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const TRect& bronVak, QPoint zaad,
                                   const std::vector<TColor>& kleuren, bool nu) {
@@ -237,11 +236,11 @@ void Canvas::BereidKleurKopieVoor(const QSize& maat, const QImage& bron, const T
     if (nu)
       GekleurdBeeld(deel, bron, bronVak, kleur);
     else
-      Later().push_back(LaterKopie{deel, bron, bronVak, kleur});
+      Kleuren().later.push_back(LaterKopie{deel, bron, bronVak, kleur});
 }
 
 bool Canvas::MaakLaterKopie() {
-  std::deque<LaterKopie>& later = Later();
+  std::deque<LaterKopie>& later = Kleuren().later;
   if (later.empty()) return false;
   const LaterKopie k = later.front();
   later.pop_front();
@@ -249,41 +248,35 @@ bool Canvas::MaakLaterKopie() {
   return !later.empty();
 }
 
-void Canvas::VergeetLaterKopieen() { Later().clear(); }
+void Canvas::VergeetLaterKopieen() { Kleuren().later.clear(); }
 
-void Canvas::VergeetKopieen() {
-  VergeetLaterKopieen();
-  Kopieen().clear();
-  Plannen().clear();
+void Canvas::VergeetKopieen() { Kleuren().Vergeet(); }
+
+QImage Canvas::BewaardeKopie(const Deel& deel, TColor kleur) {
+  for (const GekleurdeKopie& k : Kleuren().kopieen)
+    if (k.deel == deel && k.kleur == kleur) return k.beeld;
+  return {};
 }
 
-std::vector<Canvas::GekleurdeKopie>& Canvas::Kopieen() {
-  static std::vector<GekleurdeKopie> kopieen;
-  return kopieen;
-}
-
-const QImage* Canvas::BewaardeKopie(const Deel& deel, TColor kleur) {
-  for (const GekleurdeKopie& k : Kopieen())
-    if (k.deel == deel && k.kleur == kleur) return &k.beeld;
-  return nullptr;
-}
-
-const QImage* Canvas::GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur) {
-  if (const QImage* bewaard = BewaardeKopie(deel, kleur)) return bewaard;
+QImage Canvas::GekleurdBeeld(const Deel& deel, const QImage& bron, const TRect& bronVak, TColor kleur) {
+  if (QImage bewaard = BewaardeKopie(deel, kleur); !bewaard.isNull()) return bewaard;
   const QRgb wit = NaarQColor(clWhite).rgb(), nieuw = NaarQColor(kleur).rgb() | 0xFF000000u;
   // White on white fills nothing.
   const bool alleenKopie = nieuw == wit;
-  const Kleurplan* plan = alleenKopie || VerVanWit(nieuw) ? PlanVoorDeel(deel, bron, bronVak) : nullptr;
-  if (!plan) return nullptr;
-  ++gekleurd;
+  const std::shared_ptr<const Kleurplan> plan =
+      alleenKopie || VerVanWit(nieuw) ? PlanVoorDeel(deel, bron, bronVak) : nullptr;
+  if (!plan) return {};
+  KleurVoorraad& kleuren = Kleuren();
+  ++kleuren.gekleurd;
   const QImage& cel = plan->cel;
-  std::vector<GekleurdeKopie>& kopieen = Kopieen();
+  std::vector<GekleurdeKopie>& kopieen = kleuren.kopieen;
+  const VoorraadBudget& budget = Voorraad::Huidige().Budget();
   qsizetype bytes = cel.sizeInBytes();
   for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
   // The memory of a copy that gives way serves the new one: fresh memory is most of what making a
   // copy costs.
   QImage los;
-  while (!kopieen.empty() && (bytes > KopieenBytes || kopieen.size() >= KopieenHoogstens)) {
+  while (!kopieen.empty() && (bytes > budget.KopieenBytes || kopieen.size() >= budget.KopieenHoogstens)) {
     QImage& oud = kopieen.front().beeld;
     bytes -= oud.sizeInBytes();
     if (los.isNull() && oud.size() == cel.size() && oud.format() == cel.format()) los = std::move(oud);
@@ -300,8 +293,8 @@ const QImage* Canvas::GekleurdBeeld(const Deel& deel, const QImage& bron, const 
       std::fill_n(reinterpret_cast<QRgb*>(los.scanLine(s.y)) + s.links, s.rechts - s.links + 1, nieuw);
     Canvas(&los).KleurRand(plan->rand, wit, nieuw);
   }
-  kopieen.push_back(GekleurdeKopie{deel, kleur, std::move(los)});
-  return &kopieen.back().beeld;
+  kopieen.push_back(GekleurdeKopie{deel, kleur, los});
+  return los;
 }
 
 void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bronVak, QPoint zaad, TColor kleur) {
@@ -311,9 +304,10 @@ void Canvas::KleurKopie(const TRect& doel, const QImage& bron, const TRect& bron
   Brush.Color = kleur;
   Brush.Style = BrushStyle::Solid;
   // A copy is made only where it stands whole on the canvas; one already made serves anywhere.
-  if (const QImage* beeld =
-          beeld_->rect().contains(plek) ? GekleurdBeeld(deel, bron, bronVak, kleur) : BewaardeKopie(deel, kleur)) {
-    TekenBeeld(plek, *beeld);
+  if (const QImage beeld =
+          beeld_->rect().contains(plek) ? GekleurdBeeld(deel, bron, bronVak, kleur) : BewaardeKopie(deel, kleur);
+      !beeld.isNull()) {
+    TekenBeeld(plek, beeld);
     return;
   }
   CopyRect(doel, bron, bronVak);

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+#include "Voorraad.h"
+
 namespace vorn {
 
 namespace {
@@ -56,16 +58,23 @@ Letter MaakLetter(const LetterSleutel& k) {
   return l;
 }
 
-const Letter& KeptLetter(const LetterSleutel& k) {
-  static QCache<LetterSleutel, Letter> kept(16 * 1024 * 1024);
+// The letters kept, within their budget in bytes.
+struct Letters : Voorraad::Plaats {
+  QCache<LetterSleutel, Letter> kept;
+  explicit Letters(const VoorraadBudget& budget) : kept(budget.LettersBytes) {}
+  qsizetype Bytes() const override { return kept.totalCost(); }
+  void Vergeet() override { kept.clear(); }
+};
+
+// A value: the letters of one text may push each other out of the store.
+Letter KeptLetter(const LetterSleutel& k) {
+  QCache<LetterSleutel, Letter>& kept = Voorraad::Huidige().Van<Letters>().kept;
   if (const Letter* l = kept.object(k)) return *l;
   Letter gemaakt = MaakLetter(k);
   const qsizetype kosten = gemaakt.beeld.sizeInBytes();
-  if (kept.insert(k, new Letter(gemaakt), kosten)) return *kept.object(k);
   // A letter larger than the whole store is not kept; the one made now is still drawn.
-  static Letter laatste;
-  laatste = std::move(gemaakt);
-  return laatste;
+  kept.insert(k, new Letter(gemaakt), kosten);
+  return gemaakt;
 }
 
 // Whether the painter's state lets kept letters stand in for Qt's own drawing of its text.
@@ -102,7 +111,7 @@ void TekenLetters(QPainter& p, const QTextLayout& layout, const QPointF& oorspro
       const double x = std::round(doel.x() * Standen) / Standen, y = std::round(doel.y() * Standen) / Standen;
       const double heelX = std::floor(x), heelY = std::floor(y);
       const LetterSleutel k{font, letters[i], int((x - heelX) * Standen), int((y - heelY) * Standen), kleur};
-      const Letter& l = KeptLetter(k);
+      const Letter l = KeptLetter(k);
       p.drawImage(QPoint(int(heelX), int(heelY)) - l.oorsprong, l.beeld);
     }
   }

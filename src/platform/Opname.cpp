@@ -3,13 +3,8 @@
 
 #include <QHashFunctions>
 #include <algorithm>
-#include <cmath>
 
 namespace vorn {
-
-int TFont::PixelHoogte() const { return int(std::lround(Size * 96.0 / 72.0)); }
-
-void TFont::ZetPixelHoogte(int pixels) { Size = int(std::lround(pixels * 72.0 / 96.0)); }
 
 namespace {
 
@@ -54,8 +49,6 @@ bool Opdracht::VulLijn() const {
 bool Opdracht::Vulling() const {
   return (soort == Soort::Vlak || (soort == Soort::Rechthoek && !MetPen())) && brush.Style == BrushStyle::Solid;
 }
-
-bool Opdracht::Gevoelig() const { return MetPen() && !VulLijn() && (pen.Width <= 1 || pen.Style != PenStyle::Solid); }
 
 bool Opdracht::Gelijk(const Opdracht& b) const {
   return hash == b.hash && soort == b.soort && vak == b.vak && pen == b.pen && brush == b.brush && font == b.font &&
@@ -138,26 +131,13 @@ std::vector<ZichtbaarDeel> ZichtbareDelen(const std::vector<Opdracht>& opdrachte
   QRegion bedekt;
   for (auto o = opdrachten.rbegin(); o != opdrachten.rend(); ++o) {
     if (!gebied.intersects(o->raakt)) continue;
-    const QRegion binnen = gebied & o->raakt;
-    const QRegion vrij = binnen - bedekt;
+    const QRegion vrij = (gebied & o->raakt) - bedekt;
     if (vrij.isEmpty()) continue;
-    delen.push_back(ZichtbaarDeel{&*o, o->Gevoelig() ? binnen : vrij});
+    delen.push_back(ZichtbaarDeel{&*o, vrij});
     if (const QRect d = Dekt(*o); !d.isEmpty()) bedekt += d & gebied.boundingRect();
   }
   std::reverse(delen.begin(), delen.end());
   return delen;
-}
-
-QRegion ZonderGesnedenStreken(QRegion gebied, const std::vector<Opdracht>& opdrachten) {
-  for (bool gegroeid = true; gegroeid;) {
-    gegroeid = false;
-    for (const Opdracht& o : opdrachten)
-      if (o.Gevoelig() && gebied.intersects(o.raakt) && !(QRegion(o.raakt) - gebied).isEmpty()) {
-        gebied += o.raakt;
-        gegroeid = true;
-      }
-  }
-  return gebied;
 }
 
 }  // namespace vorn

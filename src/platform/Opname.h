@@ -12,39 +12,9 @@
 #include <vector>
 
 #include "Kleur.h"
+#include "Tekenstijl.h"
 
 namespace vorn {
-
-enum class PenMode { Copy, Xor, NotXor, Not };
-enum class PenStyle { Solid, Dash, Dot, Clear };
-enum class BrushStyle { Solid, Clear };
-
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-  PenMode Mode = PenMode::Copy;
-  PenStyle Style = PenStyle::Solid;
-  friend bool operator==(const TPen&, const TPen&) = default;
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-  BrushStyle Style = BrushStyle::Solid;
-  friend bool operator==(const TBrush&, const TBrush&) = default;
-};
-
-// Font sizes are points on a 96-dpi screen: a size of 12 is 16 pixels.
-struct TFont {
-  QString Name = QStringLiteral("Arial");
-  int Size = 10;
-  TColor Color = clBlack;
-  bool Bold = false;
-  bool Italic = false;
-
-  int PixelHoogte() const;
-  void ZetPixelHoogte(int pixels);
-  friend bool operator==(const TFont&, const TFont&) = default;
-};
 
 // One drawing on a canvas, with the state it is drawn in: what a recording keeps.
 struct Opdracht {
@@ -71,9 +41,6 @@ struct Opdracht {
   // A plain fill in one colour, of a box or a rectangle without a pen: where two of them in one
   // colour overlap, they leave the same pixels.
   bool Vulling() const;
-  // Drawn with a thin or broken pen: where a clip cuts such a stroke, its pixels may fall
-  // differently. Wide pens are filled outlines, which a clip only cuts off.
-  bool Gevoelig() const;
   // Mixed with the pixels under it, so drawing it twice is not drawing it once.
   bool Mengt() const { return MetPen() && pen.Mode != PenMode::Copy; }
   bool Gelijk(const Opdracht& ander) const;
@@ -84,10 +51,6 @@ struct Opdracht {
 // drawings in the same order from both lists.
 QRegion VerschilGebied(const std::vector<Opdracht>& oud, const std::vector<Opdracht>& nieuw);
 
-// The region grown until it cuts no drawing with a stroked pen: such drawings lie in it whole
-// or not at all, so a clip to it draws their pixels as an unclipped drawing does.
-QRegion ZonderGesnedenStreken(QRegion gebied, const std::vector<Opdracht>& opdrachten);
-
 // A drawing to draw again within `gebied`, and the part of it that it still shows there.
 struct ZichtbaarDeel {
   const Opdracht* opdracht;
@@ -96,7 +59,8 @@ struct ZichtbaarDeel {
 
 // The drawings that touch `gebied`, in their order, each with the part of it that no later
 // opaque fill or picture covers: what is covered whole is left out, since those drawings paint
-// over it. A stroke with a thin or broken pen keeps its whole part, as a clip must not cut it.
+// over it. A clip leaves the pixels of every drawing within it as they are unclipped, thin and
+// broken strokes too (Qt's raster engine steps a clipped line from its own ends).
 std::vector<ZichtbaarDeel> ZichtbareDelen(const std::vector<Opdracht>& opdrachten, const QRegion& gebied);
 
 // A recording of the drawings between BeginOpname and EindOpname, kept for the next time.

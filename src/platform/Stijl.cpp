@@ -16,12 +16,9 @@
 
 #include "Bewaard.h"
 #include "Canvas.h"
+#include "Voorraad.h"
 
 namespace vorn {
-
-namespace {
-constexpr int BewaardeKnoppenKB = 4 * 1024;
-}  // namespace
 
 void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, bool aan, const QPalette& kleuren) {
   p->save();
@@ -53,11 +50,7 @@ void TekenPijlKnop(QPainter* p, const QRect& vak, bool omhoog, bool ingedrukt, b
 QColor FocusKleur() { return QColor(0, 70, 200); }
 
 VornStijl::VornStijl(double schaal)
-    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), ring_(std::max(2, int(std::lround(2 * schaal)))) {
-  // The pictures the style keeps, Fusion's and the tool buttons: at 3840 × 2160 a tool button is a
-  // megabyte, and those of the window on the screen are what is drawn again.
-  QPixmapCache::setCacheLimit(BewaardeKnoppenKB);
-}
+    : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))), ring_(std::max(2, int(std::lround(2 * schaal)))) {}
 
 int VornStijl::PijlBreedte(int veldHoogte) { return std::max(14, int(std::lround(veldHoogte * 0.6))); }
 
@@ -195,9 +188,6 @@ void VornStijl::drawControl(ControlElement ce, const QStyleOption* optie, QPaint
 
 namespace {
 
-// The captions kept: at 3840 × 2160 a status line's is a megabyte, and every hint is one.
-constexpr long long OpschriftenBytes = 4LL << 20;
-
 // A caption as the style draws it, kept as an image of the part its letters take.
 struct Opschrift {
   QString font, tekst;
@@ -212,18 +202,20 @@ struct Opschrift {
   QImage beeld;
 };
 
-std::vector<Opschrift>& Opschriften() {
-  static std::vector<Opschrift> kept;
-  return kept;
-}
+// The captions kept: at 3840 × 2160 a status line's is a megabyte, and every hint is one.
+struct Opschriften : Voorraad::Plaats {
+  std::vector<Opschrift> kept;
+  qsizetype Bytes() const override {
+    qsizetype bytes = 0;
+    for (const Opschrift& o : kept) bytes += o.beeld.sizeInBytes();
+    return bytes;
+  }
+  void Vergeet() override { kept.clear(); }
+};
 
 }  // namespace
 
-qsizetype VornStijl::BewaardeOpschriftenBytes() {
-  qsizetype bytes = 0;
-  for (const Opschrift& o : Opschriften()) bytes += o.beeld.sizeInBytes();
-  return bytes;
-}
+qsizetype VornStijl::BewaardeOpschriftenBytes() { return Voorraad::Huidige().Van<Opschriften>().Bytes(); }
 
 void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const QPalette& kleuren, bool aan,
                              const QString& tekst, QPalette::ColorRole rol) const {
@@ -239,7 +231,8 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
     QProxyStyle::drawItemText(p, vak, vlaggen, kleuren, aan, tekst, rol);
     return;
   }
-  std::vector<Opschrift>& kept = Opschriften();
+  Voorraad& voorraad = Voorraad::Huidige();
+  std::vector<Opschrift>& kept = voorraad.Van<Opschriften>().kept;
   const QRgb pen = p->pen().color().rgba();
   const int groep = int(kleuren.currentColorGroup());
   const qreal dichtheid = p->device() ? p->device()->devicePixelRatioF() : 1.0;
@@ -254,7 +247,8 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
            o.dichtheid == dichtheid;
   };
   const auto gevonden = std::find_if(kept.begin(), kept.end(), zelfde);
-  const Opschrift* opschrift = gevonden == kept.end() ? nullptr : &*gevonden;
+  std::optional<Opschrift> opschrift;
+  if (gevonden != kept.end()) opschrift = *gevonden;
   if (!opschrift) {
     // The letters' part of the rectangle, with room for smoothing and a mnemonic's underline.
     const QRect deel = (QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), vak.size()), vlaggen, tekst) &
@@ -273,8 +267,9 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
     q.translate(-deel.topLeft());
     QProxyStyle::drawItemText(&q, QRect(QPoint(0, 0), vak.size()), vlaggen, kleuren, aan, tekst, rol);
     q.end();
-    opschrift = &BewaarLaatste(kept, std::move(nieuw), 48, OpschriftenBytes,
-                               [](const Opschrift& o) { return o.beeld.sizeInBytes(); });
+    opschrift = nieuw;
+    BewaarLaatste(kept, std::move(nieuw), voorraad.Budget().OpschriftenHoogstens, voorraad.Budget().OpschriftenBytes,
+                  [](const Opschrift& o) { return o.beeld.sizeInBytes(); });
   }
   p->drawImage(vak.topLeft() + opschrift->plek, opschrift->beeld);
 }

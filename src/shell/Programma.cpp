@@ -19,6 +19,7 @@
 #include "TheorieDemonstraties.h"
 #include "Toestand.h"
 #include "Vertaling.h"
+#include "Voorraad.h"
 #include "VornForm.h"
 #include "VornMainForm.h"
 #include "Zelftest.h"
@@ -78,6 +79,8 @@ int StartProgramma(QApplication& app) {
   QGuiApplication::setDesktopFileName(QStringLiteral(VORN_ID));
   const bool zelftest = ZelftestGevraagd();
   ZetBerichtWeergave(zelftest ? BerichtOnderschepper{} : ToonBerichtVenster);
+  // What the drawing keeps for the next time, for the whole run; it outlives the windows.
+  Voorraad voorraad;
   Toestand s;
   Programma programma(s, Opbouw::NaMenu);
   if (!s.ResLib) return 1;

@@ -221,9 +221,9 @@ void VornMainForm::TekenLogo() {
     // Smoothly scaled first: a plain stretch leaves the dice's pips ragged at odd scales. Drawn
     // at once in its pixels, not through the canvas's store of scaled copies, which would keep
     // another copy of it for nothing.
-    QImage glad = std::as_const(s_.HulpBitmap).Beeld().scaled(pw, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage glad = s_.HulpBitmap.Beeld().scaled(pw, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     glad.setDevicePixelRatio(1.0);
-    QPainter(&logo.Beeld()).drawImage(0, 0, glad);
+    QPainter(&logo.BeeldVoorSchrijven()).drawImage(0, 0, glad);
   }
   // The maker's line at the largest size that fits the logo's width.
   Canvas& c = logo.canvas();
@@ -238,7 +238,7 @@ void VornMainForm::TekenLogo() {
   c.TextOut((pw - c.TextWidth(tekst)) / 2 + int(std::nearbyint(s_.Schaal)),
             ph - c.TextHeight(QStringLiteral("Zal")) - int(std::nearbyint(s_.Schaal * 4)), tekst);
   // The picture itself becomes the pixmap, not a copy of it.
-  ZalMetLogo->setPixmap(QPixmap::fromImage(std::move(logo.Beeld())));
+  ZalMetLogo->setPixmap(QPixmap::fromImage(std::move(logo.BeeldVoorSchrijven())));
 }
 
 void VornMainForm::ZetHulpGlyph() {

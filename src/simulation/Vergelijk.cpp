@@ -65,13 +65,13 @@ Plotvak MeetPlotvak(const Toestand& s, const TRect& vak) {
 // bar left of the axis: the curve is kept inside the plot area, cut off where the axis ends like
 // a bar, so that it never runs through the axis labels or the headings above the chart.
 void TekenMetKrommeBinnenVak(Toestand& s, const TRect& vak, const TDiagram& d, double gemiddelde, double sd) {
-  QImage& beeld = s.PlaatjeBitmap.Beeld();
   TekenDiagram(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0);
-  const QImage zonderKromme = beeld.copy();
+  const QImage zonderKromme = s.PlaatjeBitmap.Beeld().copy();
   TekenDiagramMetKromme(s, s.PlaatjeBitmap, vak, d, clBlue, -1, clRed, 0, gemiddelde, sd);
   const Plotvak p = MeetPlotvak(s, vak);
   // The curve's pen reaches a little below the axis where the density is 0.
   const QRect binnen(QPoint(p.Links, p.Boven), QPoint(p.Rechts, p.Basis + Rond(s.Schaal)));
+  QImage& beeld = s.PlaatjeBitmap.BeeldVoorSchrijven();
   QPainter schilder(&beeld);
   schilder.setClipRegion(QRegion(beeld.rect()) - QRegion(binnen));
   schilder.drawImage(0, 0, zonderKromme);

@@ -20,7 +20,7 @@ QColor Merk(int nr) { return QColor::fromHsv(40 * nr, 255, 160); }
 // copy from the wrong strip shows.
 void KleinVel(Bitmap& vel) {
   vel.ZetGrootte(700, 300);
-  QPainter p(&vel.Beeld());
+  QPainter p(&vel.BeeldVoorSchrijven());
   p.fillRect(vel.Beeld().rect(), QColor(192, 192, 192));
   p.fillRect(QRect(0, 0, 700, 100), Qt::white);
   for (int nr = 1; nr <= 6; ++nr) {

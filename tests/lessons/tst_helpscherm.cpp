@@ -123,7 +123,7 @@ class TestHelpScherm : public QObject {
       const QImage scherm = t.h().screen()->grabWindow(t.h().winId()).toImage();
       for (const auto& [plek, bitmap] : {std::pair{QPoint(0, Rond(2 * t.s.Schaal)), &t.s.TekstBitmap},
                                          std::pair{t.h().PlaatjePlek(), &t.s.PlaatjeBitmap}}) {
-        const QImage& beeld = std::as_const(*bitmap).Beeld();
+        const QImage& beeld = bitmap->Beeld();
         QCOMPARE(scherm.copy(QRect(plek, beeld.size())).convertToFormat(beeld.format()), beeld);
       }
     }
@@ -586,7 +586,7 @@ class TestHelpScherm : public QObject {
       return b.canvas().NeemGewijzigd();
     };
     teken();
-    const QImage ervoor = std::as_const(b).Beeld().copy(grafiek);
+    const QImage ervoor = b.Beeld().copy(grafiek);
     proef::Modaal les(
         t.p->Uitleg.get(),
         [&] {
@@ -599,7 +599,7 @@ class TestHelpScherm : public QObject {
     QVERIFY2(les.Gelukt(), les.Melding());
     b.canvas().NeemGewijzigd();
     const QRegion opnieuw = teken();
-    QCOMPARE(std::as_const(b).Beeld().copy(grafiek), ervoor);
+    QCOMPARE(b.Beeld().copy(grafiek), ervoor);
     qint64 pixels = 0;
     for (const QRect& r : opnieuw) pixels += qint64(r.width()) * r.height();
     QVERIFY2(pixels < qint64(grafiek.width()) * grafiek.height() / 2,

@@ -242,7 +242,7 @@ class TestCanvas : public QObject {
       c.Brush.Color = clRed;
       c.FillRect(TRect{40, 40, 50, 50});
     }
-    if (tussendoor == 4) b.Beeld().setPixel(5, 5, qRgb(1, 2, 3));
+    if (tussendoor == 4) b.BeeldVoorSchrijven().setPixel(5, 5, qRgb(1, 2, 3));
     if (tussendoor == 5) {
       // A chart's background with a line on it, its fill left plain where the line is not.
       const Opnemen opname(c, QRect(0, 30, 60, 30));
@@ -416,7 +416,7 @@ class TestCanvas : public QObject {
       int inkt = 0;
       for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 1400; ++x) inkt += qt.pixel(x, y) != qRgb(255, 255, 255);
-      const int grootste = proef::GrootsteVerschil(std::as_const(b).Beeld(), qt);
+      const int grootste = proef::GrootsteVerschil(b.Beeld(), qt);
       QVERIFY(inkt > pixels * 20);
       // Large letters are kept images placed to a quarter pixel (see tst_groteletters).
       const int toegestaan = pixels > GrootsteLetterbeeld ? 64 : 4;

@@ -125,6 +125,17 @@ void Teken(Canvas& c, const std::vector<Stuk>& stukken) {
   for (const Stuk& s : stukken) s(c);
 }
 
+// A bar chart of nine bars, the fourth's top at `top`, recorded as a whole.
+void Staven(Canvas& c, int top) {
+  const Opnemen opname(c, QRect(0, 0, 200, 200));
+  c.Brush.Color = clBtnFace;
+  c.FillRect(TRect{0, 0, 200, 200});
+  c.Brush.Color = clBlue;
+  for (int x = 10; x < 190; x += 20) c.FillRect(TRect{x, x == 70 ? top : 100, x + 15, 180});
+  c.Font.Color = clBlack;
+  c.TextOut(10, 182, QStringLiteral("Totaal: 12"));
+}
+
 }  // namespace
 
 class TestOpname : public QObject {
@@ -174,7 +185,7 @@ class TestOpname : public QObject {
       else
         stukken[std::size_t(waar)] = WillekeurigStuk(toeval, plaatje, doorzichtig);
       if (ertussen && ronde % 3 == 0) WillekeurigStuk(toeval, plaatje, doorzichtig)(c);
-      const QImage ervoor = std::as_const(opgenomen).Beeld().copy();
+      const QImage ervoor = opgenomen.Beeld().copy();
       c.NeemGewijzigd();
       // The scene's first drawings, with its fill, and the rest.
       const std::size_t tot = std::size_t(toeval.bounded(int(stukken.size()) + 1));
@@ -220,13 +231,12 @@ class TestOpname : public QObject {
       const QRegion gemeld = c.NeemGewijzigd();
       for (int yy = 0; yy < Hoogte; ++yy)
         for (int xx = 0; xx < Breedte; ++xx)
-          if (ervoor.pixel(xx, yy) != std::as_const(opgenomen).Beeld().pixel(xx, yy) &&
-              !gemeld.contains(QPoint(xx, yy)))
+          if (ervoor.pixel(xx, yy) != opgenomen.Beeld().pixel(xx, yy) && !gemeld.contains(QPoint(xx, yy)))
             QFAIL(qPrintable(QStringLiteral("round %1: pixel %2,%3 changed unannounced").arg(ronde).arg(xx).arg(yy)));
       Bitmap heelGetekend(Breedte, Hoogte);
       Teken(heelGetekend.canvas(), stukken);
-      const QImage& a = std::as_const(opgenomen).Beeld();
-      const QImage& b = std::as_const(heelGetekend).Beeld();
+      const QImage& a = opgenomen.Beeld();
+      const QImage& b = heelGetekend.Beeld();
       if (a != b) {
         int verschil = 0;
         for (int yy = 0; yy < Hoogte; ++yy)
@@ -259,7 +269,7 @@ class TestOpname : public QObject {
       }
       Bitmap heel(B, H);
       teken(heel.canvas(), ronde);
-      QCOMPARE(std::as_const(opgenomen).Beeld(), std::as_const(heel).Beeld());
+      QCOMPARE(opgenomen.Beeld(), heel.Beeld());
     }
   }
 
@@ -298,7 +308,7 @@ class TestOpname : public QObject {
     a.FillRect(TRect{100, 0, 300, 200});
     a.Brush.Color = clBlue;
     for (int x = 110; x < 290; x += 20) a.FillRect(TRect{x, x == 170 ? 49 : 100, x + 15, 180});
-    QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+    QCOMPARE(b.Beeld(), ander.Beeld());
   }
 
   // A slow run records its beginning under the whole picture's key and its chart alone, and
@@ -368,7 +378,7 @@ class TestOpname : public QObject {
     begin(h);
     pad(h, 40);
     grafiekAlleen(h, 49);
-    QCOMPARE(std::as_const(b).Beeld(), std::as_const(heelGetekend).Beeld());
+    QCOMPARE(b.Beeld(), heelGetekend.Beeld());
   }
 
   // A drawing recorded for the first time reports the places of its drawings: a column of dice
@@ -412,7 +422,7 @@ class TestOpname : public QObject {
     a.Brush.Color = clBlue;
     a.FillRect(TRect{10, 20, 100, 30});
     a.FillRect(TRect{10, 40, 100, 50});
-    QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+    QCOMPARE(b.Beeld(), ander.Beeld());
   }
 
   // The chart at the end of a series lies elsewhere than the one of its runs: its background is
@@ -445,27 +455,36 @@ class TestOpname : public QObject {
     Bitmap ander(300, 200);
     teken(ander.canvas(), 100, TRect{50, 50, 100, 100});
     teken(ander.canvas(), 200, TRect{150, 120, 200, 180}, true);
-    QCOMPARE(std::as_const(b).Beeld(), std::as_const(ander).Beeld());
+    QCOMPARE(b.Beeld(), ander.Beeld());
   }
 
   // A bar one pixel longer is drawn again, and shown again, as that pixel row alone.
   void aGrownBarChangesOnlyItsEnd() {
     Bitmap b(200, 200);
     Canvas& c = b.canvas();
-    auto teken = [&c](int top) {
-      const Opnemen opname(c, QRect(0, 0, 200, 200));
-      c.Brush.Color = clBtnFace;
-      c.FillRect(TRect{0, 0, 200, 200});
-      c.Brush.Color = clBlue;
-      for (int x = 10; x < 190; x += 20) c.FillRect(TRect{x, x == 70 ? top : 100, x + 15, 180});
-      c.Font.Color = clBlack;
-      c.TextOut(10, 182, QStringLiteral("Totaal: 12"));
-    };
-    teken(50);
+    Staven(c, 50);
     c.NeemGewijzigd();
-    teken(49);
+    Staven(c, 49);
     QCOMPARE(c.NeemGewijzigd(), QRegion(70, 49, 15, 1));
-    teken(49);
+    Staven(c, 49);
+    QVERIFY(c.NeemGewijzigd().isEmpty());
+  }
+
+  // With VORN_ZONDER_OPNAME=1 a canvas records nothing: every drawing is drawn, and once anything
+  // is, the whole picture is reported, to the same pixels.
+  void withoutRecordingsEverythingIsDrawnAndShown() {
+    Bitmap opgenomen(200, 200);
+    qputenv("VORN_ZONDER_OPNAME", "1");
+    Bitmap zonder(200, 200);
+    qunsetenv("VORN_ZONDER_OPNAME");
+    Canvas& c = zonder.canvas();
+    for (int top : {50, 49, 49}) {
+      Staven(opgenomen.canvas(), top);
+      c.NeemGewijzigd();
+      Staven(c, top);
+      QCOMPARE(c.NeemGewijzigd(), QRegion(0, 0, 200, 200));
+      QCOMPARE(zonder.Beeld(), opgenomen.Beeld());
+    }
     QVERIFY(c.NeemGewijzigd().isEmpty());
   }
 };

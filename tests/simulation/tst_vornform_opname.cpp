@@ -41,8 +41,8 @@ Beelden SnelleSerie(int nr, int breedte, int hoogte, bool heel, int langzaam = 0
   };
   Beelden b;
   auto bewaar = [&] {
-    b.tekst.push_back(std::as_const(v.s.TekstBitmap).Beeld().copy());
-    b.plaatje.push_back(std::as_const(v.s.PlaatjeBitmap).Beeld().copy());
+    b.tekst.push_back(v.s.TekstBitmap.Beeld().copy());
+    b.plaatje.push_back(v.s.PlaatjeBitmap.Beeld().copy());
   };
   vergeet();
   f.StartButtonClick();
@@ -121,6 +121,39 @@ class TestVornFormOpname : public QObject {
         QVERIFY2(tekst == 0, qPrintable(QStringLiteral("text side, tick %1: %2 pixels").arg(i).arg(tekst)));
       if (alles || !heel.grafiekOpTekst)
         QVERIFY2(plaatje == 0, qPrintable(QStringLiteral("picture side, tick %1: %2 pixels").arg(i).arg(plaatje)));
+    }
+  }
+
+  // With VORN_ZONDER_OPNAME=1 the canvases record nothing and every drawing is drawn whole: the
+  // work bitmaps hold the same pixels, tick by tick, as with the recordings; but for a label that
+  // reaches out of its chart, as at 640 x 480, which drawn whole darkens run by run.
+  void withoutRecordingsThePixelsAreTheSame_data() {
+    QTest::addColumn<int>("nr");
+    QTest::addColumn<int>("breedte");
+    QTest::addColumn<int>("hoogte");
+    QTest::addColumn<bool>("alles");
+    for (int nr : {1, 3, 5, 6, 8}) {
+      QTest::newRow(qPrintable(QStringLiteral("%1 at 1024 x 768").arg(nr))) << nr << 1024 << 768 << true;
+      QTest::newRow(qPrintable(QStringLiteral("%1 at 640 x 480").arg(nr))) << nr << 640 << 480 << (nr != 3);
+    }
+    QTest::newRow("6 at 1920 x 1080") << 6 << 1920 << 1080 << true;
+  }
+  void withoutRecordingsThePixelsAreTheSame() {
+    QFETCH(int, nr);
+    QFETCH(int, breedte);
+    QFETCH(int, hoogte);
+    QFETCH(bool, alles);
+    const Beelden opgenomen = SnelleSerie(nr, breedte, hoogte, false);
+    qputenv("VORN_ZONDER_OPNAME", "1");
+    const Beelden zonder = SnelleSerie(nr, breedte, hoogte, false);
+    qunsetenv("VORN_ZONDER_OPNAME");
+    QCOMPARE(zonder.tekst.size(), opgenomen.tekst.size());
+    const std::vector<QRect> overal;
+    for (std::size_t i = 0; i < opgenomen.tekst.size(); ++i) {
+      const int tekst = Verschil(zonder.tekst[i], opgenomen.tekst[i], overal);
+      const int plaatje = Verschil(zonder.plaatje[i], opgenomen.plaatje[i], alles ? overal : opgenomen.grafieken);
+      QVERIFY2(tekst == 0, qPrintable(QStringLiteral("text side, tick %1: %2 pixels").arg(i).arg(tekst)));
+      QVERIFY2(plaatje == 0, qPrintable(QStringLiteral("picture side, tick %1: %2 pixels").arg(i).arg(plaatje)));
     }
   }
 
