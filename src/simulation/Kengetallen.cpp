@@ -78,13 +78,14 @@ QStringList KengetalKoppen(const Toestand& s) {
   return {QStringLiteral("met"), QStringLiteral("zonder")};
 }
 
-QRect SchrijfKengetallen(Toestand& s, const QRect& vrij) {
+QRect SchrijfKengetallen(Toestand& s, const QRect& vrij, Bitmap* doek) {
   const std::vector<KengetalRegel> regels = KengetalRegels(s);
   if (regels.empty() || vrij.isEmpty()) return {};
   const QStringList koppen = KengetalKoppen(s);
   const int getallen = int(regels.front().Getallen.size());
   const int rijen = int(regels.size()) + (koppen.isEmpty() ? 0 : 1);
-  Canvas& c = s.TekstBitmap.canvas();
+  Bitmap& tekst = doek ? *doek : s.TekstBitmap;
+  Canvas& c = tekst.canvas();
   c.Font.Bold = false;
   c.Font.Italic = false;
   // The base text size, or the largest smaller one in which all lines fit the free part; at
@@ -108,7 +109,7 @@ QRect SchrijfKengetallen(Toestand& s, const QRect& vrij) {
   const int links = vrij.left(), breedte = k.Breedte(getallen);
   const auto getalRechts = [&](int kolom) { return links + k.mark + k.naam + (kolom + 1) * (k.tussen + k.getal); };
   const auto schrijf = [&](const QString& t, TColor kleur, int x, int y) {
-    SchrijfTekst(s, t, kleur, false, x, double(y) / s.RegelHoogte, factor, &s.TekstBitmap);
+    SchrijfTekst(s, t, kleur, false, x, double(y) / s.RegelHoogte, factor, &tekst);
     c.Font.Size = grootte;  // the factor may round to another size than was fitted
   };
   int y = vrij.top();
