@@ -47,6 +47,8 @@ void VornForm::VersneldAfmaken() {
 }
 
 void VornForm::SerieKlaar() {
+  // What the series' wait had not made ready yet would only delay the end and what follows it.
+  kleurKlok_->stop();
   FinishButton->setEnabled(false);
   {
     // The end of a series keeps much of what the running series showed: only what differs is

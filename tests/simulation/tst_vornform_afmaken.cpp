@@ -340,6 +340,21 @@ class TestVornFormAfmaken : public QObject {
     QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
     f.hide();
   }
+
+  // An end that comes before the wait has made it ready stops making it ready: the rest would
+  // only take the turns of the message loop that paint the end.
+  void anEndBeforeItIsReadyStopsMakingItReady() {
+    Venster v(1024, 768);
+    VornForm& f = *v.f;
+    v.Kies(5);  // coins: nothing to colour first
+    f.show();
+    f.StartButtonClick();
+    Klok(f)->stop();
+    f.SerieKlaar();
+    QApplication::processEvents();
+    QVERIFY(!f.findChild<QWidget*>(QStringLiteral("EindProef")));
+    f.hide();
+  }
 };
 
 QTEST_MAIN(TestVornFormAfmaken)
