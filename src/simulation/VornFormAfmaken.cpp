@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Afmaken.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Kengetallen.h"
 #include "Loopbesturing.h"
@@ -132,6 +133,17 @@ bool VornForm::BereidEindeVoor() {
       const int tekstX = s_.TekstX;
       const double onder = SchrijfKlaarTeksten(s_, LeesInstellingen(), RiskItemTekst(), &proef);
       SchrijfKengetallen(s_, KengetallenRuimte(onder, proefTabel_->geometry()), &proef);
+      s_.TekstX = tekstX;
+      return true;
+    }
+    case 5: {
+      // The texts beside the final charts, the same way on a picture side nobody sees.
+      const ExperimentBeschrijving* e = HuidigExperiment(s_);
+      if (!e || !e->EindTeksten) return true;
+      Bitmap proef(s_.PlaatjeBitmap.Width(), s_.PlaatjeBitmap.Height());
+      proef.canvas().Font = s_.PlaatjeBitmap.canvas().Font;
+      const int tekstX = s_.TekstX;
+      e->EindTeksten(s_, proef);
       s_.TekstX = tekstX;
       return true;
     }
