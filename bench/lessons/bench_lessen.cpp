@@ -5,6 +5,7 @@
 // the screen painted; a wait passes at once, a question is answered before Doorgaan.
 // Counters: the median, the 90th percentile and the longest step, and how many there were;
 // the same for the "[tabel]" steps alone (tabel_); steps after which nothing was painted.
+// VORN_LANGSTE=n writes the n longest steps to stderr.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -54,7 +55,13 @@ void Lessen(benchmark::State& state) {
   VerfTeller teller;
   p.Uitleg->installEventFilter(&teller);
   std::vector<double> stappen, tabellen;
-  int ongeverfd = 0;
+  struct Plek {
+    double ms;
+    int nr, regel, ronde;
+    QString commando;
+  };
+  std::vector<Plek> plekken;
+  int ongeverfd = 0, ronde = 0;
   const auto meet = [&](const std::function<void()>& stap) {
     const int verven = teller.Verven;
     QElapsedTimer klok;
@@ -65,7 +72,9 @@ void Lessen(benchmark::State& state) {
     if (!p.Uitleg->isVisible()) return;  // the lesson's end: the screen closed
     ongeverfd += teller.Verven == verven;
     stappen.push_back(ms);
-    if (p.Uitleg->Les().Velden().Commando == QLatin1String("[tabel]")) tabellen.push_back(ms);
+    const LesRegel& regel = p.Uitleg->Les().Velden();
+    if (regel.Commando == QLatin1String("[tabel]")) tabellen.push_back(ms);
+    plekken.push_back({ms, s.SimulatieNr, p.Uitleg->Les().RegelNummer(), ronde, regel.Commando});
   };
   for (auto _ : state) {
     const std::size_t van = stappen.size();
@@ -73,10 +82,18 @@ void Lessen(benchmark::State& state) {
     double totaal = 0;
     for (std::size_t i = van; i < stappen.size(); ++i) totaal += stappen[i];
     state.SetIterationTime(totaal / 1e3);
+    ++ronde;
   }
   Verslag(state, "", stappen);
   Verslag(state, "tabel_", tabellen);
   state.counters["ongeverfd"] = ongeverfd;
+  // VORN_LANGSTE=n writes the n longest steps: the experiment, the line that ended the step, the
+  // pass through all lessons (from 0).
+  const int langste = qEnvironmentVariableIntValue("VORN_LANGSTE");
+  std::sort(plekken.begin(), plekken.end(), [](const Plek& a, const Plek& b) { return a.ms > b.ms; });
+  for (std::size_t i = 0; i < plekken.size() && int(i) < langste; ++i)
+    std::fprintf(stderr, "%8.2f ms  les %d  regel %d %s  ronde %d\n", plekken[i].ms, plekken[i].nr, plekken[i].regel,
+                 qPrintable(plekken[i].commando), plekken[i].ronde);
 }
 
 }  // namespace

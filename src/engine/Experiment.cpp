@@ -369,6 +369,7 @@ const std::array<ExperimentBeschrijving, AantalExperimenten> experimenten = {{
      .Informatie = AppelsInformatie,
      .KlaarRij = 4,
      .EindGrafieken = AppelsEindGrafieken,
+     .EindTeksten = AppelsEindTeksten,
      .Kansen = KansAppels,
      .Kansen2 = KansAppelsZonder,
      .VulTabel = VulAppelsTabel,

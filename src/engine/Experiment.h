@@ -10,6 +10,7 @@
 
 namespace vorn {
 
+class Bitmap;
 struct Toestand;
 struct TDiagram;
 
@@ -146,6 +147,9 @@ struct ExperimentBeschrijving {
   const char* NieuweRuns = "simulaties in.";  // what the end asks more of
   // The final charts on the cleared picture side; null keeps the picture the series left.
   void (*EindGrafieken)(Toestand& s, int tabelHoogte) = EenEindGrafiek;
+  // The texts the final charts write beside them, on `doek` (the picture side, or one nobody sees
+  // while the series makes its end ready); null for none.
+  void (*EindTeksten)(Toestand& s, Bitmap& doek) = nullptr;
 
   // ---- The theory
   // The theoretical chance of each of Diagram1's categories, from Laag to Hoog, for the

@@ -39,6 +39,7 @@ void AppelsSerieBegin(Toestand& s, const Instellingen& inst, bool nieuw);
 // Galton board the finish draws again.
 void AppelsNaarSnel(Toestand& s, const Instellingen& inst);
 void AppelsEindGrafieken(Toestand& s, int tabelHoogte);
+void AppelsEindTeksten(Toestand& s, Bitmap& doek);
 void GaltonAfmaakPlaatje(Toestand& s);
 
 // What the quick and slow steps colour, made ready at the start of a series.

@@ -385,7 +385,11 @@ void AppelsEindGrafieken(Toestand& s, int) {
   const GrafiekVakken vakken = TweeGrafieken(s, s.TekstBitmap.Width());
   TekenGrafiek(s, s.PlaatjeBitmap, vakken.Onder, s.Diagram2, s.Uitkomst);
   TekenGrafiek(s, s.PlaatjeBitmap, vakken.Boven, s.Diagram1, s.Uitkomst);
-  Bitmap* p = &s.PlaatjeBitmap;
+  AppelsEindTeksten(s, s.PlaatjeBitmap);
+}
+
+void AppelsEindTeksten(Toestand& s, Bitmap& doek) {
+  Bitmap* p = &doek;
   SchrijfTekst(s, QStringLiteral("Met"), clRed, false, TekstRechts, 2.5, 1.5, p);
   SchrijfTekst(s, QStringLiteral("terugleggen"), clRed, false, TekstRechts, 4, 1.5, p);
   SchrijfTekst(s, QStringLiteral("(Binomiaal)"), clBlue, false, TekstRechts, 5.5, 1, p);

@@ -85,6 +85,18 @@ int GrootsteGrootte(int van, double ruimte, const std::function<int(int)>& breed
   return std::max(1, grootte);
 }
 
+int GrootsteDiePast(int van, int schatting, const std::function<bool(int)>& past) {
+  if (van <= 1) return van;
+  int grootte = std::clamp(schatting, 2, van);
+  if (past(grootte)) {
+    while (grootte < van && past(grootte + 1)) ++grootte;
+    return grootte;
+  }
+  while (--grootte > 1 && !past(grootte)) {
+  }
+  return std::max(grootte, 1);
+}
+
 void GeefVrijWanneerVerborgen(QWidget* venster, const QHideEvent* e, std::function<void()> geefVrij) {
   // A minimised window keeps what it has.
   if (e->spontaneous() || !venster->isWindow()) return;

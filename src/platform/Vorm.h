@@ -43,6 +43,12 @@ void ZetVensterOpScherm(QWidget* vorm);
 // for a width that grows with the size, and measures a few sizes around it.
 int GrootsteGrootte(int van, double ruimte, const std::function<int(int grootte)>& breedte, int hoogstens = 400);
 
+// The largest size from `van` down to 2 at which `past` holds (1 where none does), as lowering a
+// font a size at a time from `van` finds it, for what fits at a size fitting at every smaller one
+// too. Each size measured is a font of its own, so the search starts from `schatting`, a guess
+// in proportion to the room, and measures the few sizes around it.
+int GrootsteDiePast(int van, int schatting, const std::function<bool(int grootte)>& past);
+
 // An Arial font of the given pixel height (the forms' font sizes are pixels).
 QFont ArialFont(int pixels, bool bold = false, bool italic = false);
 

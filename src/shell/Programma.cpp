@@ -31,10 +31,16 @@ Programma::Programma(Toestand& s, Opbouw opbouw) : MainForm(std::make_unique<Vor
   QApplication::setStyle(new VornStijl(s.InhoudSchaal()));
   // The maths' errors reach the pupil as an error box.
   ZetRekenFoutMelder([](const QString& tekst) { ToonBericht(tekst, BerichtSoort::Fout); });
-  if (opbouw == Opbouw::Samen)
+  if (opbouw == Opbouw::Samen) {
     BouwVensters();
-  else
-    MainForm->ZetAanvulling([this] { BouwVensters(); });
+  } else {
+    // The window's icon is no part of the menu's picture: reading the bundle's icons of every size
+    // waits until the menu is on the screen, with the other windows.
+    MainForm->ZetAanvulling([this] {
+      QGuiApplication::setWindowIcon(ProgrammaIcoon());
+      BouwVensters();
+    });
+  }
 }
 
 void Programma::BouwVensters() {
@@ -84,11 +90,12 @@ int StartProgramma(QApplication& app) {
   Toestand s;
   Programma programma(s, Opbouw::NaMenu);
   if (!s.ResLib) return 1;
-  app.setWindowIcon(ProgrammaIcoon());
   programma.MainForm->show();
   programma.MainForm->FormActivate();
   if (zelftest) {
     QTimer::singleShot(0, &app, [&] {
+      // The report names the icon's sizes, which may not be set before the menu's first paint.
+      programma.MainForm->VulAan();
       std::fputs(qPrintable(ZelftestVerslag(programma)), stdout);
       app.quit();
     });

@@ -31,6 +31,8 @@ class VornMainForm : public QWidget {
   // Builds what the menu does not show: run once, after the menu's first paint or before a window
   // is opened from it, whichever comes first.
   void ZetAanvulling(std::function<void()> aanvulling) { aanvulling_ = std::move(aanvulling); }
+  // Runs it now, if it has not run yet.
+  void VulAan();
 
   void FormCreate();
   void FormActivate();
@@ -68,7 +70,6 @@ class VornMainForm : public QWidget {
   void TekenLogo();
   void ZetHulpGlyph();
   void Indeling();
-  void VulAan();
 
   Toestand& s_;
   VornForm* vornForm_ = nullptr;

@@ -14,8 +14,8 @@ namespace vorn {
 
 namespace {
 
-void Blauw(Toestand& s, const QString& tekst, double rij, double grootte = 1) {
-  SchrijfTekst(s, tekst, clBlue, false, s.Marge, rij, grootte, &s.TekstBitmap);
+void Blauw(Toestand& s, const QString& tekst, double rij, double grootte = 1, Bitmap* doek = nullptr) {
+  SchrijfTekst(s, tekst, clBlue, false, s.Marge, rij, grootte, doek ? doek : &s.TekstBitmap);
 }
 
 bool Hertekenen(const Toestand& s, bool tekenen) {
@@ -57,11 +57,11 @@ void BerichtenPauze::NaRun(bool laatste) {
   runs_ = 0;
 }
 
-void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem, bool klaar) {
+void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem, bool klaar, Bitmap* doek) {
   const ExperimentBeschrijving* e = HuidigExperiment(s);
   if (!e || !e->Informatie) return;
   for (const InfoRegel& r : e->Informatie(s, inst, riskItem))
-    if (klaar || !r.AlleenKlaar) Blauw(s, r.Tekst, r.Rij, r.Grootte);
+    if (klaar || !r.AlleenKlaar) Blauw(s, r.Tekst, r.Rij, r.Grootte, doek);
 }
 
 bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm, bool tekenen) {
@@ -138,13 +138,13 @@ void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, c
   toon();
 }
 
-double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem) {
+double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem, Bitmap* doek) {
   const ExperimentBeschrijving* e = HuidigExperiment(s);
   const int r = e ? e->KlaarRij : 7;
-  SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, &s.TekstBitmap);
-  SchrijfSerieInformatie(s, inst, riskItem, true);
-  Blauw(s, QStringLiteral("Geef het aantal nieuwe"), r + 2);
-  Blauw(s, QString::fromUtf8(e ? e->NieuweRuns : "simulaties in."), r + 3);
+  SchrijfTekst(s, QStringLiteral("Klaar !"), clRed, false, s.Marge, r, 1.5, doek ? doek : &s.TekstBitmap);
+  SchrijfSerieInformatie(s, inst, riskItem, true, doek);
+  Blauw(s, QStringLiteral("Geef het aantal nieuwe"), r + 2, 1, doek);
+  Blauw(s, QString::fromUtf8(e ? e->NieuweRuns : "simulaties in."), r + 3, 1, doek);
   return r + 4;
 }
 

@@ -42,8 +42,10 @@ class BerichtenPauze {
 };
 
 // The blue lines about the settings that the experiment gives, as the finish writes them, or with
-// `klaar` the end of a series, which adds those only it writes (the lotto's, the apples').
-void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem, bool klaar = false);
+// `klaar` the end of a series, which adds those only it writes (the lotto's, the apples'); on
+// TekstBitmap or on `doek`.
+void SchrijfSerieInformatie(Toestand& s, const Instellingen& inst, const QString& riskItem, bool klaar = false,
+                            Bitmap* doek = nullptr);
 
 // One run of the accelerated finish: draw, count, and after every tenth run (when `tekenen`
 // allows it) and after the last one the chart again, handed to the screen. Returns whether
@@ -56,9 +58,9 @@ bool AfmaakRun(Toestand& s, const Instellingen& inst, const SerieScherm& scherm,
 // series' settings with its first new chart.
 void AfmaakLus(Toestand& s, const Instellingen& inst, const QString& riskItem, const SerieScherm& scherm);
 
-// The closing texts of a series ("Klaar !", the settings, the request for new runs) on TekstBitmap.
-// Returns the text row just below the last of them.
-double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem);
+// The closing texts of a series ("Klaar !", the settings, the request for new runs) on TekstBitmap,
+// or on `doek`. Returns the text row just below the last of them.
+double SchrijfKlaarTeksten(Toestand& s, const Instellingen& inst, const QString& riskItem, Bitmap* doek = nullptr);
 
 // The final charts on PlaatjeBitmap, with a fitted scale, as the experiment draws them; the table
 // (`tabelHoogte` high) stands above. EindTop (Cellen.h) fits the scale.

@@ -8,6 +8,7 @@
 #include "Getallen.h"
 #include "Spreiding.h"
 #include "Tekenen.h"
+#include "Vorm.h"
 
 namespace vorn {
 
@@ -77,28 +78,38 @@ QStringList KengetalKoppen(const Toestand& s) {
   return {QStringLiteral("met"), QStringLiteral("zonder")};
 }
 
-QRect SchrijfKengetallen(Toestand& s, const QRect& vrij) {
+QRect SchrijfKengetallen(Toestand& s, const QRect& vrij, Bitmap* doek) {
   const std::vector<KengetalRegel> regels = KengetalRegels(s);
   if (regels.empty() || vrij.isEmpty()) return {};
   const QStringList koppen = KengetalKoppen(s);
   const int getallen = int(regels.front().Getallen.size());
   const int rijen = int(regels.size()) + (koppen.isEmpty() ? 0 : 1);
-  Canvas& c = s.TekstBitmap.canvas();
+  Bitmap& tekst = doek ? *doek : s.TekstBitmap;
+  Canvas& c = tekst.canvas();
   c.Font.Bold = false;
   c.Font.Italic = false;
-  // The base text size, or the largest smaller one in which all lines fit the free part.
+  // The base text size, or the largest smaller one in which all lines fit the free part; at
+  // 3840 x 2160 that is dozens of sizes below the base one, so the search starts from the size in
+  // proportion to the room the lines take in the base size.
   Kolommen k;
-  for (c.Font.Size = s.BasisTekstGrootte; c.Font.Size > 1; --c.Font.Size) {
+  const auto past = [&](int grootte) {
+    c.Font.Size = grootte;
     k = Meet(c, regels, koppen);
-    if (k.Breedte(getallen) <= vrij.width() && rijen * k.rij <= vrij.height()) break;
-  }
+    return k.Breedte(getallen) <= vrij.width() && rijen * k.rij <= vrij.height();
+  };
+  const int basis = s.BasisTekstGrootte;
+  int schatting = basis;
+  if (basis > 1 && !past(basis))
+    schatting = int(basis * std::min(double(vrij.width()) / std::max(1, k.Breedte(getallen)),
+                                     double(vrij.height()) / std::max(1, rijen * k.rij)));
+  c.Font.Size = GrootsteDiePast(basis, schatting, past);
   k = Meet(c, regels, koppen);
   const int grootte = c.Font.Size;
   const double factor = double(grootte) / std::max(1, s.BasisTekstGrootte);
   const int links = vrij.left(), breedte = k.Breedte(getallen);
   const auto getalRechts = [&](int kolom) { return links + k.mark + k.naam + (kolom + 1) * (k.tussen + k.getal); };
   const auto schrijf = [&](const QString& t, TColor kleur, int x, int y) {
-    SchrijfTekst(s, t, kleur, false, x, double(y) / s.RegelHoogte, factor, &s.TekstBitmap);
+    SchrijfTekst(s, t, kleur, false, x, double(y) / s.RegelHoogte, factor, &tekst);
     c.Font.Size = grootte;  // the factor may round to another size than was fitted
   };
   int y = vrij.top();

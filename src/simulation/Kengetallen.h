@@ -35,7 +35,7 @@ QStringList KengetalKoppen(const Toestand& s);
 
 // Writes the lines on TekstBitmap within `vrij` (pixels of the text side), in the base text size
 // or, where that does not fit, as much smaller as it must; returns the rectangle they take, empty
-// where there are none.
-QRect SchrijfKengetallen(Toestand& s, const QRect& vrij);
+// where there are none. On `doek` in place of TekstBitmap where given.
+QRect SchrijfKengetallen(Toestand& s, const QRect& vrij, Bitmap* doek = nullptr);
 
 }  // namespace vorn

@@ -151,8 +151,8 @@ class VornForm : public QDialog {
   // The texts, result table and final charts at the end of a series.
   void SchrijfEinde();
   // The part of the text side left free for the mean and spread, below the closing texts that
-  // end at text row `onderTeksten`.
-  QRect KengetallenRuimte(double onderTeksten) const;
+  // end at text row `onderTeksten` and beside the result table at `tabel` (window coordinates).
+  QRect KengetallenRuimte(double onderTeksten, const QRect& tabel) const;
   QRect kengetallenVak_;
 
   // Components, named as in the window's design; tests and tools find them by objectName.

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Afmaken.h"
+#include "Experiment.h"
 #include "Functies.h"
 #include "Kengetallen.h"
 #include "Loopbesturing.h"
@@ -47,6 +48,8 @@ void VornForm::VersneldAfmaken() {
 }
 
 void VornForm::SerieKlaar() {
+  // What the series' wait had not made ready yet would only delay the end and what follows it.
+  kleurKlok_->stop();
   FinishButton->setEnabled(false);
   {
     // The end of a series keeps much of what the running series showed: only what differs is
@@ -121,6 +124,29 @@ bool VornForm::BereidEindeVoor() {
     case 3:
       TekenOngezien(StartButton);
       return true;
+    case 4: {
+      // The closing texts and the mean and spread, written as the end writes them beside the
+      // table filled first, on a text side nobody sees: the fonts of their sizes and their large letters are
+      // kept. The mean and spread are of the runs so far, in the size the end's will take.
+      Bitmap proef(s_.TekstBitmap.Width(), s_.TekstBitmap.Height());
+      proef.canvas().Font = s_.TekstBitmap.canvas().Font;
+      const int tekstX = s_.TekstX;
+      const double onder = SchrijfKlaarTeksten(s_, LeesInstellingen(), RiskItemTekst(), &proef);
+      SchrijfKengetallen(s_, KengetallenRuimte(onder, proefTabel_->geometry()), &proef);
+      s_.TekstX = tekstX;
+      return true;
+    }
+    case 5: {
+      // The texts beside the final charts, the same way on a picture side nobody sees.
+      const ExperimentBeschrijving* e = HuidigExperiment(s_);
+      if (!e || !e->EindTeksten) return true;
+      Bitmap proef(s_.PlaatjeBitmap.Width(), s_.PlaatjeBitmap.Height());
+      proef.canvas().Font = s_.PlaatjeBitmap.canvas().Font;
+      const int tekstX = s_.TekstX;
+      e->EindTeksten(s_, proef);
+      s_.TekstX = tekstX;
+      return true;
+    }
     default:
       return false;
   }
@@ -135,16 +161,16 @@ void VornForm::SchrijfEinde() {
   EindTabel->raise();
   s_.Afmaken = 0;
   const double onderTeksten = SchrijfKlaarTeksten(s_, inst, RiskItemTekst());
-  kengetallenVak_ = SchrijfKengetallen(s_, KengetallenRuimte(onderTeksten));
+  kengetallenVak_ = SchrijfKengetallen(s_, KengetallenRuimte(onderTeksten, EindTabel->geometry()));
   TekenEindGrafieken(s_, EindTabel->height());
 }
 
-QRect VornForm::KengetallenRuimte(double onderTeksten) const {
+QRect VornForm::KengetallenRuimte(double onderTeksten, const QRect& tabelVak) const {
   // Below the closing texts and, where it reaches over the text side, the result table; above
   // the panel that asks for more runs; a margin from every edge.
   const int m = s_.Marge;
   int boven = Rond(onderTeksten * s_.RegelHoogte) + m / 2;
-  const QRect tabel = EindTabel->geometry().translated(-Tekst->pos());
+  const QRect tabel = tabelVak.translated(-Tekst->pos());
   if (tabel.left() < Tekst->width()) boven = std::max(boven, tabel.bottom() + 1 + m / 2);
   const int onder = ErbijPanel->y() - Tekst->y() - m / 4;
   return QRect(QPoint(m, boven), QPoint(s_.TekstBitmap.Width() - m - 1, onder - 1));

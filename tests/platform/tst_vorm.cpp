@@ -78,6 +78,38 @@ class TestVorm : public QObject {
     QVERIFY2(gemeten <= hoogstensGemeten, qPrintable(QString::number(gemeten)));
   }
 
+  // The mean and spread beside the theory: the size found is the one lowering the font a size
+  // at a time from the base size finds, in a few measurements from a guess near it, good or not.
+  void largestSizeDownThatFitsInFewMeasurements_data() {
+    QTest::addColumn<int>("van");
+    QTest::addColumn<int>("past");  // the largest size that fits; 1: none
+    QTest::addColumn<int>("schatting");
+    QTest::addColumn<int>("hoogstensGemeten");
+    QTest::newRow("at 3840 x 2160, the guess just right") << 51 << 43 << 43 << 2;
+    QTest::newRow("the guess one too low") << 51 << 43 << 42 << 3;
+    QTest::newRow("the guess two too high") << 51 << 35 << 37 << 3;
+    QTest::newRow("the base size fits") << 17 << 17 << 17 << 1;
+    QTest::newRow("nothing fits: 1, the smallest never measured") << 17 << 1 << 5 << 4;
+    QTest::newRow("a guess out of range") << 17 << 16 << 40 << 2;
+    QTest::newRow("no room for a smaller size") << 1 << 1 << 1 << 0;
+  }
+  void largestSizeDownThatFitsInFewMeasurements() {
+    QFETCH(int, van);
+    QFETCH(int, past);
+    QFETCH(int, schatting);
+    QFETCH(int, hoogstensGemeten);
+    int gemeten = 0;
+    const auto fits = [&](int grootte) {
+      ++gemeten;
+      return grootte <= past;
+    };
+    int eenPerEen = van;
+    while (eenPerEen > 1 && !fits(eenPerEen)) --eenPerEen;
+    gemeten = 0;
+    QCOMPARE(GrootsteDiePast(van, schatting, fits), eenPerEen);
+    QVERIFY2(gemeten <= hoogstensGemeten, qPrintable(QString::number(gemeten)));
+  }
+
   void ampersandsAreAccelerators_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("tekst");

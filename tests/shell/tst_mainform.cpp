@@ -30,6 +30,19 @@
 
 using namespace vorn;
 
+// Calls `bij` with the first window that is about to be painted.
+class EersteVerf : public QObject {
+ public:
+  std::function<void(QWidget*)> bij;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* e) override {
+    if (e->type() == QEvent::Paint && bij)
+      if (auto* w = qobject_cast<QWidget*>(object); w && w->isWindow()) std::exchange(bij, nullptr)(w);
+    return false;
+  }
+};
+
 class TestMainForm : public QObject {
   Q_OBJECT
 
@@ -265,6 +278,34 @@ class TestMainForm : public QObject {
     Toestand s2;
     Programma samen(s2);
     QVERIFY(beelden(samen, s2) == later);
+  }
+
+  // The program entry paints its menu before it reads the window's icon from the bundle, which
+  // the menu's picture does not show; the icon is set once the menu is on the screen.
+  void theWindowIconComesAfterTheMenusFirstPaint() {
+    ZetScherm(SchermMaten{1024, 768, {}});
+    QGuiApplication::setWindowIcon(QIcon());
+    EersteVerf verf;
+    bool geverfd = false, icoonBijVerf = true;
+    QList<QSize> icoonDaarna;
+    verf.bij = [&](QWidget* venster) {
+      geverfd = true;
+      icoonBijVerf = !QGuiApplication::windowIcon().isNull();
+      // After what the menu does once it is painted, which waits for the same turn of the loop.
+      QTimer::singleShot(0, venster, [&, venster] {
+        QTimer::singleShot(0, venster, [&, venster] {
+          icoonDaarna = QGuiApplication::windowIcon().availableSizes();
+          venster->close();
+        });
+      });
+    };
+    qApp->installEventFilter(&verf);
+    StartProgramma(*qApp);
+    qApp->removeEventFilter(&verf);
+    QVERIFY(geverfd);
+    QVERIFY(!icoonBijVerf);
+    QVERIFY(!icoonDaarna.isEmpty());
+    QCOMPARE(icoonDaarna, ProgrammaIcoon().availableSizes());
   }
 
   // Only one of the three windows is on the screen at a time: a hidden one gives back its window

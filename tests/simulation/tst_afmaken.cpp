@@ -281,6 +281,16 @@ class TestAfmaken : public QObject {
     VulBitmap(s, s.TekstBitmap, clBtnFace);
     SchrijfKlaarTeksten(s, TekstInstellingen(), QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen"));
     QVERIFY(s.TekstBitmap.Beeld() == Verwacht(s, regels));
+    // Written where nobody sees them, as a series that waits for its ticks makes its end ready:
+    // the same picture there, and the text side as it was.
+    Bitmap proef(s.TekstBitmap.Width(), s.TekstBitmap.Height());
+    proef.canvas().Font = s.TekstBitmap.canvas().Font;
+    VulBitmap(s, proef, clBtnFace);
+    VulBitmap(s, s.TekstBitmap, clBtnFace);
+    const QImage leeg = s.TekstBitmap.Beeld();
+    SchrijfKlaarTeksten(s, TekstInstellingen(), QStringLiteral("Ad 3 dobbelstenen, Dik 2 dobbelstenen"), &proef);
+    QVERIFY(proef.Beeld() == Verwacht(s, regels));
+    QVERIFY(s.TekstBitmap.Beeld() == leeg);
   }
 
   // A finish that lasts beyond a frame writes "Even afmaken !" and the settings before its first

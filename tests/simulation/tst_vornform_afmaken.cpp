@@ -11,6 +11,7 @@
 
 #include "Afmaken.h"
 #include "Cellen.h"
+#include "Experiment.h"
 #include "Kaal.h"
 #include "Onderdelen.h"
 #include "Stijl.h"
@@ -340,6 +341,46 @@ class TestVornFormAfmaken : public QObject {
     QApplication::processEvents();
     QCOMPARE(VornStijl::BewaardeOpschriftenBytes(), ervoor);
     QCOMPARE(StatusBalk(f)->text(), QStringLiteral("Geef aantal nieuwe simulaties in"));
+    f.hide();
+  }
+
+  // The apples' end writes texts beside its final charts; the series makes them ready by writing
+  // them where nobody sees them, so they must be the texts the end writes there, in its places.
+  void theEndTextsMadeReadyAreThoseTheEndWrites() {
+    Venster v(1920, 1080);
+    VornForm& f = *v.f;
+    v.Kies(9);
+    f.show();
+    f.StartButtonClick();
+    Klok(f)->stop();
+    const ExperimentBeschrijving* e = HuidigExperiment(v.s);
+    QVERIFY(e && e->EindTeksten);
+    using Teksten = QList<std::pair<QRect, QString>>;
+    Teksten klaargemaakt, geschreven;
+    Bitmap proef(v.s.PlaatjeBitmap.Width(), v.s.PlaatjeBitmap.Height());
+    proef.canvas().Font = v.s.PlaatjeBitmap.canvas().Font;
+    proef.canvas().ZetTekstMelder([&](const QRect& vak, const QString& t) { klaargemaakt.append({vak, t}); });
+    e->EindTeksten(v.s, proef);
+    v.s.PlaatjeBitmap.canvas().ZetTekstMelder([&](const QRect& vak, const QString& t) { geschreven.append({vak, t}); });
+    f.SerieKlaar();
+    v.s.PlaatjeBitmap.canvas().ZetTekstMelder({});
+    QCOMPARE(klaargemaakt.size(), 6);
+    for (const auto& tekst : klaargemaakt) QVERIFY2(geschreven.contains(tekst), qPrintable(tekst.second));
+    f.hide();
+  }
+
+  // An end that comes before the wait has made it ready stops making it ready: the rest would
+  // only take the turns of the message loop that paint the end.
+  void anEndBeforeItIsReadyStopsMakingItReady() {
+    Venster v(1024, 768);
+    VornForm& f = *v.f;
+    v.Kies(5);  // coins: nothing to colour first
+    f.show();
+    f.StartButtonClick();
+    Klok(f)->stop();
+    f.SerieKlaar();
+    QApplication::processEvents();
+    QVERIFY(!f.findChild<QWidget*>(QStringLiteral("EindProef")));
     f.hide();
   }
 };
