@@ -567,8 +567,12 @@ void Canvas::ZetPixel(int x, int y, TColor kleur) {
 Bitmap::Bitmap(int breedte, int hoogte) : Bitmap() { ZetGrootte(breedte, hoogte); }
 
 void Bitmap::ZetGrootte(int breedte, int hoogte) {
-  beeld_ = QImage(std::max(0, breedte), std::max(0, hoogte), QImage::Format_RGB32);
+  ZetKladGrootte(breedte, hoogte);
   beeld_.fill(Qt::white);
+}
+
+void Bitmap::ZetKladGrootte(int breedte, int hoogte) {
+  beeld_ = QImage(std::max(0, breedte), std::max(0, hoogte), QImage::Format_RGB32);
   canvas_.AllesGewijzigd();
 }
 

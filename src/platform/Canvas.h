@@ -263,6 +263,9 @@ class Bitmap {
   bool Empty() const { return beeld_.isNull(); }
   // New size; the contents become white.
   void ZetGrootte(int breedte, int hoogte);
+  // New size for a bitmap nobody sees: the contents are left as the memory gives them, so that
+  // only what is drawn on takes memory.
+  void ZetKladGrootte(int breedte, int hoogte);
   // Takes over a picture, converted to RGB32, or to ARGB32 when it has see-through parts.
   void Laad(const QImage& beeld);
 

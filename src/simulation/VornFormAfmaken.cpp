@@ -128,7 +128,8 @@ bool VornForm::BereidEindeVoor() {
       // The closing texts and the mean and spread, written as the end writes them beside the
       // table filled first, on a text side nobody sees: the fonts of their sizes and their large letters are
       // kept. The mean and spread are of the runs so far, in the size the end's will take.
-      Bitmap proef(s_.TekstBitmap.Width(), s_.TekstBitmap.Height());
+      Bitmap proef;
+      proef.ZetKladGrootte(s_.TekstBitmap.Width(), s_.TekstBitmap.Height());
       proef.canvas().Font = s_.TekstBitmap.canvas().Font;
       const int tekstX = s_.TekstX;
       const double onder = SchrijfKlaarTeksten(s_, LeesInstellingen(), RiskItemTekst(), &proef);
@@ -140,7 +141,8 @@ bool VornForm::BereidEindeVoor() {
       // The texts beside the final charts, the same way on a picture side nobody sees.
       const ExperimentBeschrijving* e = HuidigExperiment(s_);
       if (!e || !e->EindTeksten) return true;
-      Bitmap proef(s_.PlaatjeBitmap.Width(), s_.PlaatjeBitmap.Height());
+      Bitmap proef;
+      proef.ZetKladGrootte(s_.PlaatjeBitmap.Width(), s_.PlaatjeBitmap.Height());
       proef.canvas().Font = s_.PlaatjeBitmap.canvas().Font;
       const int tekstX = s_.TekstX;
       e->EindTeksten(s_, proef);
