@@ -166,8 +166,43 @@ void VornStijl::drawComplexControl(ComplexControl cc, const QStyleOptionComplex*
   if (optie->state & State_HasFocus) TekenRing(p, optie->rect);
 }
 
+namespace {
+
+// Whether two palettes agree in all but the colours of text, which a button's panel does not use.
+bool ZelfdeBuitenTekst(const QPalette& a, const QPalette& b) {
+  for (int groep = 0; groep < QPalette::NColorGroups; ++groep)
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol) {
+      const auto g = QPalette::ColorGroup(groep);
+      const auto r = QPalette::ColorRole(rol);
+      if (r == QPalette::WindowText || r == QPalette::Text || r == QPalette::ButtonText || r == QPalette::BrightText ||
+          r == QPalette::PlaceholderText || r == QPalette::ToolTipText)
+        continue;
+      if (a.brush(g, r) != b.brush(g, r)) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+QPalette VornStijl::PaneelPalet(const QPalette& kleuren) const {
+  for (const QPalette& gedeeld : paneelPaletten_)
+    if (gedeeld.cacheKey() == kleuren.cacheKey() || ZelfdeBuitenTekst(gedeeld, kleuren)) return gedeeld;
+  // A few looks at most: the windows' own and the system's.
+  if (paneelPaletten_.size() >= 8) return kleuren;
+  paneelPaletten_.push_back(kleuren);
+  return paneelPaletten_.back();
+}
+
 void VornStijl::drawPrimitive(PrimitiveElement pe, const QStyleOption* optie, QPainter* p,
                               const QWidget* widget) const {
+  if (pe == PE_PanelButtonCommand) {
+    if (const auto* knop = qstyleoption_cast<const QStyleOptionButton*>(optie)) {
+      QStyleOptionButton hier = *knop;
+      hier.palette = PaneelPalet(knop->palette);
+      QProxyStyle::drawPrimitive(pe, &hier, p, widget);
+      return;
+    }
+  }
   if (pe == PE_FrameFocusRect) {
     // A push button gets its ring round the whole button (drawControl).
     if (!(widget && widget->inherits("QPushButton"))) TekenRing(p, optie->rect);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPalette>
 #include <QProxyStyle>
+#include <vector>
 
 namespace vorn {
 
@@ -36,8 +38,13 @@ class VornStijl : public QProxyStyle {
   // A large tool button on a plain background, as a picture drawn once per look and size and
   // copied since; false when it is drawn as usual.
   bool KnopUitVoorraad(const QStyleOptionComplex* optie, QPainter* p, const QWidget* widget) const;
+  // A palette that paints the same push-button panel as `kleuren`: the first one kept that differs
+  // from it in text colours only. The platform style keeps a panel's picture by its palette, and
+  // buttons that differ only in their text colour then share it.
+  QPalette PaneelPalet(const QPalette& kleuren) const;
 
   int ring_;
+  mutable std::vector<QPalette> paneelPaletten_;
 };
 
 // One arrow button, raised or pressed, as the spin boxes and the program's own up/down buttons

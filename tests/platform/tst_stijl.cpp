@@ -265,6 +265,38 @@ class TestStijl : public QObject {
     const int grootste = GrootsteVerschil(beelden[0], beelden[1]);
     QVERIFY2(grootste <= 4, qPrintable(QString::number(grootste)));
   }
+
+  // Push buttons that differ only in their text colour hand the platform style one palette for
+  // their panels, so that it keeps one picture of a panel for all of them; a panel in other
+  // colours keeps its own.
+  void pushButtonsOfOneLookShareTheirPanel() {
+    struct Panelen : QProxyStyle {
+      Panelen() : QProxyStyle(QStringLiteral("Fusion")) {}
+      mutable QList<qint64> sleutels;
+      void drawPrimitive(PrimitiveElement pe, const QStyleOption* optie, QPainter* p, const QWidget* w) const override {
+        if (pe == PE_PanelButtonCommand) sleutels << optie->palette.cacheKey();
+        QProxyStyle::drawPrimitive(pe, optie, p, w);
+      }
+    };
+    VornStijl stijl(1.0);
+    auto* panelen = new Panelen;
+    stijl.setBaseStyle(panelen);
+    QImage beeld(300, 60, QImage::Format_RGB32);
+    for (const auto& [rol, kleur] :
+         {std::pair{QPalette::ButtonText, QColor(Qt::blue)}, std::pair{QPalette::ButtonText, QColor(Qt::darkRed)},
+          std::pair{QPalette::Button, QColor(Qt::yellow)}}) {
+      QPushButton knop(u"Knop"_s);
+      knop.setStyle(&stijl);
+      QPalette kleuren = knop.palette();
+      kleuren.setColor(rol, kleur);
+      knop.setPalette(kleuren);
+      knop.resize(300, 60);
+      knop.render(&beeld);
+    }
+    QCOMPARE(panelen->sleutels.size(), 3);
+    QCOMPARE(panelen->sleutels[1], panelen->sleutels[0]);
+    QVERIFY(panelen->sleutels[2] != panelen->sleutels[0]);
+  }
 };
 
 QTEST_MAIN(TestStijl)
