@@ -16,12 +16,19 @@ T& BewaarLaatste(std::vector<T>& lijst, T nieuw, std::size_t hoogstens) {
   return lijst.back();
 }
 
-// The same, the oldest also giving way while the kept things' `bytes` together, `nieuw`'s
-// included, exceed `budget`.
+// What the kept things take together, by `bytes` of each.
+template <class T, class Bytes>
+long long SamenBytes(const std::vector<T>& lijst, Bytes bytes) {
+  long long samen = 0;
+  for (const T& t : lijst) samen += bytes(t);
+  return samen;
+}
+
+// Keeps `nieuw` as the one above does, the oldest also giving way while the kept things'
+// `bytes` together, `nieuw`'s included, exceed `budget`.
 template <class T, class Bytes>
 T& BewaarLaatste(std::vector<T>& lijst, T nieuw, std::size_t hoogstens, long long budget, Bytes bytes) {
-  long long samen = bytes(nieuw);
-  for (const T& t : lijst) samen += bytes(t);
+  long long samen = bytes(nieuw) + SamenBytes(lijst, bytes);
   while (!lijst.empty() && (lijst.size() >= hoogstens || samen > budget)) {
     samen -= bytes(lijst.front());
     lijst.erase(lijst.begin());

@@ -495,11 +495,8 @@ struct Schaalkopie {
 // source has a new cache key.
 struct Schaalkopieen : Voorraad::Plaats {
   std::vector<Schaalkopie> lijst;
-  qsizetype Bytes() const override {
-    qsizetype bytes = 0;
-    for (const Schaalkopie& k : lijst) bytes += k.beeld.sizeInBytes();
-    return bytes;
-  }
+  static qsizetype BeeldBytes(const Schaalkopie& k) { return k.beeld.sizeInBytes(); }
+  qsizetype Bytes() const override { return qsizetype(SamenBytes(lijst, BeeldBytes)); }
   void Vergeet() override { lijst.clear(); }
 };
 
@@ -518,7 +515,7 @@ QImage Canvas::Geschaald(const QImage& bron, const QRect& vak, const QSize& maat
   deel.setDevicePixelRatio(1.0);
   const VoorraadBudget& budget = voorraad.Budget();
   return BewaarLaatste(kopieen, Schaalkopie{bron.cacheKey(), vak, maat, std::move(deel)}, budget.GeschaaldHoogstens,
-                       budget.GeschaaldBytes, [](const Schaalkopie& k) { return k.beeld.sizeInBytes(); })
+                       budget.GeschaaldBytes, Schaalkopieen::BeeldBytes)
       .beeld;
 }
 

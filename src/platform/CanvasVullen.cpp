@@ -170,10 +170,8 @@ struct Canvas::KleurVoorraad : Voorraad::Plaats {
     return k.cel.sizeInBytes() + qsizetype(k.gevuld.size() * sizeof(Spanne) + k.rand.size() * sizeof(RandPixel));
   }
   qsizetype Bytes() const override {
-    qsizetype bytes = 0;
-    for (const auto& k : plannen) bytes += k->cel.sizeInBytes();
-    for (const GekleurdeKopie& k : kopieen) bytes += k.beeld.sizeInBytes();
-    return bytes;
+    return qsizetype(SamenBytes(plannen, [](const auto& k) { return k->cel.sizeInBytes(); }) +
+                     SamenBytes(kopieen, [](const GekleurdeKopie& k) { return k.beeld.sizeInBytes(); }));
   }
   void Vergeet() override {
     later.clear();

@@ -240,11 +240,8 @@ struct Opschrift {
 // The captions kept: at 3840 × 2160 a status line's is a megabyte, and every hint is one.
 struct Opschriften : Voorraad::Plaats {
   std::vector<Opschrift> kept;
-  qsizetype Bytes() const override {
-    qsizetype bytes = 0;
-    for (const Opschrift& o : kept) bytes += o.beeld.sizeInBytes();
-    return bytes;
-  }
+  static qsizetype BeeldBytes(const Opschrift& o) { return o.beeld.sizeInBytes(); }
+  qsizetype Bytes() const override { return qsizetype(SamenBytes(kept, BeeldBytes)); }
   void Vergeet() override { kept.clear(); }
 };
 
@@ -304,7 +301,7 @@ void VornStijl::drawItemText(QPainter* p, const QRect& vak, int vlaggen, const Q
     q.end();
     opschrift = nieuw;
     BewaarLaatste(kept, std::move(nieuw), voorraad.Budget().OpschriftenHoogstens, voorraad.Budget().OpschriftenBytes,
-                  [](const Opschrift& o) { return o.beeld.sizeInBytes(); });
+                  Opschriften::BeeldBytes);
   }
   p->drawImage(vak.topLeft() + opschrift->plek, opschrift->beeld);
 }
