@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "AlsLeerling.h"
 #include "Berichten.h"
 #include "HelpScherm.h"
 #include "HelpSchermDelen.h"
@@ -44,31 +45,6 @@ const std::vector<std::vector<int>>& Secties() {
       {},  {1, 2, 3}, {1, 2, 3}, {2, 3, 4}, {1, 2, 3, 4}, {2, 3, 4}, {2, 3, 4, 5}, {1}, {1, 2, 3, 5, 6, 7, 8, 9},
       {1}, {1},       {1, 2, 3}};
   return s;
-}
-
-const char* PokerKnop(int sectie) {
-  static const char* knoppen[] = {"",
-                                  "PokerButton",
-                                  "CarreButton",
-                                  "GrStraatButton",
-                                  "",
-                                  "FullHouseButton",
-                                  "DrieTalButton",
-                                  "TweePaarButton",
-                                  "EenPaarButton",
-                                  "RommelButton"};
-  return knoppen[sectie];
-}
-
-void KiesSectie(VornForm& f, int nr, int sectie) {
-  if (nr == 2)
-    RiskBox(f)->ZetItemIndex(sectie - 1);
-  else if (nr == 3 || nr == 4 || nr == 5)
-    SteenEdit(f)->setValue(sectie == 4 ? 6 : sectie);
-  else if (nr == 6)
-    SteenEdit(f)->setValue(sectie == 5 ? 8 : sectie);
-  else if (nr == 1)
-    SteenEdit(f)->setValue(sectie);
 }
 
 // The program on a screen of one size, made once for all the lessons at that size.
@@ -202,7 +178,7 @@ class LesBreedte : public QObject {
     int stappen = 0;
     proef::Modaal les(&h, [&] {
       if (nr == 8 && sectie > 0) {
-        auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(PokerKnop(sectie)));
+        auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(proef::PokerKnop(sectie)));
         QVERIFY(knop);
         knop->click();
       }
@@ -223,24 +199,8 @@ class LesBreedte : public QObject {
         QApplication::processEvents();
       }
     });
-    if (nr == 0) {
-      HelpButton(*p.MainForm)->click();
-    } else {
-      VornForm& f = *p.SimulatieVenster;
-      proef::Modaal venster(
-          &f,
-          [&] {
-            if (sectie < 0) {
-              HelpButton(f)->click();
-            } else {
-              KiesSectie(f, nr, sectie);
-              TheorieButton(f)->click();
-            }
-          },
-          [&] { EindButton(f)->click(); });
-      Button(*p.MainForm, nr)->click();
-      QVERIFY2(venster.Gelukt(), venster.Melding());
-    }
+    const QString venster = proef::OpenAlsLeerling(p, nr, sectie);
+    QVERIFY2(venster.isEmpty(), qPrintable(venster));
     s.TekstBitmap.canvas().ZetTekstMelder({});
     s.PlaatjeBitmap.canvas().ZetTekstMelder({});
     QVERIFY2(les.Gelukt(), les.Melding());

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <vector>
 
+#include "AlsLeerling.h"
 #include "Berichten.h"
 #include "Bronnen.h"
 #include "HelpScherm.h"
@@ -78,33 +79,6 @@ std::vector<LesRegel> Regels(int nr) {
 }
 
 int Nummer(const LesRegel& r) { return r.Nummer.toInt(); }
-
-// The button of the poker chooser that runs a section of demo8.
-const char* PokerKnop(int sectie) {
-  static const char* knoppen[] = {"",
-                                  "PokerButton",
-                                  "CarreButton",
-                                  "GrStraatButton",
-                                  "",
-                                  "FullHouseButton",
-                                  "DrieTalButton",
-                                  "TweePaarButton",
-                                  "EenPaarButton",
-                                  "RommelButton"};
-  return knoppen[sectie];
-}
-
-// Sets the simulation window so that its theory button picks `sectie`.
-void KiesSectie(VornForm& f, int nr, int sectie) {
-  if (nr == 2)
-    RiskBox(f)->ZetItemIndex(sectie - 1);
-  else if (nr == 3 || nr == 4 || nr == 5)
-    SteenEdit(f)->setValue(sectie == 4 ? 6 : sectie);  // four or more: any larger count runs section 4
-  else if (nr == 6)
-    SteenEdit(f)->setValue(sectie == 5 ? 8 : sectie);
-  else if (nr == 1)
-    SteenEdit(f)->setValue(sectie);
-}
 
 }  // namespace
 
@@ -263,7 +237,7 @@ class LesScripts : public QObject {
       if (nr == 8 && sectie > 0) {
         // The poker results are chosen in the theory's own chooser.
         QVERIFY(PokerKeuzePanel(h)->isVisible());
-        auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(PokerKnop(sectie)));
+        auto* knop = h.findChild<QPushButton*>(QString::fromLatin1(proef::PokerKnop(sectie)));
         QVERIFY(knop);
         knop->click();
       }
@@ -279,24 +253,8 @@ class LesScripts : public QObject {
         QApplication::processEvents();
       }
     });
-    if (nr == 0) {
-      HelpButton(*p.MainForm)->click();
-    } else {
-      VornForm& f = *p.SimulatieVenster;
-      proef::Modaal venster(
-          &f,
-          [&] {
-            if (sectie < 0) {
-              HelpButton(f)->click();
-            } else {
-              KiesSectie(f, nr, sectie);
-              TheorieButton(f)->click();
-            }
-          },
-          [&] { EindButton(f)->click(); });
-      Button(*p.MainForm, nr)->click();
-      QVERIFY2(venster.Gelukt(), venster.Melding());
-    }
+    const QString venster = proef::OpenAlsLeerling(p, nr, sectie);
+    QVERIFY2(venster.isEmpty(), qPrintable(venster));
     QVERIFY2(les.Gelukt(), les.Melding());
     QVERIFY2(berichten.isEmpty(), qPrintable(berichten.join(u'\n')));
     QVERIFY2(stappen < 400, "the lesson did not end");
